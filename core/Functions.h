@@ -1,0 +1,158 @@
+#pragma once
+// The program-wide link, buffers and routines: sending and receiving
+// frames and interface messages, the connect procedure, programming mode
+// and node memory access. One Core exists per program run (tests make
+// their own); windows and workers reach it by reference.
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <QString>
+
+#include "core/Frame.h"
+#include "core/Host.h"
+#include "core/Link.h"
+#include "core/Settings.h"
+
+namespace vaskor {
+
+// The re-entrant link lock. Unlike std::recursive_mutex it can be let go
+// completely while a worker waits for the user-interface thread, and taken
+// back to the same depth afterwards.
+class LinkLock {
+public:
+    void lock();
+    void unlock();
+    bool heldByMe() const;
+    int releaseAll();          // answers the depth that was held
+    void reacquire(int depth);
+
+private:
+    mutable std::mutex m_;
+    std::condition_variable cv_;
+    std::thread::id owner_;
+    int depth_ = 0;
+};
+
+constexpr int kEepromSize = 256;
+constexpr int kConfigSize = 2304;
+using EepromBytes = std::array<Byte, kEepromSize>;
+using ConfigBytes = std::array<Byte, kConfigSize>;
+
+// Configuration-image offset -> 24-bit node address (EEPROM F0 00 xx, or
+// flash 0x7800 + offset - 256).
+std::uint32_t configOffsetAddress(int offset);
+
+class Core {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Core(Settings& settings, Host& host);
+    ~Core();
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    Host& host() { return host_; }
+
+    // --- link (Link to the bus interface)
+    bool IsConnected() const;
+    int BytesWaiting() const;
+    void SendFrame(const Frame& f);
+    bool ReceiveFrame();
+    bool ReceiveInterfaceMessage();
+    void FlushInput();
+    // Writes an interface message to the link directly (not listed).
+    void WriteInterfaceMessage(const QByteArray& msg);
+    QString ResolveHostIp(const QString& name);
+    // Disconnect (the main window's Disconnect button).
+    void OfflineClick();
+    // The socket error event: disconnects and tells the code.
+    void ClientSocket1Error(int code);
+    // Opens the link to a device the traffic checker chose; the link is
+    // then up without the connect procedure. False when it cannot be opened.
+    bool OpenRawLink();
+
+    LinkLock& linkLock() { return lock_; }
+    std::array<Byte, 13> RxFrame{};
+    Frame TxFrame;
+    Frame rxFrame() const { return Frame::fromBytes(RxFrame.data()); }
+    // Counts successful reads into RxFrame; an answer counts only when it
+    // was read after its request was sent.
+    quint64 rxSequence() const { return rxSeq_.load(); }
+
+    // --- waits
+    void Pause(int ms);
+    // Pauses up to ms, ending as soon as unitBytes wait on the link.
+    void PauseForUnit(int ms, int unitBytes);
+    // Polls for a frame: each poll pauses up to pauseMs (ending early when a
+    // frame waits) and reads once; match sees RxFrame after every poll that
+    // follows a read made after sinceSeq. Ends at the first match or when
+    // limitMs have passed.
+    bool PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
+                   bool readFirst = false);
+    bool PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
+                              const std::function<bool(const std::array<Byte, 13>&)>& match, bool readFirst = false);
+
+    // --- connect procedure
+    bool EnsureConnected();
+    void OnlineClick() { EnsureConnected(); }
+    // Bound of a TCP connect.
+    static constexpr int kConnectTimeoutMs = 5000;
+
+    // --- programming mode
+    bool ProgrammingModeActive = false;
+    bool EnterNodeProgramming(Byte node, Byte group);
+    bool ExitNodeProgramming(Byte node, Byte group);
+    bool EnterInterfaceProgramming();
+    bool ExitInterfaceProgramming();
+
+    // --- target and node memory
+    Byte TargetNode = 0;
+    Byte TargetGroup = 0;
+    EepromBytes EepromImage{};
+    EepromBytes EditedEepromImage{};
+    ConfigBytes ConfigImage{};
+    ConfigBytes EditedConfigImage{};
+
+    bool ReadNodeEeprom();
+    bool ReadNodeConfig();
+    bool WriteNodeEeprom(const EepromBytes& buffer, int from, int to);
+    bool ClearNodeEepromRange(int from, int to);
+    bool WriteNodeConfigRange(int from, int to, bool showProgress);
+    bool EraseNodeConfigRange(int from, int to, bool showProgress);
+    bool WriteNodeConfigChanges(int from, int to);
+
+    // One step of 8 bytes at a node address: address frame and data frame,
+    // each tried up to 10 times. For a read, data receives the bytes read.
+    bool MemoryStep(std::uint32_t address, Byte command, Data8& data);
+
+    static constexpr int kTries = 10;
+
+private:
+    bool openLink();
+    bool ensureConnectedOnUi();
+    bool connectProcedure();
+    void linkDropped(int code);
+    void setProgrammingStatus(const QString& text);
+    QString computerNodeText() const;
+
+    Settings& settings_;
+    Host& host_;
+    mutable LinkLock lock_;
+    std::shared_ptr<LinkDevice> link_;
+    mutable std::mutex linkPtrMutex_;
+    std::atomic<quint64> rxSeq_{0};
+    std::atomic<bool> connecting_{false};
+    QString resolvedIp_;
+    std::shared_ptr<std::atomic<bool>> alive_;
+    std::shared_ptr<LinkDevice> currentLink() const;
+};
+
+}  // namespace vaskor

@@ -1,0 +1,104 @@
+#pragma once
+// The byte stream to the bus interface: a TCP connection or a serial port,
+// both on plain operating-system descriptors. A reader thread moves what
+// arrives into a buffer, so that "bytes waiting" and the waits for a whole
+// frame work from any thread without an event loop.
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <QByteArray>
+#include <QString>
+
+namespace vaskor {
+
+// Socket error codes as the interface software numbers them (and as the
+// status bar shows them).
+namespace SocketError {
+constexpr int Aborted = 10053;
+constexpr int Reset = 10054;
+constexpr int TimedOut = 10060;
+constexpr int Refused = 10061;
+constexpr int NoRoute = 10065;
+}  // namespace SocketError
+
+// errno -> the number shown to the user (the five known codes, else errno).
+int socketErrorCode(int errnoValue);
+// The English explanation of one of the five known codes, else empty.
+QString socketErrorExplanation(int code);
+
+class LinkDevice {
+public:
+    using Clock = std::chrono::steady_clock;
+    virtual ~LinkDevice();
+
+    bool isOpen() const;
+    int bytesWaiting() const;
+    // Takes exactly n bytes when at least n wait; otherwise takes nothing.
+    QByteArray read(int n);
+    // Writes all bytes; false when the link is down or the write failed.
+    bool write(const QByteArray& bytes);
+    // Throws away everything received so far.
+    void purge();
+    void close();
+    // Blocks until at least n bytes wait, the deadline passes or the link
+    // drops. Answers whether n bytes wait.
+    bool waitForBytes(int n, Clock::time_point deadline) const;
+
+    // Called once, from the reader thread, when the link drops by itself:
+    // the socket error code (0 when the device just went away).
+    void setDropHandler(std::function<void(int code)> handler);
+
+    static constexpr int kBufferCap = 1 << 20;
+
+protected:
+    LinkDevice(int fd, bool socket);
+    virtual bool writeRaw(const char* data, int size);  // on fd_
+    virtual void purgeDevice() {}
+    int fd_ = -1;
+    const bool socket_;
+
+private:
+    void readerLoop();
+    void dropped(int code);
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable cv_;
+    QByteArray buffer_;
+    bool open_ = true;
+    bool closing_ = false;
+    int wakePipe_[2] = {-1, -1};
+    std::function<void(int)> onDrop_;
+    std::thread reader_;
+};
+
+class TcpLink : public LinkDevice {
+public:
+    // Connects to a dotted IPv4 address within timeoutMs. On failure answers
+    // null and sets error to the socket error code.
+    static std::unique_ptr<TcpLink> connect(const QString& ipv4, quint16 port, int timeoutMs, int& error);
+
+protected:
+    bool writeRaw(const char* data, int size) override;
+
+private:
+    explicit TcpLink(int fd) : LinkDevice(fd, true) {}
+};
+
+class SerialLink : public LinkDevice {
+public:
+    // Opens the device at 115200 8N1 with RTS/CTS flow control and DTR off,
+    // exclusively; null when it is absent, busy or not a terminal.
+    static std::unique_ptr<SerialLink> open(const QString& devicePath);
+
+protected:
+    void purgeDevice() override;
+
+private:
+    explicit SerialLink(int fd) : LinkDevice(fd, false) {}
+};
+
+}  // namespace vaskor

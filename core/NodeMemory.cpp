@@ -1,0 +1,259 @@
+// Node memory access: 8-byte steps of an address frame and a data frame,
+// each echoed by the node and tried up to ten times.
+
+#include "core/Functions.h"
+#include "core/Language.h"
+
+namespace vaskor {
+
+namespace {
+QString transmissionError()
+{
+    return Translate(QStringLiteral("Message"), QStringLiteral("Transmission error."));
+}
+
+Data8 slice(const Byte* p)
+{
+    Data8 d;
+    for (int i = 0; i < 8; ++i)
+        d[i] = p[i];
+    return d;
+}
+}  // namespace
+
+bool Core::MemoryStep(std::uint32_t address, Byte command, Data8& data)
+{
+    const Byte tn = TargetNode, tg = TargetGroup;
+    const Frame addr = addressFrame(tn, tg, address, command);
+    Frame echo = addr;
+    echo.b[1] |= 1;
+    const int rt = settings_.ResponseTimeout;
+
+    // A late echo of an earlier try of the same step counts; anything read
+    // before the step began does not.
+    quint64 since = rxSequence();
+    bool ok = false;
+    for (int t = 0; t < kTries && !ok; ++t) {
+        SendFrame(addr);
+        ok = PollFrame(1, rt, since, [&](const Frame& f) { return f == echo; });
+    }
+    if (!ok)
+        return false;
+
+    const Data8 out = command == MemoryCommand::Read || command == MemoryCommand::Erase ? kAllFF : data;
+    const Frame df = dataFrame(tn, tg, out);
+    const bool compare = command != MemoryCommand::Read;
+    since = rxSequence();
+    ok = false;
+    Frame answer;
+    for (int t = 0; t < kTries && !ok; ++t) {
+        SendFrame(df);
+        ok = PollFrame(1, rt, since, [&](const Frame& f) {
+            if (!f.isFrom(FrameType::Data, true, tn, tg))
+                return false;
+            if (compare)
+                for (int i = 0; i < 8; ++i)
+                    if (f.d(i) != out[i])
+                        return false;
+            answer = f;
+            return true;
+        });
+    }
+    if (!ok)
+        return false;
+    if (command == MemoryCommand::Read)
+        for (int i = 0; i < 8; ++i)
+            data[i] = answer.d(i);
+    return true;
+}
+
+bool Core::ReadNodeEeprom()
+{
+    if (!EnterNodeProgramming(TargetNode, TargetGroup))
+        return false;
+    host_.progressShow(32);
+    for (int o = 0; o < kEepromSize; o += 8) {
+        host_.progressStep();
+        Data8 d = kAllFF;
+        if (!MemoryStep(configOffsetAddress(o), MemoryCommand::Read, d)) {
+            host_.progressClose();
+            host_.message(transmissionError());
+            host_.progressReset();
+            return false;
+        }
+        std::copy(d.begin(), d.end(), EepromImage.begin() + o);
+    }
+    host_.progressClose();
+    return true;
+}
+
+bool Core::ReadNodeConfig()
+{
+    if (!EnterNodeProgramming(TargetNode, TargetGroup))
+        return false;
+    host_.progressShow(kConfigSize / 8);
+    for (int o = 0; o < kConfigSize; o += 8) {
+        host_.progressStep();
+        Data8 d = kAllFF;
+        if (!MemoryStep(configOffsetAddress(o), MemoryCommand::Read, d)) {
+            host_.progressClose();
+            host_.message(transmissionError());
+            host_.progressReset();
+            return false;
+        }
+        std::copy(d.begin(), d.end(), ConfigImage.begin() + o);
+    }
+    host_.progressClose();
+    return true;
+}
+
+bool Core::WriteNodeEeprom(const EepromBytes& buffer, int from, int to)
+{
+    if (!EnterNodeProgramming(TargetNode, TargetGroup))
+        return false;
+    from = std::clamp(from, 0, kEepromSize - 1);
+    to = std::clamp(to, 0, kEepromSize - 1);
+    host_.progressShow((to - from) / 8);
+    for (int p = from; p < to; p += 8) {
+        host_.progressStep();
+        // A step never reaches past the last EEPROM byte.
+        const int start = std::min(p, kEepromSize - 8);
+        Data8 d = slice(buffer.data() + start);
+        if (!MemoryStep(configOffsetAddress(start), MemoryCommand::Write, d)) {
+            host_.progressClose();
+            host_.message(transmissionError());
+            host_.progressReset();
+            return false;
+        }
+    }
+    host_.progressClose();
+    return true;
+}
+
+bool Core::ClearNodeEepromRange(int from, int to)
+{
+    // Bytes of a step outside the range keep what was last read.
+    EepromBytes buffer = EepromImage;
+    from = std::clamp(from, 0, kEepromSize - 1);
+    to = std::clamp(to, 0, kEepromSize - 1);
+    for (int i = from; i <= to; ++i)
+        buffer[i] = 0xFF;
+    return WriteNodeEeprom(buffer, from, to);
+}
+
+bool Core::WriteNodeConfigRange(int from, int to, bool showProgress)
+{
+    if (!EnterNodeProgramming(TargetNode, TargetGroup))
+        return false;
+    from = std::clamp(from, 0, kConfigSize);
+    to = std::clamp(to, 0, kConfigSize);
+    if (showProgress)
+        host_.progressShow((to - from) / 8);
+    for (int p = from; p < to; p += 8) {
+        if (showProgress)
+            host_.progressStep();
+        FlushInput();
+        const int start = std::min(p, kConfigSize - 8);
+        Data8 d = slice(EditedConfigImage.data() + start);
+        if (!MemoryStep(configOffsetAddress(start), MemoryCommand::Write, d)) {
+            if (showProgress)
+                host_.progressClose();
+            host_.message(transmissionError());
+            if (showProgress)
+                host_.progressReset();
+            return false;
+        }
+    }
+    if (showProgress)
+        host_.progressClose();
+    return true;
+}
+
+bool Core::EraseNodeConfigRange(int from, int to, bool showProgress)
+{
+    if (!EnterNodeProgramming(TargetNode, TargetGroup))
+        return false;
+    from = std::clamp(from, 0, kConfigSize);
+    to = std::clamp(to, 0, kConfigSize);
+    if (showProgress) {
+        int maximum;
+        if (from < 256 && to < 256)
+            maximum = (to - from) / 8;
+        else if (from <= 256 && to >= 256)
+            maximum = (256 - from) / 8 + (to - 256) / 64;
+        else
+            maximum = (to - from) / 64;
+        host_.progressShow(maximum);
+    }
+    for (int p = from; p < to;) {
+        if (showProgress)
+            host_.progressStep();
+        FlushInput();
+        Data8 d = kAllFF;
+        bool ok;
+        if (p < 256) {
+            ok = MemoryStep(configOffsetAddress(std::min(p, 248)), MemoryCommand::Write, d);
+            p += 8;
+        } else {
+            ok = MemoryStep(configOffsetAddress(p), MemoryCommand::Erase, d);
+            p += 64;
+        }
+        if (!ok) {
+            if (showProgress)
+                host_.progressClose();
+            host_.message(transmissionError());
+            if (showProgress)
+                host_.progressReset();
+            return false;
+        }
+    }
+    if (showProgress)
+        host_.progressClose();
+    return true;
+}
+
+bool Core::WriteNodeConfigChanges(int from, int to)
+{
+    if (!EnterNodeProgramming(TargetNode, TargetGroup))
+        return false;
+    from = std::clamp(from, 0, kConfigSize);
+    to = std::clamp(to, 0, kConfigSize);
+    auto differs = [&](int start, int len) {
+        for (int i = start; i < start + len && i < kConfigSize; ++i)
+            if (EditedConfigImage[i] != ConfigImage[i])
+                return true;
+        return false;
+    };
+    int count = 0;
+    for (int p = from; p < to;) {
+        const int len = p < 256 ? 8 : 64;
+        if (differs(p, len))
+            count += len == 8 ? 1 : 9;
+        p += len;
+    }
+    host_.progressShow(count);
+
+    for (int block = std::max(256, from); block < to; block += 64) {
+        if (!differs(block, 64))
+            continue;
+        if (!EraseNodeConfigRange(block, block + 64, false)) {
+            host_.progressClose();
+            return false;
+        }
+        host_.progressStep();
+        std::fill(ConfigImage.begin() + block, ConfigImage.begin() + std::min(block + 64, kConfigSize), Byte(0xFF));
+    }
+    for (int p = from; p < to; p += 8) {
+        if (!differs(p, 8))
+            continue;
+        if (!WriteNodeConfigRange(p, p + 8, false)) {
+            host_.progressClose();
+            return false;
+        }
+        host_.progressStep();
+    }
+    host_.progressClose();
+    return true;
+}
+
+}  // namespace vaskor

@@ -1,0 +1,42 @@
+#pragma once
+// Program-wide settings, the settings file and project files.
+
+#include <QMap>
+#include <QString>
+
+namespace vaskor {
+
+struct Settings {
+    int LinkPort = 1;          // 0 = TCP, 1..10 = COM1..COM10
+    int ComputerNode = 240;    // 1..255
+    int ComputerGroup = 240;   // 1..255
+    QString InterfaceIp;
+    QString InterfacePort;     // decimal text; checked when connecting
+    int ResponseTimeout = 50;  // 50, 100, 200, 400 or 800 ms
+    int SearchGroupFrom = 1;
+    int SearchGroupTo = 255;
+    QString LanguageFile = QStringLiteral("Default");
+    bool InitMax = true;       // [Form] InitMax
+    // Device path per COM number ([Ports] COMn=/dev/...); unset numbers use
+    // /dev/ttyS(n-1).
+    QMap<int, QString> comDevices;
+
+    QString serialDevice(int com) const;
+    bool operator==(const Settings&) const = default;
+};
+
+// Reads the settings file; missing file or keys give the defaults.
+Settings readSettingsFile(const QString& path);
+// Writes the settings file atomically, keeping every other line of it.
+bool writeSettingsFile(const QString& path, const Settings& s, bool maximized);
+
+// The name a project file is really read from or written to: the
+// extension replaced by ".vsk" (a name without one gets ".vsk").
+QString projectFileName(const QString& chosen);
+// Reads [Settings] of a project file into s (language untouched). False
+// when the file does not exist; s is then unchanged.
+bool readProjectFile(const QString& path, Settings& s);
+// Writes a project file atomically; false when it could not be written.
+bool writeProjectFile(const QString& path, const Settings& s);
+
+}  // namespace vaskor

@@ -1,0 +1,175 @@
+#pragma once
+// The main window: the multiple-document frame with its menu, tool bars and
+// status bar, the owner of the settings, the core and every window. It is
+// also the core's host: it carries the core's window work over to the
+// user-interface thread.
+
+#include <functional>
+#include <memory>
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/FrameLog.h"
+#include "core/Functions.h"
+#include "core/Host.h"
+#include "core/Settings.h"
+#include "core/gui/ChildWindows.h"
+#include "core/gui/WindowRegistry.h"
+
+namespace vaskor {
+
+class TFormOnLine;
+class TForm_progress;
+
+// Where the program keeps its files; set from the command line in tests.
+struct ProgramPaths {
+    QString settingsFile;
+    QString languageFolder;
+};
+
+class TFormMain : public QMainWindow, public Host {
+    Q_OBJECT
+public:
+    explicit TFormMain(const ProgramPaths& paths, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    static TFormMain* instance();
+
+    Settings& settings() { return settings_; }
+    Core& core() { return *core_; }
+    WindowRegistry& registry() { return registry_; }
+    FrameLog& frameLog() { return frameLog_; }
+    const ProgramPaths& paths() const { return paths_; }
+
+    // Factories of the windows made anew at each opening.
+    std::function<ProjectWindowBase*(TFormMain*)> projectWindowFactory;
+    std::function<MonitorBase*(TFormMain*)> monitorFactory;
+    // Shows the modal tools that later parts provide; no-op when unset.
+    std::function<void()> showTrafficChecker;
+    std::function<void()> showSettings;
+    std::function<void()> showAbout;
+    std::function<void()> showSearch;
+
+    ProjectWindowBase* projectWindow() const { return project_; }
+    MonitorBase* monitorWindow() const { return monitor_; }
+    bool ProjectOpen() const { return project_ != nullptr; }
+    bool MonitorOpen() const { return monitor_ != nullptr; }
+    bool ProjectModified = false;
+
+    // Context tool bars: 2 empty, 3 nodes, 4 monitor.
+    void showContextToolBar(int which);
+    int visibleContextToolBar() const;
+
+    // Main window caption helpers.
+    void setProjectCaption(const QString& fileName);
+    void SaveProject(const QString& fileName);
+
+    // Widgets by their given names.
+    QMdiArea* mdiArea;
+    QWidget* Panel1;
+    QToolBar* ToolBar1;
+    QToolBar* ToolBar2;
+    QToolBar* ToolBar3;
+    QToolBar* ToolBar4;
+    QToolButton* Online;
+    QToolButton* Offline;
+    QToolButton* SearchNet;
+    QToolButton* SpeedButton1;
+    QLabel* statusPanel[2];
+    QMenu* Project1;
+    QMenu* Tools1;
+    QMenu* Windows1;
+    QMenu* Help1;
+    QAction* NewProject1;
+    QAction* OpenProject1;
+    QAction* CloseProject1;
+    QAction* SaveProject1;
+    QAction* Monitor1;
+    QAction* BusLoadChecker;
+    QAction* Settings1;
+    QAction* TileHorizontal1;
+    QAction* TileVertical1;
+    QAction* Cascade1;
+    QAction* About1;
+    TFormOnLine* FormOnLine;
+    TForm_progress* Form_progress;
+
+    // --- Host
+    bool onUiThread() const override;
+    bool callOnUi(const std::function<bool()>& fn) override;
+    void postToUi(std::function<void()> fn) override;
+    void message(const QString& text) override;
+    void newProject() override { NewProject1Click(); }
+    bool projectOpen() const override { return ProjectOpen(); }
+    void setStatusPanel(int panel, const QString& text) override;
+    void setConnectButtons(bool connected) override;
+    void listInterface(const QString& treeText, const QString& type, const QString& serial,
+                       const QString& hardwareVersion) override;
+    void unlistInterface() override;
+    bool hasNodeRow(const QString& nodeText) override;
+    void setNodeListCell(const QString& nodeText, int cell, const QString& text) override;
+    void appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes) override;
+    void setNodeTreeIcon(const QString& nodeText, bool programming) override;
+    void connectingShow() override;
+    void connectingSetLabel(const QString& text) override;
+    void connectingRepaint() override;
+    void connectingClose() override;
+    void progressShow(int maximum) override;
+    void progressSetMaximum(int maximum) override;
+    void progressStep() override;
+    void progressReset() override;
+    void progressClose() override;
+    void logSentFrame(const Frame& f) override { frameLog_.add(f, true); }
+    void logReceivedFrame(const Frame& f) override { frameLog_.add(f, false); }
+
+public slots:
+    void Project1Click();
+    void NewProject1Click();
+    void OpenProject1Click();
+    void CloseProject1Click();
+    void SaveProject1Click();
+    void Monitor1Click();
+    void BusLoadCheckerClick();
+    void Settings1Click();
+    void Windows1Click();
+    void TileHorizontal1Click();
+    void TileVertical1Click();
+    void Cascade1Click();
+    void About1Click();
+    void OnlineClick();
+    void OfflineClick();
+    void SearchNetClick();
+    void SpeedButton1Click();
+    void FormShow();
+
+signals:
+    void projectWindowChanged();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildToolBars();
+    void onSubWindowActivated();
+    // Runs window work on the user-interface thread for any caller thread.
+    void onUi(const std::function<void()>& fn);
+
+    ProgramPaths paths_;
+    Settings settings_;
+    std::unique_ptr<Core> core_;
+    WindowRegistry registry_;
+    FrameLog frameLog_;
+    QPointer<ProjectWindowBase> project_;
+    QPointer<MonitorBase> monitor_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace vaskor

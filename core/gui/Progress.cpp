@@ -1,0 +1,56 @@
+#include "core/gui/Progress.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vaskor {
+
+TForm_progress::TForm_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form_progress"));
+    setFixedSize(218, 50);
+    setAutoFillBackground(true);
+    CGauge1 = new QProgressBar(this);
+    CGauge1->setObjectName(QStringLiteral("CGauge1"));
+    CGauge1->setGeometry(8, 8, 201, 33);
+    CGauge1->setTextVisible(true);
+    CGauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: #00a000; }"));
+    CGauge1->setRange(0, 100);
+    CGauge1->setValue(0);
+}
+
+void TForm_progress::start(int maximum)
+{
+    CGauge1->setValue(0);
+    setMaximum(maximum);
+    if (auto* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    repaint();
+}
+
+void TForm_progress::setMaximum(int maximum)
+{
+    // The gauge keeps its progress between 0 and its maximum.
+    CGauge1->setRange(0, std::max(maximum, 0));
+}
+
+void TForm_progress::addProgress()
+{
+    if (CGauge1->value() < CGauge1->maximum())
+        CGauge1->setValue(CGauge1->value() + 1);
+    CGauge1->repaint();
+}
+
+void TForm_progress::resetProgress()
+{
+    CGauge1->setValue(0);
+}
+
+void TForm_progress::finish()
+{
+    hide();
+}
+
+}  // namespace vaskor

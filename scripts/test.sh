@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (widget tests on Qt's offscreen
+# platform, each end-to-end test against its own simulator).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build -j"$(nproc)" --output-on-failure --timeout 600

@@ -1,0 +1,177 @@
+#include "support/RecordingHost.h"
+
+namespace vaskor::test {
+
+void RecordingHost::postToUi(std::function<void()> fn)
+{
+    std::lock_guard g(m);
+    posted_.push_back(std::move(fn));
+}
+
+void RecordingHost::processPosted()
+{
+    std::vector<std::function<void()>> run;
+    {
+        std::lock_guard g(m);
+        run.swap(posted_);
+    }
+    for (auto& f : run)
+        f();
+}
+
+void RecordingHost::message(const QString& text)
+{
+    std::lock_guard g(m);
+    messages << text;
+}
+
+QStringList RecordingHost::takeMessages()
+{
+    std::lock_guard g(m);
+    QStringList out;
+    out.swap(messages);
+    return out;
+}
+
+void RecordingHost::newProject()
+{
+    std::lock_guard g(m);
+    project = true;
+}
+
+bool RecordingHost::projectOpen() const
+{
+    std::lock_guard g(m);
+    return project;
+}
+
+void RecordingHost::setStatusPanel(int panel, const QString& text)
+{
+    std::lock_guard g(m);
+    if (panel == 0 || panel == 1)
+        statusPanel[panel] = text;
+}
+
+void RecordingHost::setConnectButtons(bool c)
+{
+    std::lock_guard g(m);
+    connected = c;
+}
+
+void RecordingHost::listInterface(const QString& treeText, const QString& type, const QString& serial,
+                                  const QString& hw)
+{
+    std::lock_guard g(m);
+    interfaceListed = true;
+    interfaceTree = treeText;
+    events << QStringLiteral("listInterface");
+    rows.insert(interfaceRow, {QString(), type, serial, hw, QString(), QString(), QString()});
+}
+
+void RecordingHost::unlistInterface()
+{
+    std::lock_guard g(m);
+    interfaceListed = false;
+    interfaceTree.clear();
+    rows.remove(interfaceRow);
+    rawDescription.remove(interfaceRow);
+    events << QStringLiteral("unlistInterface");
+}
+
+bool RecordingHost::hasNodeRow(const QString& nodeText)
+{
+    std::lock_guard g(m);
+    return rows.contains(nodeText);
+}
+
+void RecordingHost::setNodeListCell(const QString& nodeText, int cell, const QString& text)
+{
+    std::lock_guard g(m);
+    const QString& k = nodeText;
+    if (rows.contains(k) && cell >= 0 && cell < 7)
+        rows[k][cell] = text;
+}
+
+void RecordingHost::appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes)
+{
+    std::lock_guard g(m);
+    const QString& k = nodeText;
+    if (!rows.contains(k) || cell < 0 || cell >= 7)
+        return;
+    if (cell == 0)
+        rawDescription[k] += bytes;
+    rows[k][cell] += QString::fromLatin1(bytes);
+}
+
+void RecordingHost::setNodeTreeIcon(const QString& nodeText, bool programming)
+{
+    std::lock_guard g(m);
+    treeIcons[nodeText] = programming;
+}
+
+void RecordingHost::connectingShow()
+{
+    std::lock_guard g(m);
+    events << QStringLiteral("connectingShow");
+}
+
+void RecordingHost::connectingSetLabel(const QString& text)
+{
+    std::lock_guard g(m);
+    events << QStringLiteral("label:") + text;
+}
+
+void RecordingHost::connectingClose()
+{
+    std::lock_guard g(m);
+    events << QStringLiteral("connectingClose");
+}
+
+void RecordingHost::progressShow(int maximum)
+{
+    std::lock_guard g(m);
+    progressMax = maximum;
+    progress = 0;
+    progressSteps = 0;
+    events << QStringLiteral("progress:%1").arg(maximum);
+}
+
+void RecordingHost::progressSetMaximum(int maximum)
+{
+    std::lock_guard g(m);
+    progressMax = maximum;
+}
+
+void RecordingHost::progressStep()
+{
+    std::lock_guard g(m);
+    ++progressSteps;
+    if (progress < progressMax)
+        ++progress;
+}
+
+void RecordingHost::progressReset()
+{
+    std::lock_guard g(m);
+    progress = 0;
+}
+
+void RecordingHost::progressClose()
+{
+    std::lock_guard g(m);
+    events << QStringLiteral("progressClose");
+}
+
+void RecordingHost::logSentFrame(const Frame& f)
+{
+    std::lock_guard g(m);
+    sent.push_back(f);
+}
+
+void RecordingHost::logReceivedFrame(const Frame& f)
+{
+    std::lock_guard g(m);
+    received.push_back(f);
+}
+
+}  // namespace vaskor::test
