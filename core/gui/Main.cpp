@@ -14,6 +14,7 @@
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/Dialogs.h"
+#include "core/gui/FormFactories.h"
 #include "core/gui/OnLine.h"
 #include "core/gui/Progress.h"
 
@@ -58,6 +59,37 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
     core_ = std::make_unique<Core>(settings_, *this);
+    createWindows();
+}
+
+void TFormMain::createWindows()
+{
+    registry_.add(this);
+    FormFactories factories = allFormFactories();
+    if (auto f = factories.value(QStringLiteral("FormNodes")))
+        projectWindowFactory = [f](TFormMain* m) { return qobject_cast<ProjectWindowBase*>(f(*m)); };
+    if (auto f = factories.value(QStringLiteral("FormMonitor")))
+        monitorFactory = [f](TFormMain* m) { return qobject_cast<MonitorBase*>(f(*m)); };
+    for (const QString& name : formCreationOrder()) {
+        if (name == QLatin1String("FormOnLine")) {
+            registry_.add(FormOnLine);
+            continue;
+        }
+        if (name == QLatin1String("Form_progress")) {
+            registry_.add(Form_progress);
+            continue;
+        }
+        // The project window and the monitor are made anew at each opening.
+        if (name == QLatin1String("FormNodes") || name == QLatin1String("FormMonitor"))
+            continue;
+        if (auto f = factories.value(name)) {
+            QWidget* w = f(*this);
+            if (w) {
+                w->setObjectName(name);
+                registry_.add(w);
+            }
+        }
+    }
 }
 
 TFormMain::~TFormMain()

@@ -156,6 +156,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void createWindows();
     void buildMenus();
     void buildToolBars();
     void onSubWindowActivated();

@@ -1,0 +1,9 @@
+#include "core/gui/FormFactories.h"
+
+namespace vaskor {
+
+void addRelayFactories(FormFactories&)
+{
+}
+
+}  // namespace vaskor

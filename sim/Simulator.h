@@ -1,0 +1,123 @@
+#pragma once
+// A simulated VASKOR bus behind a bus interface, reachable over TCP on
+// 127.0.0.1 or over a pseudo-terminal. It answers the interface's own
+// messages and the nodes' requests, programming mode and memory access,
+// and has knobs for the faults a real bus shows. Thread-safe: the bus runs
+// on its own thread; tests call these methods from theirs.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+#include <QByteArray>
+#include <QString>
+
+#include "core/Frame.h"
+
+namespace vaskor::sim {
+
+struct NodeSpec {
+    int node = 1;
+    int group = 1;
+    int hardwareType = 0x3000;  // D0 D1
+    Byte hwMajor = 1;           // D2
+    Byte hwMinorRev = 0;        // D3 = minor x 10 + revision
+    quint32 serial = 0x00001234;
+    bool hasFirmware = true;    // false: the bootloader answers ErrorFrame
+    Byte errorCode = 3;         // D0 of the ErrorFrame (3 = no firmware)
+    Byte appType = 2;           // D4 of the firmware answer
+    Byte appVersion = 3;        // D5
+    Byte bootMajor = 1;         // D6
+    Byte bootMinor = 0;         // D7
+    QByteArray description;     // up to 16 bytes, stored at EEPROM 0x30..0x3F
+    quint16 supplyRaw = 0x6000;
+    quint32 uptime = 0;         // seconds at start; counts up
+    std::array<Byte, 7> health{};        // values since restart (D1..D7)
+    std::array<Byte, 7> healthMax{};     // maximum values ever
+};
+
+struct InterfaceSpec {
+    int hardwareType = 0x2430;  // Ethernet interface
+    Byte hwMajor = 1;
+    Byte hwMinorRev = 0;
+    quint32 serial = 0x0000ABCD;
+    bool hasFirmware = true;
+    Byte appType = 2;
+    Byte appVersion = 0;
+    Byte bootMajor = 1;
+    Byte bootMinor = 0;
+    QByteArray description = QByteArrayLiteral("Interface");
+    quint16 supplyRaw = 0x6340;
+    bool silent = false;        // answers no interface message at all
+};
+
+// The state of one simulated node, reachable through Simulator::withNode.
+struct SimNode {
+    NodeSpec spec;
+    std::array<Byte, 256> eeprom{};
+    std::vector<Byte> flash;  // 0x0000..0x7FFF, erased = 0xFF
+    bool programming = false;
+    // The node answers under node/group; an identifier written to EEPROM
+    // 0x26/0x27 takes effect when the node leaves programming mode.
+    int node() const { return spec.node; }
+    int group() const { return spec.group; }
+    // Family behaviour (status, direct control, module messages), set by
+    // the families that need it; answers are queued with Simulator::emitFrame.
+    std::function<void(SimNode&, const Frame& request, std::vector<Frame>& answers)> module;
+    std::array<Byte, 32> moduleState{};
+};
+
+class Simulator {
+public:
+    Simulator();
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // --- installation
+    void setInterface(const InterfaceSpec& spec);
+    void addNode(const NodeSpec& spec);
+    // JSON installation file: {"interface": {...}, "nodes": [{...}, ...]}.
+    bool loadJson(const QString& path, QString* error = nullptr);
+    bool loadJsonText(const QByteArray& json, QString* error = nullptr);
+
+    // --- endpoints
+    quint16 listenTcp(quint16 port = 0);  // on 127.0.0.1; answers the port
+    QString openPty();                   // answers the device path for the program
+    void stop();
+
+    // --- what the program sent (thread-safe copies)
+    std::vector<Frame> framesReceived() const;          // node frames, in order
+    std::vector<QByteArray> interfaceMessagesReceived() const;
+    QByteArray bytesReceived() const;                  // everything, raw
+    void clearReceived();
+    // Waits until at least count node frames have been received.
+    bool waitForFrames(size_t count, int timeoutMs) const;
+
+    // --- node state
+    bool hasNode(int node, int group) const;
+    void withNode(int node, int group, const std::function<void(SimNode&)>& fn);
+    void withInterface(const std::function<void(InterfaceSpec&, std::array<Byte, 256>& eeprom, std::vector<Byte>& flash)>& fn);
+
+    // --- traffic from the bus
+    void emitFrame(const Frame& f);          // sends a frame to the program now
+    void emitRaw(const QByteArray& bytes);   // stray or partial bytes
+    // A steady stream of copies of f at perSecond for durationMs (0 = until stopStream).
+    void startStream(const Frame& f, int perSecond, int durationMs = 0);
+    void stopStream();
+    quint64 streamedCount() const;
+
+    // --- faults
+    void dropAnswers(int frameType, int count);    // the next count answers of this request type are not sent
+    void setAnswerDelay(int ms);                   // every answer is sent ms later
+    void corruptNextEcho(int frameType);           // next echo of 0x030/0x040 has one data byte changed
+    void setSplitWrites(bool on);                  // answers are written a few bytes at a time
+    void setGroupAnswerGap(int ms);                // pause between the answers of nodes to a group request
+    void closeConnection();                        // drops the current client
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace vaskor::sim
