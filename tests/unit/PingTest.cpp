@@ -79,12 +79,14 @@ TEST(SuggestedTimeout, FirstTimeoutAboveTheRoundTrip)
 
 TEST(PingOnce, SilentHostGivesNoReply)
 {
-    // 192.0.2.0/24 is reserved for documentation: nothing answers there.
+    // 198.51.100.0/24 is reserved for documentation: no host answers there
+    // (a router may say it is unreachable).
     PingOptions quick;
     quick.timeoutMs = 300;
-    const PingResult r = pingOnce(QStringLiteral("192.0.2.1"), PingMethod::Auto, quick);
+    const PingResult r = pingOnce(QStringLiteral("198.51.100.1"), PingMethod::Auto, quick);
     if (r.status == PingResult::Status::Unavailable)
         GTEST_SKIP() << "no way to send an ICMP echo on this machine: " << r.statusText.toStdString();
     EXPECT_EQ(r.status, PingResult::Status::NoReply);
     EXPECT_FALSE(r.statusText.isEmpty());
+    EXPECT_NE(r.statusText.toStdString(), "Success");
 }
