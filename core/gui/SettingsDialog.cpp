@@ -1,8 +1,6 @@
 #include "core/gui/SettingsDialog.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -48,32 +46,6 @@ bool validPortText(const QString& text)
             return false;
     const int port = text.toInt();
     return port >= 1 && port <= 65536;
-}
-
-// [File] Language of a language file, by the INI rules of the language
-// files: names without regard to case, blanks trimmed, quotes stripped.
-QString languageName(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    bool inFile = false;
-    while (!f.atEnd()) {
-        const QString line = QString::fromLatin1(f.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            const int end = line.indexOf(QLatin1Char(']'));
-            inFile = end > 0 && line.mid(1, end - 1).trimmed().compare(QLatin1String("File"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (!inFile || eq < 0 || line.left(eq).trimmed().compare(QLatin1String("Language"), Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = line.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return {};
 }
 
 QComboBox* numberList(const QString& name, QWidget* parent)
@@ -282,7 +254,7 @@ void TFormSettings::FormActivate()
         selectDefaultLanguage();
     } else {
         FileListBox1->setCurrentItem(found.first());
-        Label9->setText(languageName(QDir(languageFolder()).filePath(s.LanguageFile)));
+        Label9->setText(languageName(s.LanguageFile));
     }
 }
 
@@ -307,7 +279,7 @@ void TFormSettings::loadLanguageList()
     Edit3->setText(folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(folder).absolutePath() + QLatin1Char('/')));
     FileListBox1->clear();
     if (!folder.isEmpty())
-        FileListBox1->addItems(QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name));
+        FileListBox1->addItems(languageFiles());
 }
 
 void TFormSettings::selectDefaultLanguage()
@@ -410,7 +382,7 @@ void TFormSettings::FileListBox1Click()
     const QListWidgetItem* item = FileListBox1->currentItem();
     if (!item)
         return;
-    Label9->setText(languageName(QDir(languageFolder()).filePath(item->text())));
+    Label9->setText(languageName(item->text()));
 }
 
 void TFormSettings::BitBtn4Click()

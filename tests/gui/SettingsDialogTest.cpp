@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -424,6 +425,9 @@ TEST_F(SettingsDialogTest, LanguagePageListsTheFilesAndShowsTheChosenName)
     dialog->FileListBox1->setCurrentRow(0);
     ok();
     EXPECT_EQ(str(settings().LanguageFile), "cesky.lng");
+    // Lookups use the chosen file from now on.
+    EXPECT_EQ(str(QFileInfo(languageFilePath()).fileName()), "cesky.lng");
+    EXPECT_EQ(str(Translate(QStringLiteral("Message"), QStringLiteral("x"))), "y");
     EXPECT_FALSE(main->ProjectModified);
 }
 
