@@ -249,7 +249,7 @@ void TFormSettings::FormActivate()
         ComboBox6->setCurrentIndex(0);
 
     loadLanguageList();
-    const auto found = FileListBox1->findItems(s.LanguageFile, Qt::MatchExactly);
+    const auto found = FileListBox1->findItems(s.LanguageFile, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found.isEmpty()) {
         selectDefaultLanguage();
     } else {
