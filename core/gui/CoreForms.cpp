@@ -1,8 +1,9 @@
-#include "core/gui/FormFactories.h"
-
 #include <QPointer>
 
+#include "core/gui/About.h"
 #include "core/gui/Dialogs.h"
+#include "core/gui/FormFactories.h"
+#include "core/gui/Logo.h"
 #include "core/gui/Main.h"
 #include "core/gui/SettingsDialog.h"
 
@@ -19,6 +20,14 @@ void addCoreFactories(FormFactories& f)
         };
         return dialog;
     });
+    // The about box, and the splash class's second instance (never shown:
+    // the splash that is shown is the main window's own).
+    f.insert(QStringLiteral("FormAbout"), [](TFormMain& m) -> QWidget* {
+        auto* about = new TFormAbout(&m);
+        about->setWebPage(m.webPage());
+        return about;
+    });
+    f.insert(QStringLiteral("FormLogo"), [](TFormMain& m) -> QWidget* { return new TFormLogo(&m); });
 }
 
 }  // namespace vaskor
