@@ -1,6 +1,7 @@
 // Network search of groups 1..255 against the simulator with 20 nodes in
 // 5 groups, against the waits the search pass itself allows: the start
-// pause (time-out + 500 ms) and four time-outs per group.
+// pause (time-out + 500 ms), four time-outs per group and the pause that
+// follows each phase's last read.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -73,7 +74,9 @@ int main(int argc, char** argv)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     search.stopAndWait();
 
-    const double allowed = timeout + 500.0 + 255.0 * 4 * timeout;
+    // Per group: four waits for a first answer and the pause after each
+    // phase's read (2, 2, 5 and 2 ms).
+    const double allowed = timeout + 500.0 + 255.0 * (4 * timeout + 11);
     std::printf("search_response_timeout: %d ms\n", timeout);
     std::printf("search_groups: %d count\n", sink.groups.load());
     std::printf("search_nodes_found: %d count\n", sink.found.load());

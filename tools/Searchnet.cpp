@@ -81,10 +81,13 @@ bool SearchThread::phase(int type, Byte group, int readPauseMs)
     core_.SendFrame(groupRequestFrame(type, cn_, cg_, group));
     // The first answer: up to the time-out, in steps of 10 ms.
     const auto deadline = Core::Clock::now() + std::chrono::milliseconds(timeout_);
-    while (core_.BytesWaiting() <= 11 && Core::Clock::now() < deadline) {
+    while (core_.BytesWaiting() <= 11) {
         if (stopRequested())
             return false;
-        core_.PauseForUnit(10, 12);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Core::Clock::now()).count();
+        if (left <= 0)
+            break;
+        core_.PauseForUnit(int(std::min<long long>(10, left)), 12);
     }
     // Then every frame that follows without a gap.
     do {

@@ -227,6 +227,35 @@ TEST_F(ProjectOnBus, RefreshFillsTheTargetsRow)
     EXPECT_EQ(row(QStringLiteral("(3,1)")).value(0), QStringLiteral("Kitchen"));  // other rows untouched
 }
 
+TEST_F(ProjectOnBus, RefreshTakesANulPaddedDescriptionAsAnswered)
+{
+    sim::NodeSpec n = relayNode(4, 2);
+    n.description.clear();  // sixteen NUL bytes
+    bus.addNode(n);
+    connectLink();
+    nodes->addNodeRow(QStringLiteral("(4,2)"), QStringList(7, QString()));
+    target(4, 2);
+    nodes->Refreshlist1Click();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    const int r = nodes->FindNodeRow(QStringLiteral("(4,2)"));
+    EXPECT_EQ(nodes->rowCell(r, NodeCell::Description), QString());
+    EXPECT_EQ(nodes->rowDescriptionBytes(r), QByteArray(16, '\0'));
+    EXPECT_EQ(sentFrames().size(), 4u);  // asked once, not ten times
+}
+
+TEST_F(ProjectOnBus, ClosingTheProjectWindowDisconnects)
+{
+    connectLink();
+    EXPECT_TRUE(nodes->InterfaceListed);
+    main->setWindowTitle(QStringLiteral("house.vsk - VASKOR Programmer"));
+    qobject_cast<QMdiSubWindow*>(nodes->parentWidget())->close();
+    settle();
+    EXPECT_FALSE(main->core().IsConnected());
+    EXPECT_FALSE(main->ProjectOpen());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("VASKOR Programmer"));
+    EXPECT_TRUE(main->Online->isEnabled());
+}
+
 TEST_F(ProjectOnBus, RefreshOnASilentNodeSaysSoAfterTenRounds)
 {
     connectLink();

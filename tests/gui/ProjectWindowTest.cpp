@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -33,6 +37,7 @@ protected:
         ProgramPaths paths;
         paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
         paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
+        prepareFiles();
         main = std::make_unique<TFormMain>(paths);
         main->show();
         main->NewProject1Click();
@@ -46,6 +51,15 @@ protected:
         main.reset();
         settle();
         Dialogs::clearScript();
+    }
+
+    virtual void prepareFiles() {}
+    void writeFile(const QString& name, const QByteArray& text)
+    {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
     }
 
     void addNode(const QString& text, const QStringList& cells = QStringList(7, QString()))
@@ -345,4 +359,65 @@ TEST_F(ProjectWindow, CloseWithoutChangesAsksNothing)
     main->NewProject1Click();  // a new one can be opened again
     settle();
     EXPECT_TRUE(main->ProjectOpen());
+}
+
+namespace {
+// The same window in a language of its own.
+class TranslatedProjectWindow : public ProjectWindow {
+protected:
+    void prepareFiles() override
+    {
+        writeFile(QStringLiteral("vaskor.ini"), "[Settings]\r\nLanguage=Test.lng\r\n");
+        writeFile(QStringLiteral("Lang/Test.lng"),
+                  "[File]\r\nLanguage=Test\r\n"
+                  "[Nodes]\r\nNodes=Wezly\r\nProject=Projekt\r\nInterface=Interfejs\r\nDescription=Opis\r\n"
+                  "General Settings=Ustawienia\r\nNode Restart=Restart\r\n"
+                  "[Message]\r\nSave project?=Zapisac projekt?\r\n"
+                  "[General]\r\nVASKOR Programmer=Programator\r\n");
+    }
+};
+}  // namespace
+
+TEST_F(TranslatedProjectWindow, ShowingAndMenusUseTheLanguageFile)
+{
+    EXPECT_EQ(nodes->windowTitle(), QStringLiteral("Wezly"));
+    EXPECT_EQ(nodes->rootEntry()->text(0), QStringLiteral("Projekt"));
+    EXPECT_EQ(nodes->interfaceGroup()->text(0), QStringLiteral("Interfejs"));
+    EXPECT_EQ(nodes->nodesGroup()->text(0), QStringLiteral("Wezly"));
+    EXPECT_EQ(nodes->ListView1->headerItem()->text(1), QStringLiteral("Opis"));
+    EXPECT_EQ(nodes->ListView1->headerItem()->text(2), QStringLiteral("Type"));  // no translation: English
+
+    addNode(QStringLiteral("(3,1)"));
+    nodes->TreeView1->expandAll();
+    press(entry("(3,1)"), Qt::RightButton);
+    EXPECT_EQ(nodes->GeneralSettings1->text(), QStringLiteral("Ustawienia"));
+    EXPECT_EQ(nodes->Reset1->text(), QStringLiteral("Restart"));
+    EXPECT_EQ(nodes->Refreshlist1->text(), QStringLiteral("Refresh node info"));
+    nodes->PopupMenu1->hide();
+
+    main->ProjectModified = true;
+    Dialogs::pushAnswer(Answer::Cancel);
+    qobject_cast<QMdiSubWindow*>(nodes->parentWidget())->close();
+    settle();
+    const auto shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Zapisac projekt?"));
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Programator"));
+}
+
+TEST_F(ProjectWindow, MenuItemsShowTheRegisteredSettingsWindows)
+{
+    auto* basic = new QDialog(main.get());
+    basic->setObjectName(QStringLiteral("FormBasicSet"));
+    auto* basicInt = new QDialog(main.get());
+    basicInt->setObjectName(QStringLiteral("FormBasicSetInt"));
+    main->registry().add(basic);
+    main->registry().add(basicInt);
+    nodes->GeneralSettings1->trigger();
+    EXPECT_TRUE(basic->isVisible());
+    EXPECT_FALSE(basicInt->isVisible());
+    basic->hide();
+    nodes->GeneralSettings2->trigger();
+    EXPECT_TRUE(basicInt->isVisible());
+    basicInt->hide();
 }
