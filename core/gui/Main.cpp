@@ -94,6 +94,9 @@ void TFormMain::createWindows()
 
 TFormMain::~TFormMain()
 {
+    // Child windows may run workers on the core: they go before it.
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        delete sub;
     core_.reset();
     if (gMain == this)
         gMain = nullptr;
