@@ -49,11 +49,12 @@ public slots:
     void Timer1Timer();
     void BitBtn1Click();
     bool FormCloseQuery();
+    // Esc takes the way of OK.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 
 private:
     void stopCounting();

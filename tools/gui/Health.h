@@ -49,12 +49,13 @@ public slots:
     void FormActivate();
     void BitBtn1Click();
     void BitBtn2Click();
+    // Esc takes the way of Close.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void reject() override;
 
 private:
     TFormMain& main_;
