@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/Main.h"
@@ -44,13 +45,6 @@ QString systemTimeFormat()
     return f.trimmed();
 }
 
-// A key of the language file's [Monitor] section, or the default. The
-// window reads its captions there itself.
-QString languageValue(const QString& key, const QString& dflt)
-{
-    const QString t = Translate(kSection, key);
-    return t == key ? dflt : t;
-}
 
 }  // namespace
 
@@ -293,10 +287,16 @@ void TFormMonitor::showEvent(QShowEvent* e)
 
 void TFormMonitor::FormShow()
 {
-    setWindowTitle(languageValue(QStringLiteral("Title"), QStringLiteral("Monitor")));
+    // The captions come from the language file itself; a missing file or
+    // key leaves the English texts.
+    IniFile lang;
+    const QString path = languageFilePath();
+    if (path.isEmpty() || !lang.load(path))
+        return;
+    setWindowTitle(lang.value(kSection, QStringLiteral("Title"), QStringLiteral("Monitor")));
     for (int c = 0; c < MonitorModel::ColumnCount; ++c) {
         const QString current = model_->caption(c);
-        model_->setCaption(c, languageValue(current, current));
+        model_->setCaption(c, lang.value(kSection, current, current));
     }
 }
 
