@@ -1,7 +1,10 @@
 #include <thread>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/Language.h"
 #include "core/Note.h"
 #include "core/Worker.h"
 #include "tests/gui/ToolsFixture.h"
@@ -240,4 +243,29 @@ TEST_F(MonitorTest, ClosingDestroysTheWindowAndStopsListing)
     TFormMonitor* again = openMonitor();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->model()->rowCount(), 0);
+}
+
+TEST_F(MonitorTest, CaptionsComeFromTheLanguageFile)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("Lang")));
+    QFile f(dir.filePath(QStringLiteral("Lang/test.lng")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[File]\nLanguage=Test\n[Monitor]\nTitle=Monitorek\ntype=Typ\nFrame = Ramka\nNode=W\xc4\x99ze\xc5\x82\n");
+    f.close();
+    setLanguageFile(QStringLiteral("test.lng"));
+
+    linkUp();
+    TFormMonitor* m = openMonitor();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Monitorek"));
+    const QStringList captions = {QStringLiteral("Typ"), QStringLiteral("No"), QStringLiteral("Time"),
+                                  QStringLiteral("Ramka"), QStringLiteral("Note")};
+    for (int c = 0; c < captions.size(); ++c)
+        EXPECT_EQ(m->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), captions[c]);
+    main->mdiArea->setActiveSubWindow(otherChild());
+    core().SendFrame(requestFrame(FrameType::HardwareType, 240, 240, 3, 1));
+    m->drainLog();
+    ASSERT_EQ(m->model()->rowCount(), 1);
+    EXPECT_TRUE(cell(m, 0, MonitorModel::NoteColumn).startsWith(QString::fromUtf8("Węzeł (240,240) - ")));
+    setLanguageFile(QStringLiteral("Default"));
 }
