@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "core/Worker.h"
+#include "sim/Simulator.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Health.h"
 
@@ -126,4 +129,58 @@ TEST_F(HealthWindowTest, EscapeCloses)
     health->reject();
     EXPECT_FALSE(health->isVisible());
     EXPECT_FALSE(health->showing());
+}
+
+TEST_F(HealthWindowTest, AnswersOfASimulatedNodeReachTheWindowAndClearEmptiesThem)
+{
+    sim::Simulator& sim = useSimulator();
+    sim::NodeSpec spec;
+    spec.node = 3;
+    spec.group = 1;
+    spec.health = {4, 2, 20, 13, 1, 7, 9};
+    spec.healthMax = {9, 9, 19, 11, 5, 6, 8};
+    sim.addNode(spec);
+    linkUpToSimulator();
+
+    // As a firmware window's status worker asks while the window shows:
+    // every poll hands the frame just read to the window.
+    auto ask = [this] {
+        FunctionWorker w([this](FunctionWorker&) {
+            const Settings& s = main->settings();
+            const quint64 since = core().rxSequence();
+            core().SendFrame(healthRequestFrame(1, Byte(s.ComputerNode), Byte(s.ComputerGroup), 3, 1));
+            int answers = 0;
+            quint64 seen = since;
+            core().PollFrame(1, 500, since, [&](const Frame& f) {
+                health->DecodeHealthAnswer();
+                if (core().rxSequence() == seen)
+                    return false;
+                seen = core().rxSequence();
+                return f.isFrom(FrameType::Health, true, 3, 1) && ++answers == 2;
+            });
+        });
+        w.start();
+        while (w.running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        w.stopAndWait();
+        QCoreApplication::processEvents();
+    };
+    ask();
+    EXPECT_EQ(text(QStringLiteral("Label3")), QStringLiteral("20/20"));
+    EXPECT_EQ(text(QStringLiteral("Label5")), QStringLiteral("20"));
+    EXPECT_EQ(text(QStringLiteral("Label4")), QStringLiteral("11/11"));
+    EXPECT_EQ(text(QStringLiteral("Label6")), QStringLiteral("13"));
+    EXPECT_EQ(text(QStringLiteral("Label9")), QStringLiteral("9"));
+    EXPECT_EQ(text(QStringLiteral("Label13")), QStringLiteral("19/20"));
+    EXPECT_EQ(text(QStringLiteral("Label15")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("Label16")), QStringLiteral("11"));
+    EXPECT_EQ(text(QStringLiteral("Label19")), QStringLiteral("8"));
+
+    Dialogs::pushAnswer(Answer::Yes);
+    health->BitBtn2Click();
+    ASSERT_TRUE(sim.waitForFrames(2, 2000));
+    EXPECT_EQ(sim.framesReceived().back(), healthRequestFrame(2, 240, 240, 3, 1));
+    ask();
+    EXPECT_EQ(allValues(), (QStringList{"0/20", "0/11", "0/20", "0/11", "0", "0", "0", "0", "0", "0/20", "0/11", "0", "0", "0",
+                                        "0", "0", "0", "0", "0", "0"}));
 }

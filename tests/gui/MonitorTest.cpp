@@ -196,7 +196,8 @@ TEST_F(MonitorTest, FramesFromAnyThreadAreListedInTheOrderOfTheLink)
                                              {0xFF, 0xFF, tag, Byte(i), Byte(i >> 8), 0xFF, 0xFF, 0xFF}));
         });
         w.start();
-        w.stopAndWait();
+        while (w.running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     std::thread a(sender, Byte(1)), b(sender, Byte(2));
     const QByteArray wire = peer.receive(2 * kPerThread * 12, 10000);

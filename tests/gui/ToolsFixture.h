@@ -9,6 +9,7 @@
 
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "sim/Simulator.h"
 #include "tests/gui/LinkPeer.h"
 
 namespace vaskor::test {
@@ -54,6 +55,8 @@ protected:
     void TearDown() override
     {
         main.reset();
+        if (simulator)
+            simulator->stop();
         Dialogs::clearScript();
     }
 
@@ -69,8 +72,26 @@ protected:
         ASSERT_TRUE(main->ProjectOpen());
     }
 
+    // The settings pointed at a simulator of its own, the link down.
+    sim::Simulator& useSimulator()
+    {
+        simulator = std::make_unique<sim::Simulator>();
+        main->settings().InterfacePort = QString::number(simulator->listenTcp(0));
+        return *simulator;
+    }
+    // The link up to the simulator, as linkUp() does.
+    void linkUpToSimulator()
+    {
+        if (!simulator)
+            useSimulator();
+        ASSERT_TRUE(core().OpenRawLink());
+        main->NewProject1Click();
+        ASSERT_TRUE(main->ProjectOpen());
+    }
+
     QTemporaryDir dir;
     TcpPeer peer;
+    std::unique_ptr<sim::Simulator> simulator;
     std::unique_ptr<TFormMain> main;
 };
 

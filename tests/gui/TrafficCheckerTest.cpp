@@ -77,23 +77,26 @@ TEST_F(TrafficCheckerTest, OpensItsOwnTcpLinkCountsAndClosesIt)
     EXPECT_TRUE(peer.closedByProgram());
 }
 
-TEST_F(TrafficCheckerTest, CountsAddUpToTheFramesSentOverATimedRun)
+TEST_F(TrafficCheckerTest, CountsAddUpToTheFramesTheSimulatorSent)
 {
+    sim::Simulator& sim = useSimulator();
     TFormTrafficChecker* c = checker();
     ASSERT_NE(c, nullptr);
     main->BusLoadCheckerClick();  // the window's own 500 ms timer runs
-    ASSERT_TRUE(peer.accept());
-    int total = 0;
+    ASSERT_TRUE(c->counting());
+    long total = 0;
     // Each tick shows twice its count as the rate.
-    QObject::connect(c->Timer1, &QTimer::timeout, c, [&] { total += c->Label1->text().section(QLatin1Char(' '), 0, 0).toInt() / 2; });
-    constexpr int kFrames = 1200;
-    for (int i = 0; i < kFrames; i += 60) {
-        peer.send(frames(60));
-        waitUntil([] { return false; }, 20);
-    }
-    ASSERT_TRUE(waitUntil([&] { return total + c->TrafficCount.load() == kFrames && c->TrafficCount.load() == 0; }, 5000))
-        << total << " + " << c->TrafficCount.load();
+    QObject::connect(c->Timer1, &QTimer::timeout, c,
+                     [&] { total += c->Label1->text().section(QLatin1Char(' '), 0, 0).toLong() / 2; });
+    sim.startStream(Frame::make(FrameType::ButtonMessage, true, 7, 1, {0xFF, 0xFF, 1, 0xFF, 0, 0xFF, 0xFF, 0xFF}), 1500, 1200);
+    ASSERT_TRUE(waitUntil([&] { return sim.streamedCount() >= 1800; }, 10000)) << sim.streamedCount();
+    ASSERT_TRUE(waitUntil([&] { return total + c->TrafficCount.load() == long(sim.streamedCount()); }))
+        << total << " + " << c->TrafficCount.load() << " of " << sim.streamedCount();
+    ASSERT_TRUE(waitUntil([&] { return c->TrafficCount.load() == 0; }, 2000));
+    EXPECT_EQ(total, long(sim.streamedCount()));
+    EXPECT_EQ(core().BytesWaiting(), 0);
     c->BitBtn1Click();
+    EXPECT_FALSE(core().IsConnected());
 }
 
 TEST_F(TrafficCheckerTest, LinkAlreadyUpStaysUpAndTheMonitorLoopPauses)
