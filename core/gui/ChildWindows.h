@@ -27,6 +27,16 @@ public:
     virtual void setRowCaption(int row, const QString& caption) = 0;
     virtual QString rowCell(int row, int cell) const = 0;
     virtual QByteArray rowDescriptionBytes(int row) const = 0;
+    // The node tools rename a node's tree entry: the entry found by its
+    // node text gets the new text (nothing when there is none).
+    virtual void SetTreeNodeText(const QString& oldText, const QString& newText)
+    {
+        Q_UNUSED(oldText);
+        Q_UNUSED(newText);
+    }
+    // "Refresh node info" of the target's row; the node firmware update
+    // runs it when its window closes.
+    virtual void Refreshlist1Click() {}
 };
 
 class MonitorBase : public QWidget {
