@@ -137,6 +137,9 @@ public:
     // One step of 8 bytes at a node address: address frame and data frame,
     // each tried up to 10 times. For a read, data receives the bytes read.
     bool MemoryStep(std::uint32_t address, Byte command, Data8& data);
+    // The same step on a node named by the caller (a worker copies its
+    // target when it starts).
+    bool MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Data8& data);
 
     static constexpr int kTries = 10;
 
