@@ -161,3 +161,21 @@ QString editorCaption(int k)
 }
 
 }  // namespace vaskor::box
+
+namespace vaskor::box {
+
+const QStringList& levelValueTexts()
+{
+    static const QStringList texts = [] {
+        QStringList t;
+        const auto percent = [](int v) { return (v * 200 + 255) / 510; };  // v x 100 / 255, rounded
+        for (int v = 0; v < 256; ++v) {
+            const bool mark = v == 255 || (v < 254 && (v == 0 || percent(v) != percent(v - 1)));
+            t << (mark ? QStringLiteral("%1 - %2%").arg(v).arg(v == 255 ? 100 : percent(v)) : QString::number(v));
+        }
+        return t;
+    }();
+    return texts;
+}
+
+}  // namespace vaskor::box

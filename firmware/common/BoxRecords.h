@@ -80,3 +80,12 @@ std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDela
 QString editorCaption(int k);
 
 }  // namespace vaskor::box
+
+namespace vaskor::box {
+
+// The 256 value texts of the older box editors: "0 - 0%", "1", "2 - 1%", ...
+// "254", "255 - 100%" (a value carries its rounded percentage when that
+// differs from the previous value's; 100 % stands at 255).
+const QStringList& levelValueTexts();
+
+}  // namespace vaskor::box

@@ -111,7 +111,9 @@ std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, B
         return r;
     const Byte instr = f.d(5);
     if (instr < instructions.size()) {
-        r->text = instructions[instr] + QLatin1Char(' ') + selectors.value(f.d(6)) + QLatin1Char(' ');
+        r->text = instructions[instr] + QLatin1Char(' ');
+        if (!selectors.isEmpty())
+            r->text += selectors.value(f.d(6)) + QLatin1Char(' ');
         if (f.d(7) != 0)
             r->text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
     }

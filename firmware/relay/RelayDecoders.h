@@ -44,7 +44,8 @@ int powerUpChoice(Byte onBits, Byte lastBits, int n);
 void setPowerUpChoice(Byte& onBits, Byte& lastBits, int n, int choice);
 
 // A relay message as the windows with a channel selector read it: the
-// instruction text, the selector text and the delay. Nothing when the frame
+// instruction text, the selector text (none when the window has no
+// selector) and the delay. Nothing when the frame
 // is not a relay message of the target for channels 1..channels; the text
 // is empty when D5 has no instruction text.
 std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,

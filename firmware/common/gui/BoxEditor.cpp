@@ -52,9 +52,12 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     GroupBox2 = named(new QGroupBox(this), "GroupBox2");
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
 
-    Label2 = named(new QLabel(QStringLiteral("when node"), GroupBox1), "Label2");
-    Label3 = named(new QLabel(QStringLiteral("sends"), GroupBox1), "Label3");
-    ComboBox4 = pickList(GroupBox1, "ComboBox4", QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
+    const bool older = style_.olderCondition;
+    Label2 = named(new QLabel(QStringLiteral("when node"), GroupBox1), older ? "Label3" : "Label2");
+    Label3 = named(new QLabel(older ? QStringLiteral("sent") : QStringLiteral("sends"), GroupBox1), older ? "Label4" : "Label3");
+    ComboBox4 = pickList(GroupBox1, "ComboBox4",
+                         older ? box::numberList(0, 255)
+                               : QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
     ComboBox5 = pickList(GroupBox1, "ComboBox5", box::numberList(0, 255));
     ComboBox6 = pickList(GroupBox1, "ComboBox6", box::hexByteList());
     ComboBox7 = pickList(GroupBox1, "ComboBox7", box::hexByteList());
@@ -62,6 +65,8 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     CheckBox1 = named(new QCheckBox(GroupBox1), "CheckBox1");
     CheckBox2 = named(new QCheckBox(GroupBox1), "CheckBox2");
     CheckBox3 = named(new QCheckBox(GroupBox1), "CheckBox3");
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        c->setVisible(!older);
     auto* cg = new QGridLayout(GroupBox1);
     cg->addWidget(Label2, 0, 0, 1, 4);
     cg->addWidget(new QLabel(QStringLiteral("("), GroupBox1), 1, 0);
@@ -79,7 +84,7 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
 
     part_->build(*this, GroupBox2);
 
-    Label4 = named(new QLabel(QStringLiteral("Caught messages"), this), "Label4");
+    Label4 = named(new QLabel(QStringLiteral("Caught messages"), this), older ? "Label5" : "Label4");
     Label4->setStyleSheet(QStringLiteral("color: grey"));
     ListView1 = named(new QTreeWidget(this), "ListView1");
     ListView1->setRootIsDecorated(false);
@@ -151,7 +156,8 @@ void BoxEditor::FormActivate()
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));
     h->setText(4, Translate(section_, h->text(4)));
-    ComboBox4->setItemText(0, Translate(section_, ComboBox4->itemText(0)));
+    if (!style_.olderCondition)
+        ComboBox4->setItemText(0, Translate(section_, ComboBox4->itemText(0)));
     Panel1->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set instruction")));
     Panel2->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set condition")));
 
@@ -165,7 +171,13 @@ void BoxEditor::FormActivate()
     box::Entry e;
     e.fill(0xFF);
     Byte flags = 7;
-    owner->loadBox(box_, e, flags);
+    for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+        c->setCurrentIndex(-1);
+    // A box that could not be read leaves every list without a selection.
+    if (!owner->loadBox(box_, e, flags))
+        e.fill(0xFF);
+    // OK never writes a box that could not be read.
+    BitBtn3->setEnabled(owner->boxLoaded());
     part_->load(e);
     if (e[box::Field::Instruction] == box::Empty) {
         for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
@@ -222,7 +234,7 @@ void BoxEditor::BitBtn3Click()
     if (!owner)
         return;
     const int k = owner->selectedBox();
-    if (k < 0)
+    if (k < 0 || !owner->boxLoaded())
         return;
     box::Entry e;
     e.fill(0xFF);
@@ -241,6 +253,8 @@ void BoxEditor::BitBtn3Click()
     }
     const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
                             (CheckBox3->isChecked() ? 1 : 0));
+    // No other reader may take the node's answers while the box is stored.
+    stopCatch();
     if (!owner->storeBox(k, e, flags, style_.markFollowsInstruction ? chosen : owner->boxMark(k)))
         return;
     FormClose();
@@ -333,8 +347,9 @@ void BoxEditor::ListView1MouseDown()
         return;
     selectIndex(ComboBox4, node);
     selectIndex(ComboBox5, group);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
-        c->setChecked(true);
+    if (!style_.olderCondition)
+        for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+            c->setChecked(true);
     QComboBox* lists[] = {ComboBox6, ComboBox7, ComboBox8};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;

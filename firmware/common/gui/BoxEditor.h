@@ -45,6 +45,8 @@ public:
     // the owner's list.
     virtual bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) = 0;
     virtual bool boxMark(int k) const = 0;
+    // Whether OK may store (false after a failed read of the box).
+    virtual bool boxLoaded() const { return true; }
 };
 
 class BoxEditor;
@@ -71,6 +73,9 @@ struct BoxEditorStyle {
     // without a selection gives 0xFF.
     bool markFollowsInstruction = true;
     bool catchDisablesButton = true;  // Catch is off while the worker runs
+    // The older condition: nodes "0".."255", no compare flags, labels
+    // Label3 "when node", Label4 "sent", Label5 "Caught messages".
+    bool olderCondition = false;
 };
 
 class BoxEditor : public QDialog {
@@ -88,9 +93,9 @@ public:
     QLabel* Panel2;
     QGroupBox* GroupBox1;  // condition
     QGroupBox* GroupBox2;  // instruction
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
+    QLabel* Label2;  // older layout: Label3
+    QLabel* Label3;  // older layout: Label4
+    QLabel* Label4;  // older layout: Label5
     QComboBox* ComboBox4;  // node
     QComboBox* ComboBox5;  // group
     QComboBox* ComboBox6;

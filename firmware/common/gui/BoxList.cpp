@@ -4,7 +4,7 @@
 
 namespace vaskor::boxlist {
 
-QTreeWidget* make(QWidget* parent, int rows)
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks)
 {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QStringLiteral("ListView1"));
@@ -18,10 +18,14 @@ QTreeWidget* make(QWidget* parent, int rows)
         list->setColumnWidth(c, w);
     for (int k = 0; k < rows; ++k) {
         auto* it = new QTreeWidgetItem(QStringList{QString::number(k + 1)});
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         list->addTopLevelItem(it);
+        if (checkMarks) {
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(0, Qt::Unchecked);
+        }
+        for (int c = 1; c < 5; ++c)
+            it->setText(c, QStringLiteral("-"));
     }
-    reset(list);
     return list;
 }
 

@@ -8,7 +8,7 @@
 
 namespace vaskor::boxlist {
 
-QTreeWidget* make(QWidget* parent, int rows);
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true);
 // Every row "-" and unticked.
 void reset(QTreeWidget* list);
 // Fills the rows from an image (check marks too when withMarks); false at

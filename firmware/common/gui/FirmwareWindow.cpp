@@ -198,7 +198,8 @@ void FirmwareWindow::onPageChanged(int index)
 void FirmwareWindow::TabSheet3Show()
 {
     beforeControlShown();
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    if (spec_.exitProgrammingOnControl)
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
     startStatusThread();
     if (QWidget* f = controlFocus())
         f->setFocus();

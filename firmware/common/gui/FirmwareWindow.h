@@ -37,6 +37,9 @@ struct FirmwareWindowSpec {
     QString modelRating;   // Label8
     bool notesPage = true;     // the Notes tab
     bool healthCheck = true;   // the uptime label and the Health Check button
+    // The Control tab's show takes the target out of programming mode (the
+    // direct-access windows do it when their Configure tab is left).
+    bool exitProgrammingOnControl = true;
 };
 
 // The Control tab's cycle: which requests go out and what the frames read

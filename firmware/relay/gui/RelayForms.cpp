@@ -1,4 +1,5 @@
 #include "core/gui/FormFactories.h"
+#include "firmware/relay/gui/RelayDirectWindows.h"
 #include "firmware/relay/gui/RelayEepromWindows.h"
 #include "firmware/relay/gui/RelayWindows.h"
 
@@ -13,6 +14,10 @@ template <class T> FormFactory make()
 
 void addRelayFactories(FormFactories& f)
 {
+    f.insert(QStringLiteral("Form_3000_1_0_2_0"), make<TForm_3000_1_0_2_0>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_0_Box"), make<TForm_3000_1_0_2_0_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_1"), make<TForm_3000_1_0_2_1>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_1_Box"), make<TForm_3000_1_0_2_1_Box>());
     f.insert(QStringLiteral("Form_3000_1_0_2_2"), make<TForm_3000_1_0_2_2>());
     f.insert(QStringLiteral("Form_3000_1_0_2_2_Box"), make<TForm_3000_1_0_2_2_Box>());
     f.insert(QStringLiteral("Form_3000_1_0_2_21"), make<TForm_3000_1_0_2_21>());

@@ -20,14 +20,14 @@ PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
 }  // namespace
 
 RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int channels, bool linePerChannel,
-                                    const std::function<void(int)>& clicked)
+                                    const std::function<void(int)>& clicked, bool onFirst)
 {
     RelayStatusWidgets w;
     for (int n = 1; n <= channels; ++n) {
         auto* label = new QLabel(QStringLiteral("K") + QString::number(n), group);
         label->setObjectName(name("StaticText", n));
-        PictureLabel* off = picture(group, name("Image", n), false);
-        PictureLabel* on = picture(group, name("Image", n + channels), true);
+        PictureLabel* off = picture(group, name("Image", onFirst ? n + channels : n), false);
+        PictureLabel* on = picture(group, name("Image", onFirst ? n : n + channels), true);
         w.labels << label;
         w.off << off;
         w.on << on;
@@ -45,8 +45,10 @@ RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int cha
             else
                 grid->addWidget(text, 2, 0, 1, channels);
         }
-        QObject::connect(off, &PictureLabel::clicked, group, [clicked, n] { clicked(n); });
-        QObject::connect(on, &PictureLabel::clicked, group, [clicked, n] { clicked(n); });
+        if (clicked) {
+            QObject::connect(off, &PictureLabel::clicked, group, [clicked, n] { clicked(n); });
+            QObject::connect(on, &PictureLabel::clicked, group, [clicked, n] { clicked(n); });
+        }
     }
     return w;
 }

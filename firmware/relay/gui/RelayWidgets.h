@@ -23,9 +23,10 @@ struct RelayStatusWidgets {
 
 // Pictures in two columns (K1..K3, K4..K6) or one row; a status line beside
 // each channel, or one wide line under the row. Clicks on either picture of
-// channel n call clicked(n).
+// channel n call clicked(n) (none without clicked). The off pictures are
+// Image1.. and the on pictures follow, or the reverse with onFirst.
 RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int channels, bool linePerChannel,
-                                    const std::function<void(int)>& clicked);
+                                    const std::function<void(int)>& clicked, bool onFirst = false);
 // Shows a relay report: the pictures of its channel, and its text in the
 // channel's line (or the one line).
 void showRelayReport(const RelayStatusWidgets& w, const relay::RelayReport& r);
