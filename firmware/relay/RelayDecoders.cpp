@@ -74,6 +74,20 @@ std::optional<HealthUpdate> decodeRelayHealth(const Frame& f, Byte tn, Byte tg)
 
 namespace vaskor::relay {
 
+const QStringList& channelSelectorTexts()
+{
+    static const QStringList texts = [] {
+        QStringList t{QStringLiteral("All")};
+        for (int n = 1; n <= 6; ++n)
+            t << QStringLiteral("K") + QString::number(n);
+        QString upTo = QStringLiteral("K1");
+        for (int n = 2; n <= 5; ++n)
+            t << (upTo += QStringLiteral("+K") + QString::number(n));
+        return t;
+    }();
+    return texts;
+}
+
 int powerUpChoice(Byte on, Byte last, int n)
 {
     const Byte bit = Byte(1 << (n - 1));

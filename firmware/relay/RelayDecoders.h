@@ -37,6 +37,9 @@ std::optional<HealthUpdate> decodeRelayHealth(const Frame& f, Byte tn, Byte tg);
 
 namespace vaskor::relay {
 
+// The channel selector: "All", "K1".."K6", "K1+K2" .. "K1+K2+K3+K4+K5".
+const QStringList& channelSelectorTexts();
+
 // Power-up value of channel n (1..): 0 "OFF", 1 "ON", 2 "Last state"; a
 // set "last" bit wins over the "on" bit.
 int powerUpChoice(Byte onBits, Byte lastBits, int n);

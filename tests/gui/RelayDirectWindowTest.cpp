@@ -24,12 +24,6 @@ protected:
         w = qobject_cast<RelayDirectWindow*>(window);
         ASSERT_TRUE(w);
     }
-    EepromBytes simEeprom()
-    {
-        EepromBytes e{};
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { e = n.eeprom; });
-        return e;
-    }
     void setBox(int k, const box::Entry& b)
     {
         sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { std::copy(b.begin(), b.end(), n.eeprom.begin() + 0x40 + 8 * k); });
@@ -41,17 +35,6 @@ protected:
         std::copy_n(e.begin() + 0x40 + 8 * k, 8, b.begin());
         return b;
     }
-    void open()
-    {
-        Dialogs::showModal(w);
-        ASSERT_TRUE(w->statusRunning());
-    }
-    void configure()
-    {
-        w->PageControl1->setCurrentIndex(1);
-        ASSERT_FALSE(w->statusRunning());
-    }
-    QString cell(int row, int col) { return w->ListView1->topLevelItem(row)->text(col); }
     int exits()
     {
         return sentCount([](const Frame& f) { return f.type() == FrameType::ExitProgramming; });

@@ -24,16 +24,6 @@ protected:
         w = qobject_cast<RelayEepromWindow*>(window);
         ASSERT_TRUE(w);
     }
-    EepromBytes simEeprom()
-    {
-        EepromBytes e{};
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { e = n.eeprom; });
-        return e;
-    }
-    void setSimEeprom(const EepromBytes& e)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { n.eeprom = e; });
-    }
     EepromBytes sample()
     {
         EepromBytes e;
@@ -52,22 +42,6 @@ protected:
         box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
         return e;
     }
-    void open()
-    {
-        Dialogs::showModal(w);
-        ASSERT_TRUE(w->statusRunning());
-    }
-    void configure()
-    {
-        w->PageControl1->setCurrentIndex(1);
-        ASSERT_FALSE(w->statusRunning());
-    }
-    void read()
-    {
-        w->BitBtn3->click();
-        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
-    }
-    QString cell(int row, int col) { return w->ListView1->topLevelItem(row)->text(col); }
     int steps(Byte command)
     {
         return sentCount([&](const Frame& f) {

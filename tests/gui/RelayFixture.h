@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QThread>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "firmware/common/gui/FirmwareWindow.h"
 #include "sim/Simulator.h"
 #include "support/SimFixture.h"
 
@@ -131,6 +135,38 @@ protected:
             std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
             std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
         });
+    }
+    // The window shown, its Configure tab chosen, its Read pressed.
+    FirmwareWindow* frame() { return qobject_cast<FirmwareWindow*>(window); }
+    void open()
+    {
+        Dialogs::showModal(frame());
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_TRUE(frame()->statusRunning());
+    }
+    void configure()
+    {
+        frame()->PageControl1->setCurrentIndex(1);
+        ASSERT_FALSE(frame()->statusRunning());
+    }
+    void read()
+    {
+        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    QString cell(int row, int col)
+    {
+        return window->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(row)->text(col);
+    }
+    EepromBytes simEeprom()
+    {
+        EepromBytes e{};
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { e = n.eeprom; });
+        return e;
+    }
+    void setSimEeprom(const EepromBytes& e)
+    {
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { n.eeprom = e; });
     }
     int sentCount(const std::function<bool(const Frame&)>& which)
     {

@@ -67,23 +67,6 @@ protected:
         return img;
     }
 
-    void open()
-    {
-        Dialogs::showModal(w);
-        ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(w->statusRunning());
-    }
-    void configure()
-    {
-        w->PageControl1->setCurrentIndex(1);
-        ASSERT_FALSE(w->statusRunning());
-    }
-    void read()
-    {
-        w->BitBtn3->click();
-        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
-    }
-    QString cell(int row, int col) { return w->ListView1->topLevelItem(row)->text(col); }
 };
 
 }  // namespace

@@ -69,3 +69,27 @@ TEST(RelayHealth, ValuesSinceRestartAndMaximumEver)
     EXPECT_FALSE(decodeRelayHealth(Frame::make(0x115, true, 4, 2, {3, 0, 0, 0, 0, 0, 0, 0}), 4, 2));
     EXPECT_FALSE(decodeRelayHealth(now, 4, 3));
 }
+
+TEST(RelaySelector, TextsAndPowerUpChoices)
+{
+    const QStringList& t = channelSelectorTexts();
+    ASSERT_EQ(t.size(), 11);
+    EXPECT_EQ(t[0], QStringLiteral("All"));
+    EXPECT_EQ(t[6], QStringLiteral("K6"));
+    EXPECT_EQ(t[7], QStringLiteral("K1+K2"));
+    EXPECT_EQ(t[10], QStringLiteral("K1+K2+K3+K4+K5"));
+
+    Byte on = 0x01, last = 0x01;
+    EXPECT_EQ(powerUpChoice(on, last, 1), 2);
+    setPowerUpChoice(on, last, 1, 0);
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(last, 0);
+    setPowerUpChoice(on, last, 2, 1);
+    EXPECT_EQ(on, 0x02);
+    setPowerUpChoice(on, last, 2, 2);
+    EXPECT_EQ(on, 0x02);
+    EXPECT_EQ(last, 0x02);
+    setPowerUpChoice(on, last, 2, -1);
+    EXPECT_EQ(on, 0x02);
+    EXPECT_EQ(last, 0);
+}

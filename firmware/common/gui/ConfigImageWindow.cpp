@@ -118,8 +118,7 @@ void ConfigImageWindow::setReadState(bool read)
 box::Listing ConfigImageWindow::listing() const
 {
     box::Listing l;
-    for (int i = 0; i < ListBox4->count(); ++i)
-        l.instructions << ListBox4->item(i)->text();
+    l.instructions = listTexts(ListBox4);
     l.ownCount = config_.ownCount;
     l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
     return l;
@@ -304,13 +303,7 @@ int ConfigImageWindow::selectedBox() const
 
 BoxLists ConfigImageWindow::boxLists() const
 {
-    const auto items = [](QListWidget* l) {
-        QStringList t;
-        for (int i = 0; i < l->count(); ++i)
-            t << l->item(i)->text();
-        return t;
-    };
-    return {items(ListBox4), items(ListBox3), items(ListBox5), items(ListBox6), config_.ownCount};
+    return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), config_.ownCount};
 }
 
 bool ConfigImageWindow::boxMark(int k) const

@@ -102,8 +102,7 @@ void EepromImageWindow::takeReadImage(bool read)
 box::Listing EepromImageWindow::listing() const
 {
     box::Listing l;
-    for (int i = 0; i < ListBox4->count(); ++i)
-        l.instructions << ListBox4->item(i)->text();
+    l.instructions = listTexts(ListBox4);
     l.ownCount = eeprom_.ownCount;
     l.boxes = eeprom_.boxes;
     l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
@@ -219,13 +218,7 @@ int EepromImageWindow::selectedBox() const
 
 BoxLists EepromImageWindow::boxLists() const
 {
-    const auto items = [](QListWidget* l) {
-        QStringList t;
-        for (int i = 0; i < l->count(); ++i)
-            t << l->item(i)->text();
-        return t;
-    };
-    return {items(ListBox4), items(ListBox3), items(ListBox5), items(ListBox6), eeprom_.ownCount, ownParameters()};
+    return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), eeprom_.ownCount, ownParameters()};
 }
 
 QStringList EepromImageWindow::ownParameters() const

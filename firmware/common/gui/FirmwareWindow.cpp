@@ -48,6 +48,15 @@ void translateHeader(const QString& section, QTreeWidget* tree)
         h->setText(i, Translate(section, h->text(i)));
 }
 
+QStringList listTexts(const QListWidget* list)
+{
+    QStringList t;
+    if (list)
+        for (int i = 0; i < list->count(); ++i)
+            t << list->item(i)->text();
+    return t;
+}
+
 namespace {
 template <class T> T* named(T* w, const char* name)
 {
@@ -218,6 +227,13 @@ void FirmwareWindow::StopStatusThread()
     status_->stopAndWait();
     status_.reset();
     core().FlushInput();
+}
+
+void FirmwareWindow::sendDirectControl(Byte instr, Byte p1, Byte p2)
+{
+    Core& c = core();
+    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
+                                   c.TargetGroup, instr, p1, p2));
 }
 
 void FirmwareWindow::post(std::function<void()> fn)

@@ -58,6 +58,8 @@ void translateInPlace(const QString& section, QWidget* w);
 void translateItems(const QString& section, QListWidget* list);
 void translateItems(const QString& section, QComboBox* box);
 void translateHeader(const QString& section, QTreeWidget* tree);
+// The item texts of a list (none for a null list).
+QStringList listTexts(const QListWidget* list);
 
 class FirmwareWindow : public QDialog {
     Q_OBJECT
@@ -70,6 +72,8 @@ public:
     TFormMain& mainWindow() const { return main_; }
     QString section() const { return spec_.section; }
     bool statusRunning() const { return status_ && status_->running(); }
+    // DirectControl 10 A0 CN CG FF FF TN TG FF instr p1 p2; no answer is awaited.
+    void sendDirectControl(Byte instr, Byte p1, Byte p2);
 
     // Identity panel.
     QWidget* Panel2;

@@ -10,21 +10,7 @@
 namespace vaskor {
 
 namespace {
-const QStringList kSelector = {QStringLiteral("All"),         QStringLiteral("K1"),
-                               QStringLiteral("K2"),          QStringLiteral("K3"),
-                               QStringLiteral("K4"),          QStringLiteral("K5"),
-                               QStringLiteral("K6"),          QStringLiteral("K1+K2"),
-                               QStringLiteral("K1+K2+K3"),    QStringLiteral("K1+K2+K3+K4"),
-                               QStringLiteral("K1+K2+K3+K4+K5")};
 
-QStringList texts(const QListWidget* l)
-{
-    QStringList t;
-    if (l)
-        for (int i = 0; i < l->count(); ++i)
-            t << l->item(i)->text();
-    return t;
-}
 
 FirmwareWindowSpec frameOf(const QString& version)
 {
@@ -69,7 +55,7 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
         Label12->setObjectName(QStringLiteral("Label12"));
         ListBox2 = new QListWidget(GroupBox2);
         ListBox2->setObjectName(QStringLiteral("ListBox2"));
-        ListBox2->addItems(kSelector);
+        ListBox2->addItems(relay::channelSelectorTexts());
         grid->addWidget(Label12, 0, col);
         grid->addWidget(ListBox2, 1, col++);
     }
@@ -134,10 +120,10 @@ void RelayDirectWindow::readDone()
 BoxLists RelayDirectWindow::boxLists() const
 {
     BoxLists l;
-    l.instructions = texts(ListBox1);
-    l.delays = texts(ListBox3);
+    l.instructions = listTexts(ListBox1);
+    l.delays = listTexts(ListBox3);
     l.ownCount = int(l.instructions.size());
-    l.ownParameters = selector_ ? texts(ListBox2) : box::levelValueTexts();
+    l.ownParameters = selector_ ? listTexts(ListBox2) : box::levelValueTexts();
     return l;
 }
 
@@ -159,28 +145,22 @@ std::array<QString, 4> RelayDirectWindow::rowTexts(const box::Entry& e) const
     return {instr, box::delayText(e[box::Field::Param2]), nodeText(e[box::Field::Node], e[box::Field::Group]), sends};
 }
 
-void RelayDirectWindow::sendDirect(Byte instr, Byte p1, Byte p2)
-{
-    Core& c = core();
-    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
-                                   c.TargetGroup, instr, p1, p2));
-}
 
 void RelayDirectWindow::BitBtn2Click()
 {
-    sendDirect(Byte(ListBox1->currentRow()), ListBox2 ? Byte(ListBox2->currentRow()) : Byte(0xFF),
+    sendDirectControl(Byte(ListBox1->currentRow()), ListBox2 ? Byte(ListBox2->currentRow()) : Byte(0xFF),
                Byte(ListBox3->currentRow()));
 }
 
 void RelayDirectWindow::ImageClick(int n)
 {
-    sendDirect(2, Byte(n), 0);
+    sendDirectControl(2, Byte(n), 0);
 }
 
 StatusCycle RelayDirectWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
-    const QStringList instructions = texts(ListBox1), selector = texts(ListBox2);
+    const QStringList instructions = listTexts(ListBox1), selector = listTexts(ListBox2);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const int channels = int(status.off.size());
     StatusCycle cycle;

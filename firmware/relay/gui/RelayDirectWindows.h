@@ -50,7 +50,6 @@ protected:
     QWidget* controlFocus() override { return status.texts.value(0); }
 
 private:
-    void sendDirect(Byte instr, Byte p1, Byte p2);
     bool selector_;
 };
 

@@ -11,12 +11,6 @@ namespace vaskor {
 namespace {
 const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
                                       QStringLiteral("TOGGLE BOX")};
-const QStringList kSelector = {QStringLiteral("All"),         QStringLiteral("K1"),
-                               QStringLiteral("K2"),          QStringLiteral("K3"),
-                               QStringLiteral("K4"),          QStringLiteral("K5"),
-                               QStringLiteral("K6"),          QStringLiteral("K1+K2"),
-                               QStringLiteral("K1+K2+K3"),    QStringLiteral("K1+K2+K3+K4"),
-                               QStringLiteral("K1+K2+K3+K4+K5")};
 constexpr int kChannels = 6;
 constexpr int kPowerUpOn = 45;
 constexpr int kPowerUpLast = 46;
@@ -31,13 +25,6 @@ EepromImageSpec eepromSpec(const RelayEepromSpec& s)
     return e;
 }
 
-QStringList texts(const QListWidget* l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
 }  // namespace
 
 RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spec)
@@ -64,7 +51,7 @@ RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spe
     ListBox1->addItems(spec.instructions);
     ListBox2 = new QListWidget(GroupBox2);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->addItems(kSelector);
+    ListBox2->addItems(relay::channelSelectorTexts());
     ListBox3->setParent(GroupBox2);
     BitBtn2 = new QPushButton(QStringLiteral("Send"), GroupBox2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
@@ -116,13 +103,13 @@ void RelayEepromWindow::translateMember()
 
 QStringList RelayEepromWindow::ownParameters() const
 {
-    return texts(ListBox2);
+    return listTexts(ListBox2);
 }
 
 box::Listing RelayEepromWindow::listing() const
 {
     box::Listing l = EepromImageWindow::listing();
-    const QStringList own = texts(ListBox1), selector = texts(ListBox2);
+    const QStringList own = listTexts(ListBox1), selector = listTexts(ListBox2);
     l.own = [own, selector](const box::Entry& e) -> std::optional<std::pair<QString, QString>> {
         const Byte code = e[box::Field::Instruction], p1 = e[box::Field::Param1];
         if (code >= own.size() || p1 >= selector.size())
@@ -164,27 +151,21 @@ void RelayEepromWindow::PowerUpChange(int n)
     relay::setPowerUpChoice(img[kPowerUpOn], img[kPowerUpLast], n, powerUp[n - 1]->currentIndex());
 }
 
-void RelayEepromWindow::sendDirect(Byte instr, Byte p1, Byte p2)
-{
-    Core& c = core();
-    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
-                                   c.TargetGroup, instr, p1, p2));
-}
 
 void RelayEepromWindow::BitBtn2Click()
 {
-    sendDirect(Byte(ListBox1->currentRow()), Byte(ListBox2->currentRow()), Byte(ListBox3->currentRow()));
+    sendDirectControl(Byte(ListBox1->currentRow()), Byte(ListBox2->currentRow()), Byte(ListBox3->currentRow()));
 }
 
 void RelayEepromWindow::ImageClick(int n)
 {
-    sendDirect(2, Byte(n), 0);
+    sendDirectControl(2, Byte(n), 0);
 }
 
 StatusCycle RelayEepromWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
-    const QStringList instructions = texts(ListBox1), selector = texts(ListBox2);
+    const QStringList instructions = listTexts(ListBox1), selector = listTexts(ListBox2);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const bool perChannel = linePerChannel_;
     StatusCycle cycle;

@@ -121,18 +121,11 @@ void RelayConfigWindow::translateMember()
             powerUp[n]->setItemText(i, powerUp[0]->itemText(i));
 }
 
-QStringList RelayConfigWindow::instructionTexts() const
-{
-    QStringList t;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        t << ListBox1->item(i)->text();
-    return t;
-}
 
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = box::maskDelayTexts(instructionTexts(), channels_);
+    l.own = box::maskDelayTexts(listTexts(ListBox1), channels_);
     return l;
 }
 
@@ -172,12 +165,6 @@ void RelayConfigWindow::PowerUpChange(int n)
 
 // --- direct control ------------------------------------------------------------
 
-void RelayConfigWindow::sendDirect(Byte instr, Byte p1, Byte p2)
-{
-    Core& c = core();
-    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
-                                   c.TargetGroup, instr, p1, p2));
-}
 
 void RelayConfigWindow::BitBtn2Click()
 {
@@ -185,12 +172,12 @@ void RelayConfigWindow::BitBtn2Click()
     for (int n = 0; n < channelChecks.size(); ++n)
         if (channelChecks[n]->isChecked())
             mask |= Byte(1 << n);
-    sendDirect(Byte(ListBox1->currentRow()), mask, Byte(ListBox3->currentRow()));
+    sendDirectControl(Byte(ListBox1->currentRow()), mask, Byte(ListBox3->currentRow()));
 }
 
 void RelayConfigWindow::ImageClick(int n)
 {
-    sendDirect(2, Byte(1 << (n - 1)), 0);
+    sendDirectControl(2, Byte(1 << (n - 1)), 0);
 }
 
 // --- status ----------------------------------------------------------------------
@@ -199,7 +186,7 @@ StatusCycle RelayConfigWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
     const int channels = channels_;
-    const QStringList instructions = instructionTexts();
+    const QStringList instructions = listTexts(ListBox1);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     StatusCycle cycle;
