@@ -276,6 +276,68 @@ TEST_F(RelayWindowTest, ClosingFromTheControlTabStopsTheWorkerBeforeSaving)
     EXPECT_EQ(simImage()[45], 0x07);
 }
 
+TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
+{
+    setSimImage(ConfigBytes{});
+    open();
+    configure();
+    read();
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Turn off"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("any in group 0"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("0xXX 0xXX 0xXX"));
+    w->ListView1->topLevelItem(7)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(w->ConfigChanged());
+    w->ListView1->topLevelItem(7)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(w->ConfigChanged());
+
+    // A Read that fails: nothing can be saved, erased or edited any more.
+    sim.dropAnswers(FrameType::Address, 1000);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_FALSE(w->imageRead());
+    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    EXPECT_FALSE(w->powerUp[0]->isEnabled());
+    sim.dropAnswers(FrameType::Address, 0);
+    w->close();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+}
+
+TEST_F(RelayWindowTest, NotesAreLimitedByTheBytesTheNodeStores)
+{
+    ConfigBytes img = sampleImage();
+    std::fill(img.begin() + 1280, img.end(), Byte('x'));  // 1024 characters, no NUL
+    setSimImage(img);
+    open();
+    configure();
+    read();
+    ASSERT_EQ(w->Memo1->toPlainText().size(), 1024);
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 0"));
+    QTextCursor c = w->Memo1->textCursor();
+    c.movePosition(QTextCursor::End);
+    w->Memo1->setTextCursor(c);
+    w->Memo1->insertPlainText(QStringLiteral("y"));
+    EXPECT_EQ(w->Memo1->toPlainText().size(), 1024);
+    w->Memo1->textCursor().deletePreviousChar();
+    EXPECT_EQ(w->Memo1->toPlainText().size(), 1023);
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 1"));
+    EXPECT_EQ(core().EditedConfigImage[2302], 'x');
+    EXPECT_EQ(core().EditedConfigImage[2303], 0);
+    // A line break counts two bytes: it does not fit into the last one.
+    w->Memo1->insertPlainText(QStringLiteral("\n"));
+    EXPECT_EQ(w->Memo1->toPlainText().size(), 1023);
+    c = w->Memo1->textCursor();
+    c.movePosition(QTextCursor::Start);
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 3);
+    c.removeSelectedText();
+    w->Memo1->setTextCursor(c);
+    w->Memo1->insertPlainText(QStringLiteral("\n"));
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 2"));
+    EXPECT_EQ(core().EditedConfigImage[1280], '\r');
+    EXPECT_EQ(core().EditedConfigImage[1281], '\n');
+}
+
 TEST_F(RelayWindowTest, SendAndPictureClicksPutTheirBytesIntoDirectControl)
 {
     open();
