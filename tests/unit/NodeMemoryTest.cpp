@@ -11,7 +11,7 @@ namespace {
 using test::SimFixture;
 
 // A fixture with relay node (3,1) whose memory holds a recognisable image.
-class NodeMemoryTest : public ::testing::Test {
+class NodeMemoryTest : public ::testing::TestWithParam<SimFixture::Transport> {
 protected:
     void SetUp() override
     {
@@ -42,11 +42,11 @@ protected:
         return n;
     }
 
-    SimFixture f;
+    SimFixture f{GetParam()};
     ConfigBytes image{};
 };
 
-TEST_F(NodeMemoryTest, ReadNodeConfigReadsTheWholeImageIn288Steps)
+TEST_P(NodeMemoryTest, ReadNodeConfigReadsTheWholeImageIn288Steps)
 {
     ASSERT_TRUE(f.core->ReadNodeConfig());
     EXPECT_EQ(f.core->ConfigImage, image);
@@ -75,7 +75,7 @@ std::array<Byte, 4> at(std::uint32_t a, Byte cmd)
     return {Byte(a >> 16), Byte(a >> 8), Byte(a), cmd};
 }
 
-TEST_F(NodeMemoryTest, WriteNodeConfigChangesErasesAndRewritesAChangedFlashBlock)
+TEST_P(NodeMemoryTest, WriteNodeConfigChangesErasesAndRewritesAChangedFlashBlock)
 {
     ASSERT_TRUE(f.core->ReadNodeConfig());
     f.sim.clearReceived();
@@ -94,7 +94,7 @@ TEST_F(NodeMemoryTest, WriteNodeConfigChangesErasesAndRewritesAChangedFlashBlock
     EXPECT_TRUE(f.host.messages.isEmpty());
 }
 
-TEST_F(NodeMemoryTest, WriteNodeConfigChangesWritesOneEepromStep)
+TEST_P(NodeMemoryTest, WriteNodeConfigChangesWritesOneEepromStep)
 {
     ASSERT_TRUE(f.core->ReadNodeConfig());
     f.sim.clearReceived();
@@ -112,7 +112,7 @@ TEST_F(NodeMemoryTest, WriteNodeConfigChangesWritesOneEepromStep)
     EXPECT_TRUE(addresses().empty());
 }
 
-TEST_F(NodeMemoryTest, EraseNodeConfigRangeKeepsTheIdentifierBytes)
+TEST_P(NodeMemoryTest, EraseNodeConfigRangeKeepsTheIdentifierBytes)
 {
     ASSERT_TRUE(f.core->EraseNodeConfigRange(40, kConfigSize, true));
     EXPECT_EQ(f.host.progressMax, 59);
@@ -127,7 +127,7 @@ TEST_F(NodeMemoryTest, EraseNodeConfigRangeKeepsTheIdentifierBytes)
         ASSERT_EQ(node[size_t(i)], i < 40 ? image[size_t(i)] : 0xFF) << i;
 }
 
-TEST_F(NodeMemoryTest, ClearNodeEepromRangeIn24Steps)
+TEST_P(NodeMemoryTest, ClearNodeEepromRangeIn24Steps)
 {
     ASSERT_TRUE(f.core->ClearNodeEepromRange(64, 255));
     const auto a = addresses();
@@ -139,7 +139,7 @@ TEST_F(NodeMemoryTest, ClearNodeEepromRangeIn24Steps)
         ASSERT_EQ(e[size_t(i)], i < 64 ? image[size_t(i)] : 0xFF) << i;
 }
 
-TEST_F(NodeMemoryTest, EchoWithheldThreeTimesIsTriedAgain)
+TEST_P(NodeMemoryTest, EchoWithheldThreeTimesIsTriedAgain)
 {
     for (int type : {FrameType::Address, FrameType::Data}) {
         f.sim.clearReceived();
@@ -152,7 +152,7 @@ TEST_F(NodeMemoryTest, EchoWithheldThreeTimesIsTriedAgain)
     }
 }
 
-TEST_F(NodeMemoryTest, EchoWithheldAlwaysIsATransmissionError)
+TEST_P(NodeMemoryTest, EchoWithheldAlwaysIsATransmissionError)
 {
     for (int type : {FrameType::Address, FrameType::Data}) {
         f.sim.clearReceived();
@@ -168,7 +168,7 @@ TEST_F(NodeMemoryTest, EchoWithheldAlwaysIsATransmissionError)
 }
 
 // An echo that differs in the command, the address or the node is none.
-TEST_F(NodeMemoryTest, WrongEchoCountsAsNone)
+TEST_P(NodeMemoryTest, WrongEchoCountsAsNone)
 {
     const struct {
         int type;
@@ -194,7 +194,7 @@ TEST_F(NodeMemoryTest, WrongEchoCountsAsNone)
 
 // Ranges that do not end on a step boundary never reach past the EEPROM,
 // and bytes of the node outside the range keep their values.
-TEST_F(NodeMemoryTest, UnalignedEepromRangesStayInside)
+TEST_P(NodeMemoryTest, UnalignedEepromRangesStayInside)
 {
     EepromBytes buf;
     buf.fill(0x33);
@@ -216,6 +216,9 @@ TEST_F(NodeMemoryTest, UnalignedEepromRangesStayInside)
     }
     EXPECT_TRUE(f.host.messages.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, NodeMemoryTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
+                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace
 }  // namespace vaskor

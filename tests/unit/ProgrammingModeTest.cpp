@@ -11,7 +11,7 @@ namespace {
 
 using test::SimFixture;
 
-class ProgrammingModeTest : public ::testing::Test {
+class ProgrammingModeTest : public ::testing::TestWithParam<SimFixture::Transport> {
 protected:
     void SetUp() override
     {
@@ -33,10 +33,10 @@ protected:
         f.sim.withNode(node, group, [&](sim::SimNode& n) { p = n.programming; });
         return p;
     }
-    SimFixture f;
+    SimFixture f{GetParam()};
 };
 
-TEST_F(ProgrammingModeTest, EnterSendsTheRequestAndShowsTheNode)
+TEST_P(ProgrammingModeTest, EnterSendsTheRequestAndShowsTheNode)
 {
     ASSERT_TRUE(f.core->EnterNodeProgramming(3, 1));
     const auto req = sentOfType(FrameType::EnterProgramming);
@@ -48,7 +48,7 @@ TEST_F(ProgrammingModeTest, EnterSendsTheRequestAndShowsTheNode)
     EXPECT_TRUE(f.host.treeIcons.value(QStringLiteral("(3,1)")));
 }
 
-TEST_F(ProgrammingModeTest, SecondEnterSendsNothing)
+TEST_P(ProgrammingModeTest, SecondEnterSendsNothing)
 {
     ASSERT_TRUE(f.core->EnterNodeProgramming(3, 1));
     EXPECT_TRUE(f.core->EnterNodeProgramming(3, 1));
@@ -56,7 +56,7 @@ TEST_F(ProgrammingModeTest, SecondEnterSendsNothing)
     EXPECT_EQ(sentOfType(FrameType::EnterProgramming).size(), 1u);
 }
 
-TEST_F(ProgrammingModeTest, AnswerFromAnotherNodeIsNotTaken)
+TEST_P(ProgrammingModeTest, AnswerFromAnotherNodeIsNotTaken)
 {
     // (5,2) answers, but (5,1) was asked and does not exist.
     f.sim.emitFrame(Frame::make(FrameType::EnterProgramming, true, 5, 2, {0xFF, 0xFF, 5, 2, 0xFF, 0xFF, 0xFF, 0xFF}));
@@ -70,7 +70,7 @@ TEST_F(ProgrammingModeTest, AnswerFromAnotherNodeIsNotTaken)
 
 // RxFrame still holds the answer of the first entry: it must not count for
 // the second, when the node has gone silent.
-TEST_F(ProgrammingModeTest, StaleAnswerDoesNotCountForANewEntry)
+TEST_P(ProgrammingModeTest, StaleAnswerDoesNotCountForANewEntry)
 {
     ASSERT_TRUE(f.core->EnterNodeProgramming(3, 1));
     f.core->ExitNodeProgramming(3, 1);
@@ -80,7 +80,7 @@ TEST_F(ProgrammingModeTest, StaleAnswerDoesNotCountForANewEntry)
     EXPECT_FALSE(f.core->ProgrammingModeActive);
 }
 
-TEST_F(ProgrammingModeTest, ExitSendsTwoFramesAndClearsTheFlag)
+TEST_P(ProgrammingModeTest, ExitSendsTwoFramesAndClearsTheFlag)
 {
     ASSERT_TRUE(f.core->EnterNodeProgramming(3, 1));
     f.sim.clearReceived();
@@ -106,7 +106,7 @@ TEST_F(ProgrammingModeTest, ExitSendsTwoFramesAndClearsTheFlag)
     EXPECT_FALSE(f.core->ProgrammingModeActive);
 }
 
-TEST_F(ProgrammingModeTest, InterfaceProgrammingMode)
+TEST_P(ProgrammingModeTest, InterfaceProgrammingMode)
 {
     ASSERT_TRUE(f.core->EnterInterfaceProgramming());
     ASSERT_EQ(f.sim.interfaceMessagesReceived().size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(ProgrammingModeTest, InterfaceProgrammingMode)
     EXPECT_EQ(f.host.statusPanel[1], QString());
 }
 
-TEST_F(ProgrammingModeTest, SilentInterfaceDoesNotEnter)
+TEST_P(ProgrammingModeTest, SilentInterfaceDoesNotEnter)
 {
     f.sim.withInterface([](sim::InterfaceSpec& s, auto&, auto&) { s.silent = true; });
     EXPECT_FALSE(f.core->EnterInterfaceProgramming());
@@ -136,7 +136,7 @@ TEST_F(ProgrammingModeTest, SilentInterfaceDoesNotEnter)
     EXPECT_FALSE(f.core->ProgrammingModeActive);
 }
 
-TEST_F(ProgrammingModeTest, NewIdentifierCountsWhenTheNodeLeaves)
+TEST_P(ProgrammingModeTest, NewIdentifierCountsWhenTheNodeLeaves)
 {
     f.setTarget(3, 1);
     EepromBytes id{};
@@ -152,6 +152,9 @@ TEST_F(ProgrammingModeTest, NewIdentifierCountsWhenTheNodeLeaves)
     EXPECT_TRUE(f.sim.hasNode(9, 4));
     EXPECT_FALSE(f.sim.hasNode(3, 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, ProgrammingModeTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
+                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
 
 }  // namespace
 }  // namespace vaskor
