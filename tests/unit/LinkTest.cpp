@@ -277,3 +277,35 @@ TEST(LinkErrors, BusySerialPort)
 
 }  // namespace
 }  // namespace vaskor
+
+namespace vaskor {
+namespace {
+
+// A link that dropped has nothing waiting, even what came before the drop.
+TEST(LinkErrors, NothingIsReadFromALinkThatDropped)
+{
+    SimFixture f;
+    ASSERT_TRUE(f.connectFast());
+    f.sim.emitRaw(counting(13));
+    ASSERT_TRUE(f.waitForBytes(13));
+    f.sim.closeConnection();
+    ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
+    EXPECT_EQ(f.core->BytesWaiting(), 0);
+    EXPECT_FALSE(f.core->ReceiveInterfaceMessage());
+}
+
+// A serial device that goes away disconnects without a socket error text.
+TEST(LinkErrors, SerialDeviceGoingAwayDisconnectsQuietly)
+{
+    SimFixture f(SimFixture::Pty);
+    ASSERT_TRUE(f.connectFast());
+    f.host.statusPanel[0] = QStringLiteral(" Connected to port COM1");
+    f.sim.stop();
+    ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
+    f.host.processPosted();
+    EXPECT_EQ(f.host.statusPanel[0], QString());
+    EXPECT_FALSE(f.host.connected);
+}
+
+}  // namespace
+}  // namespace vaskor
