@@ -1,0 +1,256 @@
+#include "core/IniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "core/Cp1250.h"
+
+namespace vaskor {
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+// Blanks only: a no-break space or the like inside a translation stays.
+QStringView trimBlanks(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    return trimBlanks(a).compare(trimBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+bool isValidUtf8(const QByteArray& data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(data);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+}  // namespace
+
+QString IniFile::lookupName(QStringView name)
+{
+    return trimBlanks(name).toString().toCaseFolded();
+}
+
+bool IniFile::load(const QString& path)
+{
+    lines_.clear();
+    cp1250_ = false;
+    eol_ = "\n";
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    setData(data);
+    return true;
+}
+
+void IniFile::setData(const QByteArray& data)
+{
+    lines_.clear();
+    const QByteArray body = data.startsWith(kBom) ? data.mid(kBom.size()) : data;
+    cp1250_ = !isValidUtf8(body);
+    eol_ = "\n";
+    const qsizetype firstBreak = data.indexOf('\n');
+    if (firstBreak > 0 && data[firstBreak - 1] == '\r')
+        eol_ = "\r\n";
+
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        qsizetype end = data.indexOf('\n', pos);
+        end = end < 0 ? data.size() : end + 1;
+        Line line;
+        line.raw = data.mid(pos, end - pos);
+        parse(line, pos == 0);
+        lines_.append(line);
+        pos = end;
+    }
+}
+
+QByteArray IniFile::data() const
+{
+    QByteArray out;
+    for (const Line& line : lines_)
+        out += line.raw;
+    return out;
+}
+
+void IniFile::parse(Line& line, bool first) const
+{
+    QByteArray bytes = line.raw;
+    if (first && bytes.startsWith(kBom))
+        bytes.remove(0, kBom.size());
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    const QString decoded = cp1250_ ? fromCp1250(bytes) : QString::fromUtf8(bytes);
+    const QStringView text = trimBlanks(decoded);
+
+    line.kind = Kind::Other;
+    line.name.clear();
+    line.value.clear();
+    if (text.isEmpty()) {
+        line.kind = Kind::Blank;
+        return;
+    }
+    if (text.front() == u';')
+        return;
+    if (text.front() == u'[') {
+        const qsizetype close = text.indexOf(u']');
+        if (close < 0)
+            return;
+        line.kind = Kind::Section;
+        line.name = trimBlanks(text.mid(1, close - 1)).toString();
+        return;
+    }
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq < 0)
+        return;
+    const QStringView key = trimBlanks(text.left(eq));
+    if (key.isEmpty())
+        return;
+    QStringView value = trimBlanks(text.mid(eq + 1));
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        value = value.mid(1, value.size() - 2);
+    line.kind = Kind::Entry;
+    line.name = key.toString();
+    line.value = value.toString();
+}
+
+QByteArray IniFile::encode(const QString& text) const
+{
+    return cp1250_ ? toCp1250(text) : text.toUtf8();
+}
+
+int IniFile::findSection(QStringView section) const
+{
+    for (int i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section && sameName(lines_[i].name, section))
+            return i;
+    return -1;
+}
+
+int IniFile::sectionEnd(int header) const
+{
+    int i = header + 1;
+    while (i < lines_.size() && lines_[i].kind != Kind::Section)
+        ++i;
+    return i;
+}
+
+std::optional<QString> IniFile::value(QStringView section, QStringView key) const
+{
+    const int header = findSection(section);
+    if (header < 0)
+        return std::nullopt;
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i)
+        if (lines_[i].kind == Kind::Entry && sameName(lines_[i].name, key))
+            return lines_[i].value;
+    return std::nullopt;
+}
+
+QString IniFile::value(QStringView section, QStringView key, const QString& fallback) const
+{
+    return value(section, key).value_or(fallback);
+}
+
+void IniFile::insertLine(int at, const QString& text)
+{
+    // The line before the new one needs its line break.
+    if (at > 0 && !lines_[at - 1].raw.endsWith('\n'))
+        lines_[at - 1].raw += eol_;
+    Line line;
+    line.raw = encode(text) + eol_;
+    parse(line, at == 0 && lines_.isEmpty());
+    lines_.insert(at, line);
+}
+
+void IniFile::setValue(const QString& section, const QString& key, const QString& value)
+{
+    QString clean = value;
+    clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString sectionName = trimBlanks(section).toString();
+    const QString keyName = trimBlanks(key).toString();
+
+    const int header = findSection(sectionName);
+    if (header < 0) {
+        int at = int(lines_.size());
+        if (at > 0 && lines_.back().kind != Kind::Blank)
+            insertLine(at++, QString());
+        insertLine(at++, QLatin1Char('[') + sectionName + QLatin1Char(']'));
+        insertLine(at, keyName + QLatin1Char('=') + clean);
+        return;
+    }
+    const int end = sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        Line& line = lines_[i];
+        if (line.kind != Kind::Entry || !sameName(line.name, keyName))
+            continue;
+        QByteArray eol;
+        if (line.raw.endsWith("\r\n"))
+            eol = "\r\n";
+        else if (line.raw.endsWith('\n'))
+            eol = "\n";
+        line.raw = encode(line.name + QLatin1Char('=') + clean) + eol;
+        parse(line, false);
+        return;
+    }
+    int last = end - 1;
+    while (last > header && lines_[last].kind == Kind::Blank)
+        --last;
+    insertLine(last + 1, keyName + QLatin1Char('=') + clean);
+}
+
+IniFile::Table IniFile::table() const
+{
+    Table table;
+    QString current;
+    bool active = false;  // inside the first section of its name
+    for (const Line& line : lines_) {
+        if (line.kind == Kind::Section) {
+            current = lookupName(line.name);
+            active = !table.contains(current);
+            if (active)
+                table.insert(current, {});
+        } else if (line.kind == Kind::Entry && active) {
+            QHash<QString, QString>& keys = table[current];
+            const QString name = lookupName(line.name);
+            if (!keys.contains(name))
+                keys.insert(name, line.value);
+        }
+    }
+    return table;
+}
+
+bool IniFile::save(const QString& path) const
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = data();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+}  // namespace vaskor
