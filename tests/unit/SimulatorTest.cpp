@@ -267,6 +267,7 @@ TEST_F(SimulatorTest, GarbageNeverStopsTheSimulator)
 TEST_F(SimulatorTest, FamilyModuleAnswersStatusAndSeesModuleMessages)
 {
     std::vector<Frame> seen;
+    sim.withNode(3, 1, [](sim::SimNode& n) { n.module = nullptr; });
     sim.withNode(4, 1, [&](sim::SimNode& n) {
         n.module = [&seen](sim::SimNode& self, const Frame& request, std::vector<Frame>& answers) {
             seen.push_back(request);
