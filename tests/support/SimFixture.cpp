@@ -111,6 +111,11 @@ void SimFixture::setSimConfigImage(int node, int group, const ConfigBytes& image
     });
 }
 
+QByteArray hexBytes(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
 sim::NodeSpec SimFixture::relaySpec(int node, int group)
 {
     sim::NodeSpec s;

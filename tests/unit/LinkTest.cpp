@@ -19,7 +19,7 @@ using test::SimFixture;
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return test::hexBytes(text);
 }
 
 QByteArray counting(int n, int start = 1)
@@ -163,7 +163,7 @@ TEST_P(LinkTest, GarbageIsReadAsFramesWithoutHarm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
 
 // --- TCP only ----------------------------------------------------------------
 

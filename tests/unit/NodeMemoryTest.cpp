@@ -266,7 +266,7 @@ TEST_P(NodeMemoryTest, UnalignedEepromRangesStayInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NodeMemoryTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
 
 }  // namespace
 }  // namespace vaskor

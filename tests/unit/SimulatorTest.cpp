@@ -16,7 +16,7 @@ using test::SimFixture;
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return test::hexBytes(text);
 }
 
 Frame frame(const char* text)
