@@ -229,7 +229,11 @@ TEST(LinkErrors, PeerClosingTheConnectionMidFrameDisconnects)
     f.sim.closeConnection();
     ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
     EXPECT_EQ(f.core->BytesWaiting(), 0);
-    f.host.processPosted();  // the socket error event on the user-interface thread
+    // The socket error event, on the user-interface thread.
+    EXPECT_TRUE(eventually([&] {
+        f.host.processPosted();
+        return !f.host.statusPanel[0].isEmpty();
+    }));
     EXPECT_EQ(f.host.statusPanel[0], QStringLiteral("Disconnected - (10054). Connection is reset by remote side."));
     EXPECT_FALSE(f.host.interfaceListed);
 
@@ -301,9 +305,11 @@ TEST(LinkErrors, SerialDeviceGoingAwayDisconnectsQuietly)
     ASSERT_TRUE(f.connectFast());
     f.host.statusPanel[0] = QStringLiteral(" Connected to port COM1");
     f.sim.stop();
-    ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
-    f.host.processPosted();
-    EXPECT_EQ(f.host.statusPanel[0], QString());
+    ASSERT_TRUE(eventually([&] {
+        f.host.processPosted();
+        return f.host.statusPanel[0].isEmpty();
+    }));
+    EXPECT_FALSE(f.core->IsConnected());
     EXPECT_FALSE(f.host.connected);
 }
 
