@@ -2,11 +2,6 @@
 
 #include <thread>
 
-void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '[' << bytes.toHex(' ').toUpper().toStdString() << ']';
-}
-
 void vaskor::PrintTo(const Frame& f, std::ostream* os)
 {
     *os << '[' << f.hex().toStdString() << ']';

@@ -24,8 +24,7 @@
 #include "sim/Simulator.h"
 #include "support/RecordingHost.h"
 
-// Readable failures: byte arrays and frames print as hex.
-void PrintTo(const QByteArray& bytes, std::ostream* os);
+// Readable failures: frames print as hex.
 namespace vaskor {
 void PrintTo(const Frame& f, std::ostream* os);
 }
