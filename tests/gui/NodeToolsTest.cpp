@@ -174,6 +174,13 @@ struct NodeTools : ::testing::Test {
         });
         return out;
     }
+    void setConfigImage(int node, int group, const ConfigBytes& image)
+    {
+        sim.withNode(node, group, [&](sim::SimNode& n) {
+            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+        });
+    }
     bool programming(int node, int group)
     {
         bool p = true;
@@ -353,10 +360,7 @@ TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
         image[i] = Byte(i * 7 + 1);
     image[38] = 3;
     image[39] = 1;
-    sim.withNode(3, 1, [&](sim::SimNode& n) {
-        std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
-        std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
-    });
+    setConfigImage(3, 1, image);
     TFormBasicSet* w = showBasicSet();
     writeFile(dir.filePath("backup.vsc"), "old");
     Dialogs::pushFileName(dir.filePath("backup.txt"));
@@ -488,10 +492,7 @@ TEST_F(NodeTools, EraseConfigKeepsTheIdentifierBytes)
     ConfigBytes before = configImage(5, 1);
     for (int i = 0; i < kConfigSize; ++i)
         before[i] = i == 38 ? 5 : i == 39 ? 1 : Byte(i);
-    sim.withNode(5, 1, [&](sim::SimNode& n) {
-        std::copy(before.begin(), before.begin() + 256, n.eeprom.begin());
-        std::copy(before.begin() + 256, before.end(), n.flash.begin() + 0x7800);
-    });
+    setConfigImage(5, 1, before);
     TFormBasicSet* w = showBasicSet();
     Dialogs::pushAnswer(Answer::No);
     w->BitBtn10->click();

@@ -30,6 +30,13 @@ void setDesignCaption(QWidget* w, const QString& caption)
         b->setText(caption);
 }
 
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
+{
+    auto* e = namedControl<QLineEdit>(parent, name);
+    e->setReadOnly(true);
+    return e;
+}
+
 void translateDesignCaptions(QWidget* root, QTabWidget* pages, const QString& section, const QStringList& names)
 {
     for (const QString& name : names) {
@@ -60,9 +67,7 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
     panel->setObjectName(QStringLiteral("Panel1"));
     auto* v = new QVBoxLayout(panel);
     auto edit = [&](const QString& name) {
-        auto* e = new QLineEdit(panel);
-        e->setObjectName(name);
-        e->setReadOnly(true);
+        auto* e = readOnlyEdit(panel, name);
         if (bold) {
             QFont f = e->font();
             f.setBold(true);
@@ -70,12 +75,7 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
         }
         return e;
     };
-    auto label = [&](const QString& name, const QString& caption) {
-        auto* l = new QLabel(panel);
-        l->setObjectName(name);
-        setDesignCaption(l, caption);
-        return l;
-    };
+    auto label = [&](const QString& name, const QString& caption) { return namedControl<QLabel>(panel, name, caption); };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Node ID on the network:"));
     Edit1 = edit(QStringLiteral("Edit1"));
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Node description:"));
@@ -114,6 +114,24 @@ void chooseFirmwareFile(QWidget* parent, const std::function<bool(const QString&
         if (file.isEmpty() || canClose(file))
             return;
     }
+}
+
+bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow* update, QLineEdit* fileEdit,
+                             const QString& section)
+{
+    fileEdit->setText(fileName);
+    QFile f(fileName);
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const auto image = checkFirmwareFile(text, areaEnd);
+    if (!image || !update) {
+        Dialogs::message(Translate(section, QStringLiteral("Wrong file.")));
+        if (update)
+            update->clearImage();
+        fileEdit->clear();
+        return false;
+    }
+    update->setImage(*image);
+    return true;
 }
 
 UpdateWindow::UpdateWindow(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
