@@ -364,16 +364,27 @@ void TFormBasicSet::BitBtn7Click()
     Core& core = main_.core();
     if (!core.ReadNodeConfig())
         return;
-    const ConfigBytes image = core.ConfigImage;
-    Memo1->setPlainText(backupLines(image).join(QLatin1Char('\n')));
+    Memo1->setPlainText(backupLines(core.ConfigImage).join(QLatin1Char('\n')));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
+    // The overwrite question is asked about the name that is really written.
     const QString file = Dialogs::saveFileName(this, QString(), {QStringLiteral("Home Automation Config File (*.vsc)")},
                                                Edit3->text(), QStringLiteral("vsc"), backupFileName);
+    if (!file.isEmpty())
+        SaveDialog1CanClose(file);
+    SaveDialog1Close();
+}
+
+bool TFormBasicSet::SaveDialog1CanClose(const QString& fileName)
+{
+    if (writeBackupFile(fileName, main_.core().ConfigImage))
+        return true;
+    Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The file could not be written.")));
+    return false;
+}
+
+void TFormBasicSet::SaveDialog1Close()
+{
     repaint();
-    if (file.isEmpty())
-        return;
-    if (!writeBackupFile(file, image))
-        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The file could not be written.")));
 }
 
 void TFormBasicSet::BitBtn8Click()

@@ -19,7 +19,7 @@ const QString kSection = QStringLiteral("IntSettings");
 
 }  // namespace
 
-TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(nullptr), main_(main)
+TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(&main), main_(main)
 {
     setObjectName(QStringLiteral("FormBasicSetInt"));
     setWindowTitle(QStringLiteral("Interface General Settings"));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QFile>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -135,7 +136,7 @@ bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow*
 }
 
 UpdateWindow::UpdateWindow(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
-    : QDialog(centreOnOwner ? &main : nullptr, Qt::Dialog | Qt::FramelessWindowHint), main_(main)
+    : QDialog(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main), centreOnOwner_(centreOnOwner)
 {
     setFixedSize(352, 137);
     setModal(true);
@@ -177,6 +178,8 @@ void UpdateWindow::SpeedButton1Click()
 void UpdateWindow::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    const QRect area = centreOnOwner_ || !screen() ? parentWidget()->geometry() : screen()->availableGeometry();
+    move(area.center() - rect().center());
     closing_ = false;
     FormActivate();
     worker().start();

@@ -98,6 +98,7 @@ protected:
     FirmwareImage image_;
     bool hasImage_ = false;
     bool closing_ = false;
+    bool centreOnOwner_;
 };
 
 }  // namespace vaskor
