@@ -259,3 +259,14 @@ TEST_F(InterfaceUpdate, FileForAnotherTypeOrMajorVersionIsRefused)
     std::lock_guard g(shown.m);
     EXPECT_EQ(shown.labels.last(), "The firmware file is for another hardware type.");
 }
+
+TEST_F(NodeUpdate, WithoutACheckedFileNothingIsSent)
+{
+    NodeFirmwareUpdateThread worker(*f.core, shown.view());
+    worker.setTarget(3, 1);
+    worker.start();
+    waitForEnd(worker);
+    EXPECT_EQ(worker.result(), UpdateResult::NotRun);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(f.sim.framesReceived().empty());
+}
