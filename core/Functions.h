@@ -78,6 +78,11 @@ public:
     // Opens the link to a device the traffic checker chose; the link is
     // then up without the connect procedure. False when it cannot be opened.
     bool OpenRawLink();
+    // The traffic checker's own reads and close: 12 bytes straight from the
+    // link into RxFrame (no connect attempt, not listed in the monitor), and
+    // closing the link without the Disconnect button's window work.
+    bool ReadRawFrame();
+    void CloseRawLink();
 
     LinkLock& linkLock() { return lock_; }
     std::array<Byte, 13> RxFrame{};
