@@ -14,6 +14,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
+#include "support/SimFixture.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
 
@@ -21,19 +22,11 @@ using namespace vaskor;
 
 namespace {
 
+// The fixture's relay node 1.0.2.3 with the texts these tests read back.
 sim::NodeSpec relayNode(int node, int group)
 {
-    sim::NodeSpec n;
-    n.node = node;
-    n.group = group;
-    n.hardwareType = 0x3000;
-    n.hwMajor = 1;
-    n.hwMinorRev = 0;
+    sim::NodeSpec n = test::SimFixture::relaySpec(node, group);
     n.serial = 0x0000123A;
-    n.appType = 2;
-    n.appVersion = 3;
-    n.bootMajor = 1;
-    n.bootMinor = 0;
     n.description = QByteArrayLiteral("Kitchen");
     n.supplyRaw = 0x61A8;  // 11.83
     return n;
@@ -44,7 +37,6 @@ sim::NodeSpec blankNode(int node, int group, Byte errorCode = 3)
     sim::NodeSpec n = relayNode(node, group);
     n.hasFirmware = false;
     n.errorCode = errorCode;
-    n.bootMajor = 1;
     n.bootMinor = 4;
     n.serial = 0xBEEF0001;
     n.description = QByteArrayLiteral("Hall light 1");
