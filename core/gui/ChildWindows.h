@@ -32,7 +32,16 @@ public:
     virtual int FindTreeNodeIndex(const QString& nodeText) const { Q_UNUSED(nodeText); return -1; }
     virtual QString treeEntryText(int index) const { Q_UNUSED(index); return {}; }
     virtual void setTreeEntryText(int index, const QString& text) { Q_UNUSED(index); Q_UNUSED(text); }
-    // Refresh node info on the target (also run after a firmware update).
+    // The entry found by its node text gets the new text (nothing when
+    // there is none).
+    virtual void SetTreeNodeText(const QString& oldText, const QString& newText)
+    {
+        const int i = FindTreeNodeIndex(oldText);
+        if (i >= 0)
+            setTreeEntryText(i, newText);
+    }
+    // "Refresh node info" of the target's row; the node firmware update
+    // runs it when its window closes.
     virtual void Refreshlist1Click() {}
 };
 
