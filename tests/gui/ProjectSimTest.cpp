@@ -140,10 +140,13 @@ Frame request(int type, Byte tn, Byte tg)
 
 TEST_F(ProjectOnBus, DoubleClickOutcomes)
 {
-    bus.addNode(relayNode(3, 1));
+    sim::NodeSpec unknown = relayNode(3, 1);
+    unknown.appVersion = 99;  // a firmware the program has no window for
+    bus.addNode(unknown);
     bus.addNode(blankNode(4, 1, 3));
     bus.addNode(blankNode(5, 1, 7));
     connectLink();
+    ASSERT_EQ(main->registry().find(QStringLiteral("Form_3000_1_0_2_99")), nullptr);
     struct Case {
         int node;
         const char* message;
@@ -178,9 +181,11 @@ TEST_F(ProjectOnBus, DoubleClickOutcomes)
 
 TEST_F(ProjectOnBus, DoubleClickShowsTheRegisteredFirmwareWindow)
 {
-    bus.addNode(relayNode(3, 1));
+    sim::NodeSpec n = relayNode(3, 1);
+    n.appVersion = 98;
+    bus.addNode(n);
     auto* fw = new QDialog(main.get());
-    fw->setObjectName(QStringLiteral("Form_3000_1_0_2_3"));
+    fw->setObjectName(QStringLiteral("Form_3000_1_0_2_98"));
     main->registry().add(fw);
     connectLink();
     target(3, 1);
