@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QThread>
 
+#include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/About.h"
@@ -35,6 +36,18 @@ TFormMain* TFormMain::instance()
 {
     return gMain;
 }
+
+namespace {
+// The maker's web page: [About] WebPage of the settings file, else ours.
+QString readWebPage(const QString& settingsFile)
+{
+    IniFile ini;
+    QString page;
+    if (ini.load(settingsFile))
+        page = ini.value(u"About", u"WebPage", QString()).trimmed();
+    return page.isEmpty() ? TFormAbout::defaultWebPage() : page;
+}
+}  // namespace
 
 TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
 {
@@ -73,7 +86,7 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     std::this_thread::sleep_until(shown + std::chrono::milliseconds(500));
     settingsReadAt_ = std::chrono::steady_clock::now();
     settings_ = readSettingsFile(paths_.settingsFile);
-    webPage_ = TFormAbout::defaultWebPage();
+    webPage_ = readWebPage(paths_.settingsFile);
     if (settings_.InitMax)
         setWindowState(windowState() | Qt::WindowMaximized);
     setLanguageFolder(paths_.languageFolder);
@@ -544,9 +557,7 @@ namespace {
 // The caption under the key "Title" of a section, or the current one.
 QString titleOf(const QString& section, const QString& current)
 {
-    const QString title = QStringLiteral("Title");
-    const QString t = Translate(section, title);
-    return t == title ? current : t;
+    return translateKey(section, QStringLiteral("Title"), current);
 }
 
 void translateControl(QWidget* w, const QString& section)
