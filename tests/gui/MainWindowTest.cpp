@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "MainWindowFixture.h"
+#include "core/gui/FormFactories.h"
 #include "core/gui/Logo.h"
 
 namespace vaskor::test {
@@ -247,6 +248,32 @@ TEST_F(MainWindowTest, TilingLaysTheChildWindowsOutInStripsOrColumns)
     w.TileHorizontal1Click();
     EXPECT_FALSE(monitor->isMaximized());
     EXPECT_EQ(monitor->geometry().height(), area.height() / 2);
+}
+
+TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
+{
+    TFormMain& w = shownMain();
+    const QStringList order = QStringList{"FormMain"} + formCreationOrder();
+    QStringList names;
+    for (QWidget* x : w.registry().all())
+        names << x->objectName();
+    // Every registered window is found under its name, in creation order.
+    qsizetype at = -1;
+    for (const QString& name : names) {
+        const qsizetype i = order.indexOf(name);
+        EXPECT_GT(i, at) << name.toStdString();
+        at = i;
+        EXPECT_EQ(w.registry().find(name)->objectName(), name);
+    }
+    for (const char* name : {"FormMain", "FormAbout", "FormLogo", "FormOnLine", "Form_progress"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(w.registry().find(QStringLiteral("FormMain")), &w);
+    // Made anew at each opening, so never registered.
+    EXPECT_EQ(w.registry().find(QStringLiteral("FormNodes")), nullptr);
+    EXPECT_EQ(w.registry().find(QStringLiteral("FormMonitor")), nullptr);
+    EXPECT_EQ(w.registry().find(QStringLiteral("Form_9999_1_0_0_0")), nullptr);
+    // The splash class's registered instance is never shown.
+    EXPECT_FALSE(w.registry().find(QStringLiteral("FormLogo"))->isVisible());
 }
 
 // --- shutdown
