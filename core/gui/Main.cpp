@@ -249,11 +249,27 @@ int TFormMain::visibleContextToolBar() const
 // --- child windows ------------------------------------------------------------
 
 namespace {
-// A child window counts as open until it has agreed to close; its frame
-// is deleted later, from the event loop.
+QMdiSubWindow* frameOf(QWidget* child)
+{
+    return child ? qobject_cast<QMdiSubWindow*>(child->parentWidget()) : nullptr;
+}
+
+// A child window counts as open until it has agreed to close (its frame is
+// deleted later, from the event loop). A minimized or shaded frame hides
+// the window inside it.
+bool isOpen(QWidget* child)
+{
+    QMdiSubWindow* frame = frameOf(child);
+    if (!frame)
+        return child && !child->isHidden();
+    if (frame->isHidden())
+        return false;
+    return !child->isHidden() || frame->isMinimized() || frame->isShaded();
+}
+
 template <class T> T* openChild(const QPointer<T>& p)
 {
-    return p && !p->isHidden() ? p.data() : nullptr;
+    return isOpen(p.data()) ? p.data() : nullptr;
 }
 }  // namespace
 
@@ -271,9 +287,33 @@ QMdiSubWindow* TFormMain::addChild(QWidget* w)
 {
     QMdiSubWindow* sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    w->installEventFilter(this);
     sub->show();
     mdiArea->setActiveSubWindow(sub);
     return sub;
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* e)
+{
+    // A child window that closed itself (close() on the window rather than
+    // on its frame) takes its frame with it.
+    if (e->type() == QEvent::Hide && !e->spontaneous()) {
+        auto* child = qobject_cast<QWidget*>(watched);
+        if (QMdiSubWindow* frame = frameOf(child)) {
+            QPointer<QMdiSubWindow> f = frame;
+            QPointer<QWidget> c = child;
+            QMetaObject::invokeMethod(
+                this,
+                [f, c] {
+                    if (f && c && !f->isHidden() && !isOpen(c)) {
+                        f->hide();
+                        f->deleteLater();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 QWidget* TFormMain::activeChild() const
@@ -288,8 +328,8 @@ bool TFormMain::closeChild(QWidget* child)
 {
     if (!child)
         return true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
-        return sub->close();
+    if (QMdiSubWindow* frame = frameOf(child))
+        return frame->close();
     return child->close();
 }
 
@@ -300,7 +340,7 @@ void TFormMain::onSubWindowActivated()
         showContextToolBar(3);
     else if (w && w == monitorWindow())
         showContextToolBar(4);
-    else if (!w)
+    else
         showContextToolBar(2);
 }
 
@@ -348,8 +388,11 @@ void TFormMain::OpenProject1Click()
 {
     // The project window may ask to save first; when it stays open, so
     // does its project, and nothing is opened over it.
-    if (ProjectOpen() && !closeChild(projectWindow()))
-        return;
+    if (ProjectOpen()) {
+        closeChild(projectWindow());
+        if (ProjectOpen())
+            return;
+    }
     const QString chosen = Dialogs::openFileName(this, QString(), {kProjectFilter, kAllFilesFilter});
     if (!chosen.isEmpty())
         OpenProjectDialog1CanClose(chosen);

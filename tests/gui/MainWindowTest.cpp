@@ -147,6 +147,41 @@ TEST_F(MainWindowTest, MonitorTwiceMakesOneMonitorAndBringsItToTheFront)
     EXPECT_TRUE(w.MonitorOpen());
 }
 
+TEST_F(MainWindowTest, AChildWindowThatClosesItselfTakesItsFrameAlong)
+{
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    ASSERT_EQ(w.visibleContextToolBar(), 3);
+    lastProject->close();
+    EXPECT_FALSE(w.ProjectOpen());
+    flushDeletes();
+    flushDeletes();
+    EXPECT_TRUE(lastProject.isNull());
+    EXPECT_TRUE(w.mdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(w.visibleContextToolBar(), 2);
+    w.NewProject1Click();
+    EXPECT_EQ(projectsMade, 2);
+}
+
+TEST_F(MainWindowTest, AMinimizedChildWindowIsStillOpen)
+{
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    w.Monitor1Click();
+    auto* monitorFrame = qobject_cast<QMdiSubWindow*>(lastMonitor->parentWidget());
+    qobject_cast<QMdiSubWindow*>(lastProject->parentWidget())->showMinimized();
+    monitorFrame->showMinimized();
+    flushDeletes();
+    EXPECT_TRUE(w.ProjectOpen());
+    EXPECT_TRUE(w.MonitorOpen());
+    EXPECT_EQ(w.mdiArea->subWindowList().size(), 2);
+    // Monitor brings the minimized monitor back.
+    w.Monitor1Click();
+    EXPECT_EQ(monitorsMade, 1);
+    EXPECT_FALSE(monitorFrame->isMinimized());
+    EXPECT_EQ(w.activeChild(), lastMonitor.data());
+}
+
 TEST_F(MainWindowTest, NewWhileAProjectWindowIsOpenChangesNothing)
 {
     TFormMain& w = shownMain();
