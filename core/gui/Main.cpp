@@ -128,6 +128,9 @@ void TFormMain::createWindows()
 TFormMain::~TFormMain()
 {
     delete splash_.data();
+    // Child windows may run workers on the core: they go before it.
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        delete sub;
     core_.reset();
     if (gMain == this)
         gMain = nullptr;

@@ -1,9 +1,21 @@
 #include "core/gui/FormFactories.h"
+#include "firmware/relay/gui/RelayWindows.h"
 
 namespace vaskor {
 
-void addRelayFactories(FormFactories&)
+namespace {
+template <class T> FormFactory make()
 {
+    return [](TFormMain& m) -> QWidget* { return new T(m); };
+}
+}  // namespace
+
+void addRelayFactories(FormFactories& f)
+{
+    f.insert(QStringLiteral("Form_3000_1_0_2_3"), make<TForm_3000_1_0_2_3>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_3_Box"), make<TForm_3000_1_0_2_3_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_4"), make<TForm_3000_1_0_2_4>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_4_Box"), make<TForm_3000_1_0_2_4_Box>());
 }
 
 }  // namespace vaskor

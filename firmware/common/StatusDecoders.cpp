@@ -1,0 +1,41 @@
+#include "firmware/common/StatusDecoders.h"
+
+#include "firmware/common/BoxRecords.h"
+
+namespace vaskor::status {
+
+QString uptimeText(quint32 s, const QString& word)
+{
+    return word + QStringLiteral(": ") + QString::number(s / 86400) + QStringLiteral("d ") +
+           QString::number(s % 86400 / 3600) + QStringLiteral("h ") + QString::number(s % 3600 / 60) +
+           QStringLiteral("min ") + QString::number(s % 60) + QLatin1Char('s');
+}
+
+std::optional<QString> uptimeText(const Frame& f, Byte tn, Byte tg, const QString& word)
+{
+    if (f.b[0] != 0x11 || (f.b[1] != 0x30 && f.b[1] != 0x31) || f.node() != tn || f.group() != tg)
+        return std::nullopt;
+    for (int i = 0; i < 4; ++i)
+        if (f.d(i) != 0xFF)
+            return std::nullopt;
+    const quint32 s = quint32(f.d(4)) << 24 | quint32(f.d(5)) << 16 | quint32(f.d(6)) << 8 | f.d(7);
+    return uptimeText(s, word);
+}
+
+CatchRow catchRow(const Frame& f)
+{
+    return {nodeText(f.node(), f.group()), {box::hexByte(f.d(2)), box::hexByte(f.d(3)), box::hexByte(f.d(4))}};
+}
+
+bool catchLists(const CatchVariant& v, const Frame& f)
+{
+    return !(v.skipAnswers && f.isResponse());
+}
+
+QString caughtText(int rows, const QString& caught, const QString& message, const QString& messages)
+{
+    return QStringLiteral(" ") + caught + QStringLiteral(": ") + QString::number(rows) + QLatin1Char(' ') +
+           (rows == 1 ? message : messages);
+}
+
+}  // namespace vaskor::status

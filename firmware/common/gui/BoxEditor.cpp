@@ -1,0 +1,364 @@
+#include "firmware/common/gui/BoxEditor.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/Language.h"
+#include "core/Note.h"
+#include "core/gui/Main.h"
+#include "firmware/common/gui/FirmwareWindow.h"
+
+namespace vaskor {
+
+void selectIndex(QComboBox* box, int i)
+{
+    box->setCurrentIndex(i >= 0 && i < box->count() ? i : -1);
+}
+
+namespace {
+template <class T> T* named(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QComboBox* pickList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* c = named(new QComboBox(parent), name);
+    c->setEditable(false);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+}  // namespace
+
+BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
+                     std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant)
+    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)),
+      variant_(catchVariant)
+{
+    setWindowFlag(Qt::Window);
+    setFixedSize(627, 423);
+    setModal(true);
+
+    Panel1 = named(new QLabel(QStringLiteral(" Set instruction"), this), "Panel1");
+    Panel1->setStyleSheet(QStringLiteral("background: green; color: white"));
+    Panel2 = named(new QLabel(QStringLiteral(" Set condition"), this), "Panel2");
+    Panel2->setStyleSheet(QStringLiteral("background: maroon; color: white"));
+    GroupBox2 = named(new QGroupBox(this), "GroupBox2");
+    GroupBox1 = named(new QGroupBox(this), "GroupBox1");
+
+    Label2 = named(new QLabel(QStringLiteral("when node"), GroupBox1), "Label2");
+    Label3 = named(new QLabel(QStringLiteral("sends"), GroupBox1), "Label3");
+    ComboBox4 = pickList(GroupBox1, "ComboBox4", QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
+    ComboBox5 = pickList(GroupBox1, "ComboBox5", box::numberList(0, 255));
+    ComboBox6 = pickList(GroupBox1, "ComboBox6", box::hexByteList());
+    ComboBox7 = pickList(GroupBox1, "ComboBox7", box::hexByteList());
+    ComboBox8 = pickList(GroupBox1, "ComboBox8", box::hexByteList());
+    CheckBox1 = named(new QCheckBox(GroupBox1), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(GroupBox1), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(GroupBox1), "CheckBox3");
+    auto* cg = new QGridLayout(GroupBox1);
+    cg->addWidget(Label2, 0, 0, 1, 4);
+    cg->addWidget(new QLabel(QStringLiteral("("), GroupBox1), 1, 0);
+    cg->addWidget(ComboBox4, 1, 1);
+    cg->addWidget(new QLabel(QStringLiteral(","), GroupBox1), 1, 2);
+    cg->addWidget(ComboBox5, 1, 3);
+    cg->addWidget(new QLabel(QStringLiteral(")"), GroupBox1), 1, 4);
+    cg->addWidget(Label3, 2, 0, 1, 4);
+    cg->addWidget(CheckBox1, 3, 1);
+    cg->addWidget(CheckBox2, 3, 2);
+    cg->addWidget(CheckBox3, 3, 3);
+    cg->addWidget(ComboBox6, 4, 1);
+    cg->addWidget(ComboBox7, 4, 2);
+    cg->addWidget(ComboBox8, 4, 3);
+
+    part_->build(*this, GroupBox2);
+
+    Label4 = named(new QLabel(QStringLiteral("Caught messages"), this), "Label4");
+    Label4->setStyleSheet(QStringLiteral("color: grey"));
+    ListView1 = named(new QTreeWidget(this), "ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setHeaderLabels({QStringLiteral("Node"), QString(), QString(), QString(), QStringLiteral("Note")});
+    ListView1->header()->setSectionsClickable(false);
+    for (auto [c, w] : {std::pair{0, 70}, {1, 40}, {2, 40}, {3, 40}, {4, 400}})
+        ListView1->setColumnWidth(c, w);
+    ListView1->viewport()->installEventFilter(this);
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+
+    BitBtn1 = named(new QPushButton(QStringLiteral("Clear"), this), "BitBtn1");
+    BitBtn2 = named(new QPushButton(QStringLiteral("Catch"), this), "BitBtn2");
+    BitBtn3 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn3");
+    BitBtn4 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn4");
+    BitBtn3->setDefault(true);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn4})
+        b->setAutoDefault(false);
+
+    auto* top = new QGridLayout;
+    top->addWidget(Panel1, 0, 0);
+    top->addWidget(Panel2, 0, 1);
+    top->addWidget(GroupBox2, 1, 0);
+    top->addWidget(GroupBox1, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        buttons->addWidget(b);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(Label4);
+    v->addWidget(ListView1, 1);
+    v->addLayout(buttons);
+    v->addWidget(StatusBar1);
+
+    connect(CheckBox1, &QCheckBox::toggled, this, &BoxEditor::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::toggled, this, &BoxEditor::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &BoxEditor::CheckBox3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &BoxEditor::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &BoxEditor::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &BoxEditor::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &BoxEditor::reject);
+}
+
+BoxEditor::~BoxEditor()
+{
+    if (catch_)
+        catch_->stopAndWait();
+}
+
+void BoxEditor::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The box is loaded once per showing, not when the editor becomes
+    // active again after a window of its own.
+    if (!e->spontaneous())
+        FormActivate();
+}
+
+void BoxEditor::FormActivate()
+{
+    BoxStore* owner = owner_();
+    if (!owner)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        translateInPlace(section_, w);
+    part_->translate(section_);
+    QTreeWidgetItem* h = ListView1->headerItem();
+    h->setText(0, Translate(section_, h->text(0)));
+    h->setText(4, Translate(section_, h->text(4)));
+    ComboBox4->setItemText(0, Translate(section_, ComboBox4->itemText(0)));
+    Panel1->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set instruction")));
+    Panel2->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set condition")));
+
+    box_ = owner->selectedBox();
+    setWindowTitle(box::editorCaption(box_));
+    StatusBar1->showMessage(QString());
+    ListView1->clear();
+    BitBtn2->setEnabled(true);
+
+    part_->fill(owner->boxLists());
+    box::Entry e;
+    e.fill(0xFF);
+    Byte flags = 7;
+    owner->loadBox(box_, e, flags);
+    part_->load(e);
+    if (e[box::Field::Instruction] == box::Empty) {
+        for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+            c->setCurrentIndex(-1);
+    } else {
+        selectIndex(ComboBox4, e[0]);
+        selectIndex(ComboBox5, e[1]);
+        selectIndex(ComboBox6, e[2]);
+        selectIndex(ComboBox7, e[3]);
+        selectIndex(ComboBox8, e[4]);
+    }
+    // Compare flags, for an empty box too; each list follows its flag.
+    const QSignalBlocker b1(CheckBox1), b2(CheckBox2), b3(CheckBox3);
+    CheckBox1->setChecked(flags & 4);
+    CheckBox2->setChecked(flags & 2);
+    CheckBox3->setChecked(flags & 1);
+    compareClicked(CheckBox1, ComboBox6);
+    compareClicked(CheckBox2, ComboBox7);
+    compareClicked(CheckBox3, ComboBox8);
+}
+
+void BoxEditor::compareClicked(QCheckBox* c, QComboBox* list)
+{
+    if (!c->isChecked())
+        list->setCurrentIndex(-1);
+    list->setEnabled(c->isChecked());
+}
+
+void BoxEditor::CheckBox1Click()
+{
+    compareClicked(CheckBox1, ComboBox6);
+}
+
+void BoxEditor::CheckBox2Click()
+{
+    compareClicked(CheckBox2, ComboBox7);
+}
+
+void BoxEditor::CheckBox3Click()
+{
+    compareClicked(CheckBox3, ComboBox8);
+}
+
+void BoxEditor::BitBtn1Click()
+{
+    part_->clear();
+    for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+        c->setCurrentIndex(-1);
+}
+
+void BoxEditor::BitBtn3Click()
+{
+    BoxStore* owner = owner_();
+    if (!owner)
+        return;
+    const int k = owner->selectedBox();
+    if (k < 0)
+        return;
+    box::Entry e;
+    e.fill(0xFF);
+    const bool chosen = part_->chosen();
+    if (chosen) {
+        part_->store(e);
+        const auto index = [](QComboBox* c) { return c->currentIndex() < 0 ? Byte(0xFF) : Byte(c->currentIndex()); };
+        e[0] = index(ComboBox4);
+        e[1] = index(ComboBox5);
+        e[2] = index(ComboBox6);
+        e[3] = index(ComboBox7);
+        e[4] = index(ComboBox8);
+        // A box the owner's list cannot show is never stored.
+        if (!owner->boxShowable(e))
+            return;
+    }
+    const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
+                            (CheckBox3->isChecked() ? 1 : 0));
+    if (!owner->storeBox(k, e, flags, chosen))
+        return;
+    FormClose();
+    accept();
+}
+
+void BoxEditor::BitBtn2Click()
+{
+    stopCatch();
+    Core* c = &main_.core();
+    const status::CatchVariant variant = variant_;
+    const QString section = section_;
+    QPointer<BoxEditor> self(this);
+    const auto post = [self](std::function<void()> fn) {
+        if (self)
+            QMetaObject::invokeMethod(self.data(), std::move(fn), Qt::QueuedConnection);
+    };
+    catch_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
+        const QString waiting = Translate(section, QStringLiteral(" Waiting for a message on the network..."));
+        post([self, waiting] {
+            self->ListView1->clear();
+            self->StatusBar1->showMessage(waiting);
+        });
+        int rows = 0;
+        while (!w.stopRequested()) {
+            std::optional<Frame> f;
+            {
+                std::lock_guard g(c->linkLock());
+                if (c->BytesWaiting() > 11 && c->ReceiveFrame())
+                    f = c->rxFrame();
+            }
+            if (f) {
+                if (!status::catchLists(variant, *f))
+                    continue;
+                ++rows;
+                const QString describe = DescribeFrame(*f);
+                const QString text = status::caughtText(rows, Translate(section, QStringLiteral("Caught")),
+                                                        Translate(section, QStringLiteral("message")),
+                                                        Translate(section, QStringLiteral("messages")));
+                const Frame frame = *f;
+                post([self, frame, describe, text] {
+                    const status::CatchRow r = status::catchRow(frame);
+                    auto* item = new QTreeWidgetItem(QStringList{r.caption, r.data[0], r.data[1], r.data[2], describe});
+                    self->ListView1->addTopLevelItem(item);
+                    self->StatusBar1->showMessage(text);
+                });
+                continue;
+            }
+            if (rows >= variant.rows) {
+                post([self] { self->BitBtn2->setEnabled(true); });
+                return;
+            }
+            w.sleepMs(1);
+        }
+    });
+    BitBtn2->setEnabled(false);
+    catch_->start();
+}
+
+void BoxEditor::stopCatch()
+{
+    if (catch_) {
+        catch_->stopAndWait();
+        catch_.reset();
+    }
+}
+
+bool BoxEditor::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ListView1->viewport() && e->type() == QEvent::MouseButtonPress) {
+        // The press selects its row first, then the condition is taken.
+        const bool r = QDialog::eventFilter(o, e);
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (QTreeWidgetItem* it = ListView1->itemAt(me->position().toPoint()))
+            ListView1->setCurrentItem(it);
+        ListView1MouseDown();
+        return r;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void BoxEditor::ListView1MouseDown()
+{
+    QTreeWidgetItem* it = ListView1->currentItem();
+    if (!it || !it->isSelected())
+        return;
+    int node = 0, group = 0;
+    if (!parseNodeText(it->text(0), node, group))
+        return;
+    selectIndex(ComboBox4, node);
+    selectIndex(ComboBox5, group);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        c->setChecked(true);
+    QComboBox* lists[] = {ComboBox6, ComboBox7, ComboBox8};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const int v = it->text(1 + i).mid(2).toInt(&ok, 16);
+        lists[i]->setEnabled(true);
+        selectIndex(lists[i], ok ? v : -1);
+    }
+}
+
+void BoxEditor::FormClose()
+{
+    stopCatch();
+}
+
+void BoxEditor::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+void BoxEditor::reject()
+{
+    FormClose();
+    QDialog::reject();
+}
+
+}  // namespace vaskor

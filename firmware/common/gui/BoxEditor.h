@@ -1,0 +1,131 @@
+#pragma once
+// The box editor every firmware window with a box table opens: one dialog
+// made of parts: the condition (sending node, group, three data bytes and
+// their compare flags), an instruction part of the family, where the box is
+// stored, and the catch worker that lists frames from the bus.
+
+#include <memory>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include "core/Worker.h"
+#include "firmware/common/BoxRecords.h"
+#include "firmware/common/StatusDecoders.h"
+
+namespace vaskor {
+
+class TFormMain;
+
+// The owner's lists that the editor borrows at every showing.
+struct BoxLists {
+    QStringList instructions;  // the owner's list of all instructions
+    QStringList delays;        // the delay list
+    QStringList boxNumbers;    // "1".."128"
+    QStringList boxCounts;     // "+ 0".."+ 127"
+    int ownCount = 3;
+};
+
+// Where the edited box lives: an image of the owner window, or the node.
+class BoxStore {
+public:
+    virtual ~BoxStore() = default;
+    virtual int selectedBox() const = 0;
+    virtual BoxLists boxLists() const = 0;
+    virtual bool loadBox(int k, box::Entry& e, Byte& compareFlags) = 0;
+    // Whether the owner's box list can show the box.
+    virtual bool boxShowable(const box::Entry& e) const = 0;
+    // Stores the box, its compare flags and its row's check mark; refreshes
+    // the owner's list.
+    virtual bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) = 0;
+};
+
+class BoxEditor;
+
+// The family's part of the editor: the instruction and its parameters.
+class InstructionPart {
+public:
+    virtual ~InstructionPart() = default;
+    virtual void build(BoxEditor& editor, QGroupBox* group) = 0;
+    virtual void translate(const QString& section) = 0;
+    // Takes the owner's lists; leaves every list without a selection.
+    virtual void fill(const BoxLists& lists) = 0;
+    virtual void load(const box::Entry& e) = 0;  // e[5] == 0xFF: empty box
+    virtual void clear() = 0;                     // Clear
+    virtual bool chosen() const = 0;              // an instruction is chosen
+    virtual void store(box::Entry& e) const = 0;  // bytes 5..7
+};
+
+class BoxEditor : public QDialog {
+    Q_OBJECT
+public:
+    BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
+              std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant = status::kNewerCatch);
+    ~BoxEditor() override;
+
+    QString section() const { return section_; }
+    InstructionPart& part() { return *part_; }
+    bool catching() const { return catch_ && catch_->running(); }
+
+    QLabel* Panel1;
+    QLabel* Panel2;
+    QGroupBox* GroupBox1;  // condition
+    QGroupBox* GroupBox2;  // instruction
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QComboBox* ComboBox4;  // node
+    QComboBox* ComboBox5;  // group
+    QComboBox* ComboBox6;
+    QComboBox* ComboBox7;
+    QComboBox* ComboBox8;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QTreeWidget* ListView1;  // caught frames
+    QStatusBar* StatusBar1;
+    QPushButton* BitBtn1;  // Clear
+    QPushButton* BitBtn2;  // Catch
+    QPushButton* BitBtn3;  // OK
+    QPushButton* BitBtn4;  // Cancel
+
+public slots:
+    void FormActivate();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void ListView1MouseDown();
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void compareClicked(QCheckBox* c, QComboBox* list);
+    void stopCatch();
+    void addCatchRow(const Frame& f);
+
+    TFormMain& main_;
+    QString section_;
+    std::function<BoxStore*()> owner_;
+    std::unique_ptr<InstructionPart> part_;
+    status::CatchVariant variant_;
+    std::unique_ptr<FunctionWorker> catch_;
+    int box_ = -1;
+};
+
+// Selects index i, or nothing when the list has no such item.
+void selectIndex(QComboBox* box, int i);
+
+}  // namespace vaskor

@@ -1,0 +1,320 @@
+#include "firmware/common/gui/FirmwareWindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/Language.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+
+namespace vaskor {
+
+void translateInPlace(const QString& section, QWidget* w)
+{
+    if (!w)
+        return;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(Translate(section, l->text()));
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(Translate(section, b->text()));
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(Translate(section, g->title()));
+}
+
+void translateItems(const QString& section, QListWidget* list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setText(Translate(section, list->item(i)->text()));
+}
+
+void translateItems(const QString& section, QComboBox* box)
+{
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemText(i, Translate(section, box->itemText(i)));
+}
+
+void translateHeader(const QString& section, QTreeWidget* tree)
+{
+    QTreeWidgetItem* h = tree->headerItem();
+    for (int i = 0; i < h->columnCount(); ++i)
+        h->setText(i, Translate(section, h->text(i)));
+}
+
+namespace {
+template <class T> T* named(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+}  // namespace
+
+FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
+    : QDialog(&main), main_(main), spec_(spec), healthShowing_(std::make_shared<std::atomic<bool>>(false))
+{
+    setWindowFlag(Qt::Window);
+    setWindowTitle(spec.caption);
+    setFixedSize(868, 554);
+    setModal(true);
+
+    Panel2 = named(new QWidget(this), "Panel2");
+    Panel2->setFixedWidth(153);
+    Panel2->setAutoFillBackground(true);
+    auto* idl = new QVBoxLayout(Panel2);
+    Image25 = named(new QLabel(Panel2), "Image25");
+    Image25->setFixedSize(120, 90);
+    StaticText13 = named(new QLabel(spec.versionLabel, Panel2), "StaticText13");
+    StaticText13->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
+    Label7 = named(new QLabel(spec.modelKind, Panel2), "Label7");
+    Label8 = named(new QLabel(spec.modelRating, Panel2), "Label8");
+    Label7->setStyleSheet(QStringLiteral("color: grey"));
+    Label8->setStyleSheet(QStringLiteral("color: grey"));
+    Label1 = named(new QLabel(QStringLiteral("Node ID on the network:"), Panel2), "Label1");
+    Edit1 = named(new QLineEdit(Panel2), "Edit1");
+    Label2 = named(new QLabel(QStringLiteral("Node description:"), Panel2), "Label2");
+    Edit2 = named(new QLineEdit(Panel2), "Edit2");
+    Label3 = named(new QLabel(QStringLiteral("Serial number:"), Panel2), "Label3");
+    Edit3 = named(new QLineEdit(Panel2), "Edit3");
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
+        e->setReadOnly(true);
+        QFont f = e->font();
+        f.setBold(true);
+        e->setFont(f);
+    }
+    BitBtn1 = named(new QPushButton(QStringLiteral("Close"), Panel2), "BitBtn1");
+    BitBtn1->setFixedSize(123, 45);
+    BitBtn1->setAutoDefault(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Image25, StaticText13, Label7, Label8, Label1, Edit1, Label2,
+                                                      Edit2, Label3, Edit3})
+        idl->addWidget(w);
+    idl->addStretch();
+    idl->addWidget(BitBtn1);
+
+    PageControl1 = named(new QTabWidget(this), "PageControl1");
+    PageControl1->setTabPosition(QTabWidget::East);
+    TabSheet3 = named(new QWidget, "TabSheet3");
+    TabSheet4 = named(new QWidget, "TabSheet4");
+    TabSheet1 = named(new QWidget, "TabSheet1");
+    PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+
+    Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
+    BitBtn6->setAutoDefault(false);
+
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(Panel2);
+    top->addWidget(PageControl1, 1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &FirmwareWindow::BitBtn1Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &FirmwareWindow::BitBtn6Click);
+    // FormCreate: the Configure page is selected once.
+    PageControl1->setCurrentIndex(1);
+    page_ = 1;
+    connect(PageControl1, &QTabWidget::currentChanged, this, &FirmwareWindow::onPageChanged);
+}
+
+FirmwareWindow::~FirmwareWindow()
+{
+    if (status_)
+        status_->stopAndWait();
+}
+
+Core& FirmwareWindow::core() const
+{
+    return main_.core();
+}
+
+void FirmwareWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void FirmwareWindow::FormShow()
+{
+    closing_ = false;
+    watchHealthWindow();
+    resetBeforeControl();
+    // Configure, then Control: the Control tab is shown anew at every showing.
+    PageControl1->setCurrentIndex(1);
+    PageControl1->setCurrentIndex(0);
+    resetAfterControl();
+
+    const QString s = spec_.section;
+    PageControl1->setTabText(0, Translate(s, PageControl1->tabText(0)));
+    PageControl1->setTabText(1, Translate(s, PageControl1->tabText(1)));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label8, Label9, BitBtn1, BitBtn6})
+        translateInPlace(s, w);
+    translateMember();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3})
+        translateInPlace(QStringLiteral("NodeSettings"), w);
+    fillIdentity();
+}
+
+void FirmwareWindow::fillIdentity()
+{
+    const ProjectWindowBase* p = main_.projectWindow();
+    if (!p)
+        return;
+    const int row = p->FindNodeRow(nodeText(core().TargetNode, core().TargetGroup));
+    if (row < 0)
+        return;
+    Edit1->setText(p->rowCaption(row));
+    Edit2->setText(p->rowCell(row, NodeCell::Description));
+    Edit3->setText(p->rowCell(row, NodeCell::SerialNumber));
+}
+
+void FirmwareWindow::onPageChanged(int index)
+{
+    const int previous = page_;
+    page_ = index;
+    if (previous == 0 && index != 0)
+        TabSheet3Exit();
+    if (index == 0 && previous != 0)
+        TabSheet3Show();
+}
+
+void FirmwareWindow::TabSheet3Show()
+{
+    beforeControlShown();
+    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    startStatusThread();
+    if (QWidget* f = controlFocus())
+        f->setFocus();
+}
+
+void FirmwareWindow::TabSheet3Exit()
+{
+    if (PageControl1->currentIndex() != 0)
+        StopStatusThread();
+}
+
+void FirmwareWindow::StopStatusThread()
+{
+    if (!status_)
+        return;
+    status_->stopAndWait();
+    status_.reset();
+    core().FlushInput();
+}
+
+void FirmwareWindow::post(std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void FirmwareWindow::startStatusThread()
+{
+    if (status_)
+        return;
+    // The worker copies what it needs now.
+    Core* c = &core();
+    const Byte tn = c->TargetNode, tg = c->TargetGroup;
+    const Byte cn = Byte(c->settings().ComputerNode), cg = Byte(c->settings().ComputerGroup);
+    const int polls = c->settings().ResponseTimeout * 10;
+    const StatusCycle cycle = statusCycle();
+    const auto healthShowing = healthShowing_;
+    QPointer<FirmwareWindow> self(this);
+    status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
+        while (!w.stopRequested()) {
+            c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
+            w.sleepMs(50);
+            if (cycle.uptime && !w.stopRequested()) {
+                c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));
+                w.sleepMs(50);
+            }
+            if (cycle.health && healthShowing->load() && !w.stopRequested())
+                c->SendFrame(healthRequestFrame(1, cn, cg, tn, tg));
+            for (int i = 0; i < polls && !w.stopRequested(); ++i) {
+                w.sleepMs(1);
+                std::function<void()> work;
+                {
+                    std::lock_guard g(c->linkLock());
+                    if (c->ReceiveFrame() && cycle.decode)
+                        work = cycle.decode(c->rxFrame());
+                }
+                if (work && self)
+                    QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
+            }
+        }
+    });
+    status_->start();
+}
+
+QWidget* FirmwareWindow::healthWindow() const
+{
+    QWidget* h = main_.registry().find(QStringLiteral("FormHealth"));
+    return h && h->isVisible() ? h : nullptr;
+}
+
+void FirmwareWindow::watchHealthWindow()
+{
+    QWidget* h = main_.registry().find(QStringLiteral("FormHealth"));
+    if (h && h != health_) {
+        health_ = h;
+        h->installEventFilter(this);
+    }
+    healthShowing_->store(h && h->isVisible());
+}
+
+bool FirmwareWindow::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == health_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        healthShowing_->store(e->type() == QEvent::Show);
+    return QDialog::eventFilter(o, e);
+}
+
+void FirmwareWindow::BitBtn6Click()
+{
+    watchHealthWindow();
+    if (auto* d = qobject_cast<QDialog*>(health_.data()))
+        Dialogs::showModal(d);
+    else if (health_)
+        health_->show();
+}
+
+void FirmwareWindow::BitBtn1Click()
+{
+    close();
+}
+
+void FirmwareWindow::reject()
+{
+    close();
+}
+
+void FirmwareWindow::closeEvent(QCloseEvent* e)
+{
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    // Closing from the Control tab: the worker stops before the question's
+    // save or anything else uses the link.
+    const bool wasRunning = statusRunning();
+    StopStatusThread();
+    if (!closeQuery()) {
+        e->ignore();
+        if (wasRunning && PageControl1->currentIndex() == 0)
+            startStatusThread();
+        return;
+    }
+    // FormClose.
+    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    closing_ = true;
+    QDialog::done(QDialog::Rejected);
+    e->accept();
+}
+
+}  // namespace vaskor

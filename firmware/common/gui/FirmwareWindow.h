@@ -1,0 +1,140 @@
+#pragma once
+// The frame every firmware window follows: the identity panel, the page
+// control, translation at every showing and the Control tab's status
+// worker, started when the Control tab is shown and stopped (asked, then
+// waited for) when another page is chosen or the window closes.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/Frame.h"
+#include "core/Worker.h"
+
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+class QGroupBox;
+
+namespace vaskor {
+
+class Core;
+class TFormMain;
+
+// What a window is, given once by its class.
+struct FirmwareWindowSpec {
+    QString caption;       // never translated
+    QString versionLabel;  // StaticText13, never translated
+    QString section;       // the family's translation section
+    QString modelKind;     // Label7
+    QString modelRating;   // Label8
+};
+
+// The Control tab's cycle: which requests go out and what the frames read
+// mean. decode runs on the worker for every poll with the last frame read
+// and answers the work for the user-interface thread (or nothing).
+struct StatusCycle {
+    bool uptime = true;
+    bool health = true;  // a HealthRequest while the health window shows
+    std::function<std::function<void()>(const Frame&)> decode;
+};
+
+// Texts translated in place: the control's current text is the key, so a
+// text translated at an earlier showing stays as it is.
+void translateInPlace(const QString& section, QWidget* w);
+void translateItems(const QString& section, QListWidget* list);
+void translateItems(const QString& section, QComboBox* box);
+void translateHeader(const QString& section, QTreeWidget* tree);
+
+class FirmwareWindow : public QDialog {
+    Q_OBJECT
+public:
+    FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec);
+    ~FirmwareWindow() override;
+
+    const FirmwareWindowSpec& spec() const { return spec_; }
+    Core& core() const;
+    TFormMain& mainWindow() const { return main_; }
+    QString section() const { return spec_.section; }
+    bool statusRunning() const { return status_ && status_->running(); }
+
+    // Identity panel.
+    QWidget* Panel2;
+    QLabel* Image25;
+    QLabel* StaticText13;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* BitBtn1;
+    // Pages.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet3;  // Control
+    QWidget* TabSheet4;  // Configure
+    QWidget* TabSheet1;  // Notes
+    // The uptime label of the Control tab and the Health Check button.
+    QLabel* Label9;
+    QPushButton* BitBtn6;
+
+public slots:
+    void FormShow();
+    void TabSheet3Show();
+    void TabSheet3Exit();
+    void BitBtn1Click();
+    void BitBtn6Click();
+    void StopStatusThread();
+
+protected:
+    // --- what a window or a Configure variant adds
+    // First step of the showing (before the Control tab is shown).
+    virtual void resetBeforeControl() {}
+    // The showing's later resets.
+    virtual void resetAfterControl() {}
+    virtual void translateMember() {}
+    // First step of the Control tab's show (the unsaved-changes question).
+    virtual void beforeControlShown() {}
+    // The close query; false keeps the window open.
+    virtual bool closeQuery() { return true; }
+    virtual StatusCycle statusCycle() = 0;
+    virtual QWidget* controlFocus() { return nullptr; }
+
+    // The health window while it is shown (null otherwise); the worker asks
+    // for health only then.
+    QWidget* healthWindow() const;
+    // Queues work on the user-interface thread for this window; dropped
+    // when the window is gone.
+    void post(std::function<void()> fn);
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+    int pageIndex(QWidget* page) const { return PageControl1->indexOf(page); }
+
+private:
+    void startStatusThread();
+    void onPageChanged(int index);
+    void fillIdentity();
+    void watchHealthWindow();
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    TFormMain& main_;
+    FirmwareWindowSpec spec_;
+    std::unique_ptr<FunctionWorker> status_;
+    int page_ = -1;
+    bool closing_ = false;
+    QPointer<QWidget> health_;
+    std::shared_ptr<std::atomic<bool>> healthShowing_;
+};
+
+}  // namespace vaskor

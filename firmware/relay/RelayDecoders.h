@@ -1,0 +1,36 @@
+#pragma once
+// What the relay windows read from their nodes' frames: the relay message
+// of one channel and the relay firmware's health answer.
+
+#include <optional>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include "core/Frame.h"
+
+namespace vaskor::relay {
+
+struct RelayReport {
+    int channel = 0;          // 1..channels
+    std::optional<bool> on;   // nothing: the pictures stay as they are
+    QString text;             // the instruction waiting on the channel
+};
+
+// A relay message (30 20 / 30 21) of node tn,tg for one of its channels.
+// instructions: the window's instruction list (index = code); inWord: the
+// translated "in".
+std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
+                                              const QStringList& instructions, const QString& inWord);
+
+// The health answer as the relay firmware 1.0.2.3/1.0.2.4 windows show it
+// in the health window: texts of its labels and values of its gauges, by
+// control name.
+struct HealthUpdate {
+    QList<QPair<QString, QString>> labels;
+    QList<QPair<QString, int>> gauges;
+};
+std::optional<HealthUpdate> decodeRelayHealth(const Frame& f, Byte tn, Byte tg);
+
+}  // namespace vaskor::relay

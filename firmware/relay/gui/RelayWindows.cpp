@@ -1,0 +1,329 @@
+#include "firmware/relay/gui/RelayWindows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Language.h"
+#include "core/gui/Main.h"
+#include "firmware/common/StatusDecoders.h"
+#include "firmware/relay/RelayDecoders.h"
+
+namespace vaskor {
+
+namespace {
+const QString kSection = QStringLiteral("MULX 1.0.2.x");
+
+// Instruction codes of the configuration-image relay windows.
+const QStringList kRelayInstructions = {QStringLiteral("Turn off"), QStringLiteral("Turn on "), QStringLiteral("Toggle")};
+const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
+                                      QStringLiteral("TOGGLE BOX")};
+const QStringList kPowerUp = {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")};
+constexpr int kPowerUpOn = 45;
+constexpr int kPowerUpLast = 46;
+
+ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
+{
+    ConfigImageSpec c;
+    c.instructions = kRelayInstructions + kBoxInstructions;
+    c.ownCount = int(kRelayInstructions.size());
+    c.boxEditor = spec.boxEditor;
+    return c;
+}
+
+QString name(const char* base, int n)
+{
+    return QString::fromLatin1(base) + QString::number(n);
+}
+
+PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
+{
+    auto* p = new PictureLabel(parent);
+    p->setObjectName(objectName);
+    p->setFixedSize(32, 32);
+    p->setStyleSheet(on ? QStringLiteral("background: #d03030; border: 1px solid black")
+                        : QStringLiteral("background: #909090; border: 1px solid black"));
+    return p;
+}
+}  // namespace
+
+RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
+    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels)
+{
+    // --- Control tab: relay status
+    GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* status = new QGridLayout(GroupBox1);
+    for (int n = 1; n <= channels_; ++n) {
+        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox1);
+        label->setObjectName(name("StaticText", n));
+        PictureLabel* off = picture(GroupBox1, name("Image", n), false);
+        PictureLabel* on = picture(GroupBox1, name("Image", n + channels_), true);
+        auto* text = new QLineEdit(GroupBox1);
+        text->setObjectName(name("Edit", 10 + n));
+        channelLabels << label;
+        offPictures << off;
+        onPictures << on;
+        channelTexts << text;
+        const int row = 2 * ((n - 1) % 3), col = 2 * ((n - 1) / 3);
+        status->addWidget(label, row, col);
+        status->addWidget(off, row + 1, col);
+        status->addWidget(on, row + 1, col);  // the same place as the off picture
+        status->addWidget(text, row + 1, col + 1);
+        connect(off, &PictureLabel::clicked, this, [this, n] { ImageClick(n); });
+        connect(on, &PictureLabel::clicked, this, [this, n] { ImageClick(n); });
+    }
+    Label9->setParent(GroupBox1);
+    BitBtn6->setParent(GroupBox1);
+    status->addWidget(Label9, 0, 4);
+    status->addWidget(BitBtn6, 1, 4);
+
+    // --- Control tab: instructions
+    GroupBox2 = new QGroupBox(QStringLiteral("All control instructions"), TabSheet3);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    Label11 = new QLabel(QStringLiteral("Instructions"), GroupBox2);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    ListBox1 = new QListWidget(GroupBox2);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->addItems(kRelayInstructions);
+    Label12 = new QLabel(QStringLiteral("Channel"), GroupBox2);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label13 = new QLabel(QStringLiteral("Delay time"), GroupBox2);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    ListBox3->setParent(GroupBox2);
+    BitBtn2 = new QPushButton(QStringLiteral("Send"), GroupBox2);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+    auto* instr = new QGridLayout(GroupBox2);
+    instr->addWidget(Label11, 0, 0);
+    instr->addWidget(ListBox1, 1, 0, 3, 1);
+    instr->addWidget(Label12, 0, 1, 1, 2);
+    for (int n = 1; n <= channels_; ++n) {
+        auto* c = new QCheckBox(QStringLiteral("K") + QString::number(n), GroupBox2);
+        c->setObjectName(name("CheckBox", 3 + n));
+        channelChecks << c;
+        instr->addWidget(c, 1 + (n - 1) % 3, 1 + (n - 1) / 3);
+    }
+    instr->addWidget(Label13, 0, 3);
+    instr->addWidget(ListBox3, 1, 3, 3, 1);
+    instr->addWidget(BitBtn2, 1, 4);
+    auto* control = new QVBoxLayout(TabSheet3);
+    control->addWidget(GroupBox1);
+    control->addWidget(GroupBox2, 1);
+
+    // --- Configure tab: power-up values
+    GroupBox3 = new QGroupBox(QStringLiteral("Power up values"), TabSheet4);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* pu = new QGridLayout(GroupBox3);
+    for (int n = 1; n <= channels_; ++n) {
+        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox3);
+        label->setObjectName(name("StaticText", 6 + n));
+        auto* box = new QComboBox(GroupBox3);
+        box->setObjectName(name("ComboBox", n));
+        box->addItems(kPowerUp);
+        powerUp << box;
+        pu->addWidget(label, 0, n - 1);
+        pu->addWidget(box, 1, n - 1);
+        connect(box, &QComboBox::activated, this, [this, n] { PowerUpChange(n); });
+    }
+    settingsArea->addWidget(GroupBox3);
+
+    connect(BitBtn2, &QPushButton::clicked, this, &RelayConfigWindow::BitBtn2Click);
+}
+
+void RelayConfigWindow::resetAfterControl()
+{
+    ConfigImageWindow::resetAfterControl();
+    ListBox1->setCurrentRow(0);
+    ListBox3->setCurrentRow(0);
+    for (QCheckBox* c : channelChecks)
+        c->setChecked(false);
+}
+
+void RelayConfigWindow::translateMember()
+{
+    ConfigImageWindow::translateMember();
+    const QString s = section();
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox2, GroupBox3, Label10, Label11, Label12,
+                                                      Label13, BitBtn2})
+        translateInPlace(s, w);
+    translateItems(s, ListBox1);
+    translateItems(s, powerUp[0]);
+    for (int n = 1; n < powerUp.size(); ++n)
+        for (int i = 0; i < powerUp[0]->count(); ++i)
+            powerUp[n]->setItemText(i, powerUp[0]->itemText(i));
+}
+
+QStringList RelayConfigWindow::instructionTexts() const
+{
+    QStringList t;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        t << ListBox1->item(i)->text();
+    return t;
+}
+
+box::Listing RelayConfigWindow::listing() const
+{
+    box::Listing l = ConfigImageWindow::listing();
+    l.own = box::maskDelayTexts(instructionTexts(), channels_);
+    return l;
+}
+
+// --- power-up values ---------------------------------------------------------
+
+bool RelayConfigWindow::showSettings(const ConfigBytes& image)
+{
+    for (int n = 0; n < powerUp.size(); ++n) {
+        const QSignalBlocker b(powerUp[n]);
+        const Byte bit = Byte(1 << n);
+        powerUp[n]->setCurrentIndex(image[kPowerUpLast] & bit ? 2 : image[kPowerUpOn] & bit ? 1 : 0);
+    }
+    return true;
+}
+
+void RelayConfigWindow::enableSettings(bool on)
+{
+    for (QComboBox* c : powerUp)
+        c->setEnabled(on);
+}
+
+void RelayConfigWindow::resetSettings()
+{
+    for (QComboBox* c : powerUp) {
+        const QSignalBlocker b(c);
+        c->setCurrentIndex(-1);
+        c->setEnabled(false);
+    }
+}
+
+void RelayConfigWindow::PowerUpChange(int n)
+{
+    if (!imageRead())
+        return;
+    ConfigBytes& img = edited();
+    const Byte bit = Byte(1 << (n - 1));
+    switch (powerUp[n - 1]->currentIndex()) {
+    case 2:
+        img[kPowerUpLast] |= bit;
+        break;
+    case 1:
+        img[kPowerUpLast] &= Byte(~bit);
+        img[kPowerUpOn] |= bit;
+        break;
+    case 0:
+        img[kPowerUpLast] &= Byte(~bit);
+        img[kPowerUpOn] &= Byte(~bit);
+        break;
+    default:
+        img[kPowerUpLast] &= Byte(~bit);
+        break;
+    }
+}
+
+// --- direct control ------------------------------------------------------------
+
+void RelayConfigWindow::sendDirect(Byte instr, Byte p1, Byte p2)
+{
+    Core& c = core();
+    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
+                                   c.TargetGroup, instr, p1, p2));
+}
+
+void RelayConfigWindow::BitBtn2Click()
+{
+    Byte mask = 0;
+    for (int n = 0; n < channelChecks.size(); ++n)
+        if (channelChecks[n]->isChecked())
+            mask |= Byte(1 << n);
+    sendDirect(Byte(ListBox1->currentRow()), mask, Byte(ListBox3->currentRow()));
+}
+
+void RelayConfigWindow::ImageClick(int n)
+{
+    sendDirect(2, Byte(1 << (n - 1)), 0);
+}
+
+// --- status ----------------------------------------------------------------------
+
+StatusCycle RelayConfigWindow::statusCycle()
+{
+    const Byte tn = core().TargetNode, tg = core().TargetGroup;
+    const int channels = channels_;
+    const QStringList instructions = instructionTexts();
+    const QString inWord = Translate(section(), QStringLiteral("in"));
+    const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
+    StatusCycle cycle;
+    cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
+        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
+            return [this, r = *r] {
+                if (r.on) {
+                    offPictures[r.channel - 1]->setVisible(!*r.on);
+                    onPictures[r.channel - 1]->setVisible(*r.on);
+                }
+                channelTexts[r.channel - 1]->setText(r.text);
+            };
+        if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
+            return [this, text = *u] { Label9->setText(text); };
+        if (const auto h = relay::decodeRelayHealth(f, tn, tg))
+            return [this, h = *h] {
+                QWidget* health = mainWindow().registry().find(QStringLiteral("FormHealth"));
+                if (!health)
+                    return;
+                for (const auto& [label, text] : h.labels)
+                    if (QObject* o = health->findChild<QObject*>(label))
+                        o->setProperty("text", text);
+                for (const auto& [gauge, value] : h.gauges)
+                    if (QObject* o = health->findChild<QObject*>(gauge))
+                        o->setProperty("value", value);
+            };
+        return {};
+    };
+    return cycle;
+}
+
+// --- the windows -------------------------------------------------------------------
+
+TForm_3000_1_0_2_3::TForm_3000_1_0_2_3(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.3"), QStringLiteral("MULX 1.0.2.3"), kSection,
+                                QStringLiteral("Monostable Relay"), QStringLiteral("6 channel 250V/16A")},
+                               QStringLiteral("Form_3000_1_0_2_3_Box")})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_3"));
+}
+
+TForm_3000_1_0_2_4::TForm_3000_1_0_2_4(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.4"), QStringLiteral("MULX 1.0.2.4"), kSection,
+                                QStringLiteral("Bistable Relay"), QStringLiteral("6 channel 250V/16A")},
+                               QStringLiteral("Form_3000_1_0_2_4_Box")})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_4"));
+}
+
+// --- box editors ------------------------------------------------------------------
+
+RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels)
+    : BoxEditor(
+          main, kSection,
+          [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
+          std::make_unique<MaskDelayPart>(channels))
+{
+}
+
+MaskDelayPart& RelayBoxEditor::relayPart()
+{
+    return static_cast<MaskDelayPart&>(part());
+}
+
+TForm_3000_1_0_2_3_Box::TForm_3000_1_0_2_3_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_3"), 6)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_3_Box"));
+}
+
+TForm_3000_1_0_2_4_Box::TForm_3000_1_0_2_4_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_4"), 6)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_4_Box"));
+}
+
+}  // namespace vaskor
