@@ -288,7 +288,10 @@ MonitorBase* TFormMain::monitorWindow() const
 
 QMdiSubWindow* TFormMain::addChild(QWidget* w)
 {
-    QMdiSubWindow* sub = mdiArea->addSubWindow(w);
+    // A factory may have put the window into the area already.
+    QMdiSubWindow* sub = frameOf(w);
+    if (!sub || sub->mdiArea() != mdiArea)
+        sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     w->installEventFilter(this);
     sub->show();
@@ -393,6 +396,9 @@ void TFormMain::OpenProject1Click()
     // does its project, and nothing is opened over it.
     if (ProjectOpen()) {
         closeChild(projectWindow());
+        // Saved on the way ("Save project?" Yes): it may close now.
+        if (ProjectOpen() && !ProjectModified)
+            closeChild(projectWindow());
         if (ProjectOpen())
             return;
     }

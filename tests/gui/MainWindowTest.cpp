@@ -311,6 +311,30 @@ TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
     EXPECT_FALSE(w.registry().find(QStringLiteral("FormLogo"))->isVisible());
 }
 
+TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
+{
+    main = std::make_unique<TFormMain>(paths);  // the real project window and monitor
+    TFormMain& w = *main;
+    w.show();
+    if (!w.projectWindowFactory || !w.monitorFactory)
+        GTEST_SKIP() << "project window or monitor not built";
+    w.NewProject1Click();
+    w.Monitor1Click();
+    w.Monitor1Click();
+    EXPECT_TRUE(w.ProjectOpen());
+    EXPECT_TRUE(w.MonitorOpen());
+    EXPECT_EQ(w.mdiArea->subWindowList().size(), 2);
+    for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
+        EXPECT_NE(sub->widget(), nullptr);
+    EXPECT_EQ(w.visibleContextToolBar(), 4);
+    QPointer<QWidget> project = w.projectWindow();
+    QPointer<QWidget> monitor = w.monitorWindow();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(project.isNull());
+    EXPECT_TRUE(monitor.isNull());
+    EXPECT_TRUE(QFileInfo::exists(paths.settingsFile));
+}
+
 // --- shutdown
 
 TEST_F(MainWindowTest, ClosingAsksEveryChildThenDestroysThemLastFirstThenWritesTheSettings)

@@ -43,6 +43,7 @@ TEST_F(MainWindowTest, OpenClosesTheProjectWindowFirstAndStopsWhenItStaysOpen)
 {
     TFormMain& w = shownMain();
     w.NewProject1Click();
+    w.ProjectModified = true;
     lastProject->refuseClose = true;
     Dialogs::pushFileName(QString());
     w.OpenProject1Click();
