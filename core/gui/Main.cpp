@@ -677,7 +677,7 @@ void TFormMain::closeEvent(QCloseEvent* e)
     const QList<QMdiSubWindow*> subs = mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow* sub : subs) {
         QPointer<QWidget> w = sub->widget();
-        if (!w || w->isHidden())
+        if (!isOpen(w))
             continue;
         QCloseEvent ask;
         QCoreApplication::sendEvent(w, &ask);
