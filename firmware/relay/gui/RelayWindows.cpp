@@ -21,6 +21,8 @@ const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiter
 const QStringList kPowerUp = {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")};
 constexpr int kPowerUpOn = 45;
 constexpr int kPowerUpLast = 46;
+// Channels a relay mask names (bits 0..5), also on a node with fewer relays.
+constexpr int kMaxChannels = 6;
 
 ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
 {
@@ -28,6 +30,7 @@ ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
     c.instructions = kRelayInstructions + kBoxInstructions;
     c.ownCount = int(kRelayInstructions.size());
     c.boxEditor = spec.boxEditor;
+    c.eraseTo = spec.eraseTo;
     return c;
 }
 
@@ -58,7 +61,8 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
         auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox1);
         label->setObjectName(name("StaticText", n));
         PictureLabel* off = picture(GroupBox1, name("Image", n), false);
-        PictureLabel* on = picture(GroupBox1, name("Image", n + channels_), true);
+        // Kn's on picture is Image n + 6 whatever the number of relays.
+        PictureLabel* on = picture(GroupBox1, name("Image", n + kMaxChannels), true);
         auto* text = new QLineEdit(GroupBox1);
         text->setObjectName(name("Edit", 10 + n));
         channelLabels << label;
@@ -165,7 +169,7 @@ QStringList RelayConfigWindow::instructionTexts() const
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = box::maskDelayTexts(instructionTexts(), channels_);
+    l.own = box::maskDelayTexts(instructionTexts(), kMaxChannels);
     return l;
 }
 

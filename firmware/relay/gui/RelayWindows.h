@@ -21,6 +21,7 @@ struct RelayWindowSpec {
     FirmwareWindowSpec frame;
     QString boxEditor;  // instance name
     int channels = 6;
+    int eraseTo = 1280;  // Erase clears the box table from 256 up to here
 };
 
 class RelayConfigWindow : public ConfigImageWindow {
