@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <vector>
+#include <QTime>
 
 #include "core/Frame.h"
 
@@ -13,6 +14,7 @@ namespace vaskor {
 struct LoggedFrame {
     Frame frame;
     bool sent;
+    int msecsOfDay = 0;  // the time of day of the logging call
 };
 
 class FrameLog {
@@ -34,7 +36,7 @@ public:
     {
         std::lock_guard g(m_);
         if (listening_)
-            queue_.push_back({f, sent});
+            queue_.push_back({f, sent, QTime::currentTime().msecsSinceStartOfDay()});
     }
     std::vector<LoggedFrame> takeAll()
     {

@@ -300,6 +300,32 @@ bool Core::OpenRawLink()
     return openLink() && IsConnected();
 }
 
+bool Core::ReadRawFrame()
+{
+    std::lock_guard g(lock_);
+    const auto l = currentLink();
+    if (!l)
+        return false;
+    const QByteArray bytes = l->read(12);
+    if (bytes.size() != 12)
+        return false;
+    for (int i = 0; i < 12; ++i)
+        RxFrame[i] = Byte(bytes[i]);
+    ++rxSeq_;
+    return true;
+}
+
+void Core::CloseRawLink()
+{
+    std::shared_ptr<LinkDevice> l;
+    {
+        std::lock_guard g(linkPtrMutex_);
+        l = std::move(link_);
+    }
+    if (l)
+        l->close();
+}
+
 bool Core::EnsureConnected()
 {
     if (!host_.onUiThread()) {

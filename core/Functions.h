@@ -78,6 +78,11 @@ public:
     // Opens the link to a device the traffic checker chose; the link is
     // then up without the connect procedure. False when it cannot be opened.
     bool OpenRawLink();
+    // The traffic checker's own reads and close: 12 bytes straight from the
+    // link into RxFrame (no connect attempt, not listed in the monitor), and
+    // closing the link without the Disconnect button's window work.
+    bool ReadRawFrame();
+    void CloseRawLink();
 
     LinkLock& linkLock() { return lock_; }
     std::array<Byte, 13> RxFrame{};
@@ -132,6 +137,9 @@ public:
     // One step of 8 bytes at a node address: address frame and data frame,
     // each tried up to 10 times. For a read, data receives the bytes read.
     bool MemoryStep(std::uint32_t address, Byte command, Data8& data);
+    // The same step on a node named by the caller (a worker copies its
+    // target when it starts).
+    bool MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Data8& data);
 
     static constexpr int kTries = 10;
 

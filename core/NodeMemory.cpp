@@ -23,7 +23,11 @@ Data8 slice(const Byte* p)
 
 bool Core::MemoryStep(std::uint32_t address, Byte command, Data8& data)
 {
-    const Byte tn = TargetNode, tg = TargetGroup;
+    return MemoryStep(TargetNode, TargetGroup, address, command, data);
+}
+
+bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Data8& data)
+{
     const Frame addr = addressFrame(tn, tg, address, command);
     Frame echo = addr;
     echo.b[1] |= 1;

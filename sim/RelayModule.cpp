@@ -1,7 +1,155 @@
 #include "sim/RelayModule.h"
 
+#include <memory>
+
 namespace vaskor::sim {
 
-void installRelayModule(SimNode&) {}
+namespace {
+
+// How one relay firmware version takes its instructions.
+enum class Codes { OffOnToggle, OnOffToggle };  // what codes 0 and 1 mean
+enum class Channels { Mask, Selector };         // parameter 1: bit mask or channel selector
+
+struct RelayFirmware {
+    Byte version;
+    int channels;
+    Codes codes;
+    Channels param;
+};
+
+// The relay firmware versions the simulator knows; a new version is one row.
+constexpr RelayFirmware kFirmware[] = {
+    {0, 6, Codes::OnOffToggle, Channels::Selector},  {1, 6, Codes::OnOffToggle, Channels::Selector},
+    {2, 6, Codes::OnOffToggle, Channels::Selector},  {21, 6, Codes::OnOffToggle, Channels::Selector},
+    {3, 6, Codes::OffOnToggle, Channels::Mask},      {4, 6, Codes::OffOnToggle, Channels::Mask},
+    {10, 2, Codes::OffOnToggle, Channels::Mask},     {11, 6, Codes::OffOnToggle, Channels::Mask},
+    {22, 6, Codes::OffOnToggle, Channels::Mask},     {23, 6, Codes::OffOnToggle, Channels::Mask},
+};
+
+const RelayFirmware* firmwareOf(Byte version)
+{
+    for (const RelayFirmware& f : kFirmware)
+        if (f.version == version)
+            return &f;
+    return nullptr;
+}
+
+int delayMs(Byte c)
+{
+    int s;
+    if (c <= 60)
+        s = c;
+    else if (c <= 108)
+        s = 60 + 5 * (c - 60);
+    else if (c <= 163)
+        s = 300 + 60 * (c - 108);
+    else if (c <= 187)
+        s = 3600 + 300 * (c - 163);
+    else
+        s = 10800 + 900 * (c - 187);
+    return s * 1000;
+}
+
+struct Pending {
+    Byte instr = 0xFF;
+    Byte mask = 0;
+    Byte delay = 0;
+    int remainingMs = 0;
+};
+
+struct RelayState {
+    RelayFirmware fw;
+    quint8 on = 0;  // bit n - 1: Kn on
+    Pending pending[8];
+};
+
+// Channel bits named by parameter 1.
+quint8 channelBits(const RelayFirmware& fw, Byte p1)
+{
+    const quint8 all = quint8((1 << fw.channels) - 1);
+    if (fw.param == Channels::Mask)
+        return quint8(p1 & all);
+    if (p1 == 0)
+        return all;
+    if (p1 <= fw.channels)
+        return quint8(1 << (p1 - 1));
+    if (p1 >= 7 && p1 <= 10)  // K1 up to K2 .. K5
+        return quint8(((1 << (p1 - 5)) - 1) & all);
+    return 0;
+}
+
+Frame relayMessage(const SimNode& n, const RelayState& s, int channel, bool answer)
+{
+    const Pending& p = s.pending[channel - 1];
+    Data8 d = {0xFF, 0xFF, Byte(channel), Byte((s.on >> (channel - 1)) & 1 ? 0xFF : 0x00), 0x00, p.instr,
+               p.instr == 0xFF ? Byte(0) : p.mask, p.instr == 0xFF ? Byte(0) : p.delay};
+    return Frame::make(0x302, answer, Byte(n.node()), Byte(n.group()), d);
+}
+
+// Applies an instruction to one channel now.
+void apply(RelayState& s, int channel, Byte instr)
+{
+    const quint8 bit = quint8(1 << (channel - 1));
+    const bool off = s.fw.codes == Codes::OffOnToggle ? instr == 0 : instr == 1;
+    const bool on = s.fw.codes == Codes::OffOnToggle ? instr == 1 : instr == 0;
+    if (off)
+        s.on &= quint8(~bit);
+    else if (on)
+        s.on |= bit;
+    else if (instr == 2)
+        s.on ^= bit;
+}
+
+}  // namespace
+
+void installRelayModule(SimNode& node)
+{
+    const RelayFirmware* fw = firmwareOf(node.spec.appVersion);
+    if (!fw)
+        return;
+    auto state = std::make_shared<RelayState>();
+    state->fw = *fw;
+    node.module = [state](SimNode& n, const Frame& f, std::vector<Frame>& out) {
+        RelayState& s = *state;
+        if (f.is(0x109, false)) {
+            for (int c = 1; c <= s.fw.channels; ++c)
+                out.push_back(relayMessage(n, s, c, true));
+            return;
+        }
+        if (!f.is(0x10A, false))
+            return;
+        const Byte instr = f.d(5), p1 = f.d(6), p2 = f.d(7);
+        if (instr > 2)
+            return;
+        const quint8 bits = channelBits(s.fw, p1);
+        for (int c = 1; c <= s.fw.channels; ++c) {
+            if (!((bits >> (c - 1)) & 1))
+                continue;
+            Pending& p = s.pending[c - 1];
+            if (p2 == 0) {
+                p = Pending{};
+                apply(s, c, instr);
+            } else {
+                p = Pending{instr, Byte(s.fw.param == Channels::Mask ? bits : p1), p2, delayMs(p2)};
+            }
+            out.push_back(relayMessage(n, s, c, false));
+        }
+    };
+    node.tick = [state](SimNode& n, int elapsedMs, std::vector<Frame>& out) {
+        RelayState& s = *state;
+        for (int c = 1; c <= s.fw.channels; ++c) {
+            Pending& p = s.pending[c - 1];
+            if (p.instr == 0xFF)
+                continue;
+            p.remainingMs -= elapsedMs;
+            if (p.remainingMs > 0)
+                continue;
+            const Byte instr = p.instr;
+            p = Pending{};
+            apply(s, c, instr);
+            out.push_back(relayMessage(n, s, c, false));
+        }
+    };
+}
 
 }  // namespace vaskor::sim

@@ -27,6 +27,22 @@ public:
     virtual void setRowCaption(int row, const QString& caption) = 0;
     virtual QString rowCell(int row, int cell) const = 0;
     virtual QByteArray rowDescriptionBytes(int row) const = 0;
+    // Tree entries by absolute index (tree order, from 0), for the node
+    // tools that rename a node's entry.
+    virtual int FindTreeNodeIndex(const QString& nodeText) const { Q_UNUSED(nodeText); return -1; }
+    virtual QString treeEntryText(int index) const { Q_UNUSED(index); return {}; }
+    virtual void setTreeEntryText(int index, const QString& text) { Q_UNUSED(index); Q_UNUSED(text); }
+    // The entry found by its node text gets the new text (nothing when
+    // there is none).
+    virtual void SetTreeNodeText(const QString& oldText, const QString& newText)
+    {
+        const int i = FindTreeNodeIndex(oldText);
+        if (i >= 0)
+            setTreeEntryText(i, newText);
+    }
+    // "Refresh node info" of the target's row; the node firmware update
+    // runs it when its window closes.
+    virtual void Refreshlist1Click() {}
 };
 
 class MonitorBase : public QWidget {

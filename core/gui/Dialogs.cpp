@@ -17,6 +17,7 @@ struct Script {
     std::deque<Answer> answers;
     std::deque<QString> files;
     QList<ShownMessage> shown;
+    QList<ShownFileDialog> fileDialogs;
     std::function<void(const ShownMessage&)> hook;
 };
 Script& script()
@@ -25,10 +26,10 @@ Script& script()
     return s;
 }
 
+// The application title, which captions the plain message boxes.
 QString appTitle()
 {
-    return QApplication::applicationName().isEmpty() ? QStringLiteral("VASKOR Programmer")
-                                                      : QApplication::applicationName();
+    return QStringLiteral("VASKOR Programmer");
 }
 
 void record(const ShownMessage& m)
@@ -58,6 +59,14 @@ QList<ShownMessage> Dialogs::takeShown()
     return out;
 }
 
+QList<ShownFileDialog> Dialogs::takeFileDialogs()
+{
+    std::lock_guard g(script().m);
+    QList<ShownFileDialog> out;
+    out.swap(script().fileDialogs);
+    return out;
+}
+
 QStringList Dialogs::takeTexts()
 {
     QStringList out;
@@ -72,6 +81,7 @@ void Dialogs::clearScript()
     script().answers.clear();
     script().files.clear();
     script().shown.clear();
+    script().fileDialogs.clear();
     script().hook = nullptr;
 }
 
@@ -109,9 +119,10 @@ Answer Dialogs::question(const QString& text, const QString& caption, bool withC
     }
 }
 
-static QString popFile(bool& had)
+static QString popFile(bool& had, const ShownFileDialog& shown)
 {
     std::lock_guard g(script().m);
+    script().fileDialogs << shown;
     had = !script().files.empty();
     if (!had)
         return {};
@@ -125,7 +136,7 @@ QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QSt
 {
     if (scripted()) {
         bool had = false;
-        return popFile(had);
+        return popFile(had, {false, caption, filters, directory, QString()});
     }
     return QFileDialog::getOpenFileName(parent, caption, directory, filters.join(QStringLiteral(";;")));
 }
@@ -137,7 +148,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
     QString chosen;
     if (scripted()) {
         bool had = false;
-        chosen = popFile(had);
+        chosen = popFile(had, {true, caption, filters, initialName, defaultSuffix});
     } else {
         QFileDialog dlg(parent, caption, QString(), filters.join(QStringLiteral(";;")));
         dlg.setAcceptMode(QFileDialog::AcceptSave);

@@ -3,6 +3,7 @@
 // windows. Tests switch it to scripted mode: nothing blocks, answers come
 // from a queue and every text shown is recorded.
 
+#include <functional>
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
@@ -17,6 +18,15 @@ struct ShownMessage {
     enum Kind { Info, Warning, Question } kind;
     QString text;
     QString caption;
+};
+
+// A file dialog as it was asked for (scripted mode).
+struct ShownFileDialog {
+    bool save;
+    QString caption;
+    QStringList filters;
+    QString initialName;  // save: the offered name; open: the folder
+    QString defaultSuffix;
 };
 
 class Dialogs {
@@ -49,6 +59,7 @@ public:
     static void pushFileName(const QString& path);  // empty = cancelled
     static QList<ShownMessage> takeShown();
     static QStringList takeTexts();
+    static QList<ShownFileDialog> takeFileDialogs();
     static void clearScript();
     // Called with every message shown in scripted mode, before it returns;
     // lets a test act at the moment a box is up.

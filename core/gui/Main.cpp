@@ -2,19 +2,26 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QThread>
 
 #include "core/Language.h"
 #include "core/Worker.h"
+#include "core/gui/About.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/FormFactories.h"
+#include "core/gui/Logo.h"
 #include "core/gui/OnLine.h"
 #include "core/gui/Progress.h"
 
@@ -32,9 +39,13 @@ TFormMain* TFormMain::instance()
 TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
+    // The splash comes first and stays until the main window is first shown.
+    splash_ = new TFormLogo;
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("VASKOR Programmer"));
     resize(813, 619);
+    if (auto* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("MdiArea"));
@@ -55,7 +66,16 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     FormOnLine = new TFormOnLine(this);
     Form_progress = new TForm_progress(this);
 
+    // The window and its controls exist: show the splash, pause, then read
+    // the settings.
+    splash_->showNow();
+    const auto shown = splash_->shownAt().value_or(std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(shown + std::chrono::milliseconds(500));
+    settingsReadAt_ = std::chrono::steady_clock::now();
     settings_ = readSettingsFile(paths_.settingsFile);
+    webPage_ = TFormAbout::defaultWebPage();
+    if (settings_.InitMax)
+        setWindowState(windowState() | Qt::WindowMaximized);
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
     core_ = std::make_unique<Core>(settings_, *this);
@@ -94,14 +114,23 @@ void TFormMain::createWindows()
 
 TFormMain::~TFormMain()
 {
+    delete splash_.data();
+    // Child windows may run workers on the core: they go before it.
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        delete sub;
     core_.reset();
     if (gMain == this)
         gMain = nullptr;
 }
 
+TFormLogo* TFormMain::splash() const
+{
+    return splash_.data();
+}
+
 void TFormMain::buildMenus()
 {
-    auto add = [this](QMenu* m, const QString& name, const QString& text, const QKeySequence& key, void (TFormMain::*slot)()) {
+    auto add = [this](QMenu* m, const QString& name, const QString& text, const QKeySequence& key, auto slot) {
         auto* a = m->addAction(text);
         a->setObjectName(name);
         if (!key.isEmpty())
@@ -180,10 +209,11 @@ void TFormMain::buildToolBars()
     row->addWidget(ToolBar2);
     row->addWidget(ToolBar3);
     row->addWidget(ToolBar4);
-    setMenuWidget(nullptr);
     auto* top = addToolBar(QStringLiteral("Panel1"));
     top->setObjectName(QStringLiteral("Panel1Bar"));
     top->setMovable(false);
+    top->setFloatable(false);
+    top->toggleViewAction()->setVisible(false);
     top->addWidget(Panel1);
     showContextToolBar(2);
 }
@@ -206,21 +236,73 @@ int TFormMain::visibleContextToolBar() const
     return 0;
 }
 
+// --- child windows ------------------------------------------------------------
+
+namespace {
+// A child window counts as open until it has agreed to close; its frame
+// is deleted later, from the event loop.
+template <class T> T* openChild(const QPointer<T>& p)
+{
+    return p && !p->isHidden() ? p.data() : nullptr;
+}
+}  // namespace
+
+ProjectWindowBase* TFormMain::projectWindow() const
+{
+    return openChild(project_);
+}
+
+MonitorBase* TFormMain::monitorWindow() const
+{
+    return openChild(monitor_);
+}
+
+QMdiSubWindow* TFormMain::addChild(QWidget* w)
+{
+    QMdiSubWindow* sub = mdiArea->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    mdiArea->setActiveSubWindow(sub);
+    return sub;
+}
+
+QWidget* TFormMain::activeChild() const
+{
+    QMdiSubWindow* sub = mdiArea->currentSubWindow();
+    if (!sub || sub->isHidden() || !sub->widget() || sub->widget()->isHidden())
+        return nullptr;
+    return sub->widget();
+}
+
+bool TFormMain::closeChild(QWidget* child)
+{
+    if (!child)
+        return true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        return sub->close();
+    return child->close();
+}
+
 void TFormMain::onSubWindowActivated()
 {
-    QMdiSubWindow* sub = mdiArea->activeSubWindow();
-    QWidget* w = sub ? sub->widget() : nullptr;
-    if (w && w == project_.data())
+    QWidget* w = activeChild();
+    if (w && w == projectWindow())
         showContextToolBar(3);
-    else if (w && w == monitor_.data())
+    else if (w && w == monitorWindow())
         showContextToolBar(4);
-    else
+    else if (!w)
         showContextToolBar(2);
+}
+
+void TFormMain::setTitleCaption()
+{
+    setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
 }
 
 void TFormMain::setProjectCaption(const QString& fileName)
 {
-    setWindowTitle(fileName + QStringLiteral(" - ") + Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
+    setWindowTitle(QFileInfo(fileName).fileName() + QStringLiteral(" - ") +
+                   Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
 }
 
 // --- menu handlers ----------------------------------------------------------
@@ -235,52 +317,173 @@ void TFormMain::NewProject1Click()
 {
     if (ProjectOpen() || !projectWindowFactory)
         return;
-    project_ = projectWindowFactory(this);
-    if (!project_)
+    ProjectWindowBase* w = projectWindowFactory(this);
+    if (!w)
         return;
+    w->setObjectName(QStringLiteral("FormNodes"));
+    project_ = w;
+    addChild(w);
     setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("new project")) + QStringLiteral(" - ") +
                    Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
     emit projectWindowChanged();
 }
 
-void TFormMain::OpenProject1Click() {}
-void TFormMain::CloseProject1Click() {}
-void TFormMain::SaveProject1Click() {}
-void TFormMain::SaveProject(const QString&) {}
+namespace {
+const QString kProjectFilter = QStringLiteral("Home Automation Project VASKOR (*.vsk)");
+// On Linux a name need not have a dot: "all files" is "*".
+const QString kAllFilesFilter = QStringLiteral("wszystkie pliki (*)");
+}  // namespace
+
+void TFormMain::OpenProject1Click()
+{
+    // The project window may ask to save first; when it stays open, so
+    // does its project, and nothing is opened over it.
+    if (ProjectOpen() && !closeChild(projectWindow()))
+        return;
+    const QString chosen = Dialogs::openFileName(this, QString(), {kProjectFilter, kAllFilesFilter});
+    if (!chosen.isEmpty())
+        OpenProjectDialog1CanClose(chosen);
+}
+
+bool TFormMain::OpenProjectDialog1CanClose(const QString& fileName)
+{
+    const QString file = projectFileName(fileName);
+    Settings read = settings_;
+    if (!QFileInfo(file).isFile() || !readProjectFile(file, read)) {
+        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The project file does not exist.")));
+        return false;
+    }
+    settings_ = read;
+    NewProject1Click();
+    setProjectCaption(file);
+    saveDialogFileName_ = file;
+    return true;
+}
+
+void TFormMain::CloseProject1Click()
+{
+    QWidget* w = activeChild();
+    if (w && w == projectWindow())
+        closeChild(w);
+}
+
+bool TFormMain::SaveProject1Click()
+{
+    const QString name = Dialogs::saveFileName(this, QString(), {kProjectFilter}, saveDialogFileName_,
+                                               QStringLiteral("vsk"), projectFileName);
+    if (name.isEmpty())
+        return false;  // cancelled: nothing is said
+    return SaveProjectDialog1CanClose(name);
+}
+
+bool TFormMain::SaveProjectDialog1CanClose(const QString& fileName)
+{
+    return SaveProject(fileName);
+}
+
+bool TFormMain::SaveProject(const QString& fileName)
+{
+    const QString file = projectFileName(fileName);
+    if (!writeProjectFile(file, settings_)) {
+        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The project could not be saved.")));
+        return false;
+    }
+    saveDialogFileName_ = file;
+    setProjectCaption(file);
+    ProjectModified = false;
+    return true;
+}
 
 void TFormMain::Monitor1Click()
 {
-    if (MonitorOpen()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(monitor_->parentWidget()))
+    if (MonitorBase* m = monitorWindow()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m->parentWidget())) {
+            if (sub->isMinimized())
+                sub->showNormal();
             mdiArea->setActiveSubWindow(sub);
+            sub->raise();
+        }
         return;
     }
-    if (monitorFactory)
-        monitor_ = monitorFactory(this);
+    if (!monitorFactory)
+        return;
+    MonitorBase* m = monitorFactory(this);
+    if (!m)
+        return;
+    m->setObjectName(QStringLiteral("FormMonitor"));
+    monitor_ = m;
+    addChild(m);
+}
+
+void TFormMain::showTool(const std::function<void()>& hook, const QString& instanceName)
+{
+    if (hook) {
+        hook();
+        return;
+    }
+    if (auto* dialog = registry_.get<QDialog>(instanceName))
+        Dialogs::showModal(dialog);
 }
 
 void TFormMain::BusLoadCheckerClick()
 {
-    if (showTrafficChecker)
-        showTrafficChecker();
+    showTool(showTrafficChecker, QStringLiteral("FormTrafficChecker"));
 }
 
 void TFormMain::Settings1Click()
 {
-    if (showSettings)
-        showSettings();
+    showTool(showSettings, QStringLiteral("FormSettings"));
 }
 
 void TFormMain::Windows1Click()
 {
-    const bool any = mdiArea->activeSubWindow() != nullptr;
+    const bool any = activeChild() != nullptr;
     TileHorizontal1->setEnabled(any);
     TileVertical1->setEnabled(any);
     Cascade1->setEnabled(any);
 }
 
-void TFormMain::TileHorizontal1Click() {}
-void TFormMain::TileVertical1Click() {}
+void TFormMain::tileChildren(Qt::Orientation orientation)
+{
+    // The child windows in their stacking order, the top one first.
+    QList<QMdiSubWindow*> subs;
+    const QList<QMdiSubWindow*> stacked = mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
+        if (!(*it)->isHidden() && !(*it)->isMinimized())
+            subs << *it;
+    if (subs.isEmpty())
+        return;
+    const QRect area = mdiArea->viewport()->rect();
+    const int n = int(subs.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* sub = subs[i];
+        if (sub->isMaximized())
+            sub->showNormal();
+        QRect r;
+        if (orientation == Qt::Horizontal) {
+            // Full-width strips, one below the other.
+            const int top = area.height() * i / n;
+            const int bottom = area.height() * (i + 1) / n;
+            r = QRect(area.left(), area.top() + top, area.width(), bottom - top);
+        } else {
+            // Full-height columns, side by side.
+            const int left = area.width() * i / n;
+            const int right = area.width() * (i + 1) / n;
+            r = QRect(area.left() + left, area.top(), right - left, area.height());
+        }
+        sub->setGeometry(r);
+    }
+}
+
+void TFormMain::TileHorizontal1Click()
+{
+    tileChildren(Qt::Horizontal);
+}
+
+void TFormMain::TileVertical1Click()
+{
+    tileChildren(Qt::Vertical);
+}
 
 void TFormMain::Cascade1Click()
 {
@@ -289,8 +492,7 @@ void TFormMain::Cascade1Click()
 
 void TFormMain::About1Click()
 {
-    if (showAbout)
-        showAbout();
+    showTool(showAbout, QStringLiteral("FormAbout"));
 }
 
 void TFormMain::OnlineClick()
@@ -307,16 +509,17 @@ void TFormMain::SearchNetClick()
 {
     if (core_->EnsureConnected()) {
         core_->FlushInput();
-        if (showSearch)
-            showSearch();
+        showTool(showSearch, QStringLiteral("FormSearchNet"));
     }
 }
 
 void TFormMain::SpeedButton1Click()
 {
-    if (monitor_)
-        monitor_->Clear();
+    if (MonitorBase* m = monitorWindow())
+        m->Clear();
 }
+
+// --- start and end ----------------------------------------------------------------
 
 void TFormMain::showEvent(QShowEvent* e)
 {
@@ -329,11 +532,106 @@ void TFormMain::showEvent(QShowEvent* e)
 
 void TFormMain::FormShow()
 {
-    showContextToolBar(2);
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+        sub->close();
+    Panel1->setFixedHeight(50);
+    ToolBar2->hide();
+    ToolBar3->hide();
+    ToolBar4->hide();
+    ToolBar2->show();
+    TranslateAll();
+    delete splash_.data();
+}
+
+namespace {
+// The caption under the key "Title" of a section, or the current one.
+QString titleOf(const QString& section, const QString& current)
+{
+    const QString title = QStringLiteral("Title");
+    const QString t = Translate(section, title);
+    return t == title ? current : t;
+}
+
+void translateControl(QWidget* w, const QString& section)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+        box->setTitle(Translate(section, box->title()));
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(Translate(section, label->text()));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(Translate(section, button->text()));
+}
+
+void translatePages(QWidget* window, const QString& section)
+{
+    if (auto* pages = window->findChild<QTabWidget*>())
+        for (int i = 0; i < pages->count(); ++i)
+            pages->setTabText(i, Translate(section, pages->tabText(i)));
+}
+}  // namespace
+
+void TFormMain::TranslateAll()
+{
+    const QString main = QStringLiteral("FormMain");
+    setWindowTitle(titleOf(main, windowTitle()));
+
+    // The menu's two levels; separators keep their place.
+    for (QAction* top : menuBar()->actions()) {
+        top->setText(Translate(main, top->text()));
+        if (QMenu* m = top->menu())
+            for (QAction* item : m->actions())
+                if (!item->isSeparator())
+                    item->setText(Translate(main, item->text()));
+    }
+
+    // The tool bars' buttons, in their order.
+    for (QToolBar* bar : {ToolBar1, ToolBar2, ToolBar3, ToolBar4})
+        for (QAction* a : bar->actions())
+            if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                b->setText(Translate(main, b->text()));
+
+    if (QWidget* dlg = registry_.find(QStringLiteral("FormSettings"))) {
+        const QString section = QStringLiteral("Settings");
+        dlg->setWindowTitle(titleOf(section, dlg->windowTitle()));
+        translatePages(dlg, section);
+        const auto named = [&](const QString& kind, int count) {
+            for (int i = 1; i <= count; ++i)
+                if (auto* w = dlg->findChild<QWidget*>(kind + QString::number(i)))
+                    translateControl(w, section);
+        };
+        named(QStringLiteral("GroupBox"), 5);
+        named(QStringLiteral("Label"), 8);
+        named(QStringLiteral("BitBtn"), 4);
+    }
+
+    if (QWidget* about = registry_.find(QStringLiteral("FormAbout"))) {
+        const QString section = QStringLiteral("About");
+        about->setWindowTitle(titleOf(section, about->windowTitle()));
+        translatePages(about, section);
+    }
 }
 
 void TFormMain::closeEvent(QCloseEvent* e)
 {
+    // Every open child window is asked first; one refusal keeps all open.
+    const QList<QMdiSubWindow*> subs = mdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* sub : subs) {
+        QPointer<QWidget> w = sub->widget();
+        if (!w || w->isHidden())
+            continue;
+        QCloseEvent ask;
+        QCoreApplication::sendEvent(w, &ask);
+        if (!ask.isAccepted()) {
+            e->ignore();
+            return;
+        }
+    }
+    // Then they are destroyed, the last first, and the settings written.
+    QList<QPointer<QMdiSubWindow>> frames;
+    for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder))
+        frames << sub;
+    for (auto it = frames.crbegin(); it != frames.crend(); ++it)
+        delete it->data();
     writeSettingsFile(paths_.settingsFile, settings_, isMaximized());
     e->accept();
 }
@@ -441,47 +739,47 @@ void TFormMain::setConnectButtons(bool connected)
 void TFormMain::listInterface(const QString& treeText, const QString& type, const QString& serial, const QString& hw)
 {
     onUi([&] {
-        if (project_)
-            project_->ListInterface(treeText, type, serial, hw);
+        if (auto* project = projectWindow())
+            project->ListInterface(treeText, type, serial, hw);
     });
 }
 
 void TFormMain::unlistInterface()
 {
     onUi([&] {
-        if (project_)
-            project_->UnlistInterface();
+        if (auto* project = projectWindow())
+            project->UnlistInterface();
     });
 }
 
 bool TFormMain::hasNodeRow(const QString& nodeText)
 {
     bool has = false;
-    onUi([&] { has = project_ && project_->FindNodeRow(nodeText) >= 0; });
+    onUi([&] { has = projectWindow() && projectWindow()->FindNodeRow(nodeText) >= 0; });
     return has;
 }
 
 void TFormMain::setNodeListCell(const QString& nodeText, int cell, const QString& text)
 {
     onUi([&] {
-        if (project_)
-            project_->SetNodeListCell(nodeText, cell, text);
+        if (auto* project = projectWindow())
+            project->SetNodeListCell(nodeText, cell, text);
     });
 }
 
 void TFormMain::appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes)
 {
     onUi([&] {
-        if (project_)
-            project_->AppendNodeListCell(nodeText, cell, bytes);
+        if (auto* project = projectWindow())
+            project->AppendNodeListCell(nodeText, cell, bytes);
     });
 }
 
 void TFormMain::setNodeTreeIcon(const QString& nodeText, bool programming)
 {
     onUi([&] {
-        if (project_)
-            project_->SetNodeTreeIcon(nodeText, programming);
+        if (auto* project = projectWindow())
+            project->SetNodeTreeIcon(nodeText, programming);
     });
 }
 

@@ -4,12 +4,15 @@
 // also the core's host: it carries the core's window work over to the
 // user-interface thread.
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QToolBar>
@@ -20,18 +23,14 @@
 #include "core/Host.h"
 #include "core/Settings.h"
 #include "core/gui/ChildWindows.h"
+#include "core/gui/ProgramPaths.h"
 #include "core/gui/WindowRegistry.h"
 
 namespace vaskor {
 
+class TFormLogo;
 class TFormOnLine;
 class TForm_progress;
-
-// Where the program keeps its files; set from the command line in tests.
-struct ProgramPaths {
-    QString settingsFile;
-    QString languageFolder;
-};
 
 class TFormMain : public QMainWindow, public Host {
     Q_OBJECT
@@ -47,28 +46,68 @@ public:
     FrameLog& frameLog() { return frameLog_; }
     const ProgramPaths& paths() const { return paths_; }
 
-    // Factories of the windows made anew at each opening.
+    // Factories of the windows made anew at each opening ("FormNodes",
+    // "FormMonitor"). A factory answers the bare window; the main window
+    // puts it into its multiple-document area and shows it. Such a child
+    // window may refuse to close (its closeEvent ignores the event); it is
+    // destroyed once closed. To close itself it closes its frame:
+    // TFormMain::closeChild(this).
     std::function<ProjectWindowBase*(TFormMain*)> projectWindowFactory;
     std::function<MonitorBase*(TFormMain*)> monitorFactory;
-    // Shows the modal tools that later parts provide; no-op when unset.
+    // Show the modal tools; when unset, the window registered under the
+    // tool's instance name is shown modally when it is a dialog
+    // ("FormTrafficChecker", "FormSettings", "FormAbout", "FormSearchNet").
     std::function<void()> showTrafficChecker;
     std::function<void()> showSettings;
     std::function<void()> showAbout;
     std::function<void()> showSearch;
 
-    ProjectWindowBase* projectWindow() const { return project_; }
-    MonitorBase* monitorWindow() const { return monitor_; }
-    bool ProjectOpen() const { return project_ != nullptr; }
-    bool MonitorOpen() const { return monitor_ != nullptr; }
+    // The open project window and monitor, or null (also from the moment
+    // they have agreed to close).
+    ProjectWindowBase* projectWindow() const;
+    MonitorBase* monitorWindow() const;
+    bool ProjectOpen() const { return projectWindow() != nullptr; }
+    bool MonitorOpen() const { return monitorWindow() != nullptr; }
     bool ProjectModified = false;
+
+    // The active child window's widget, or null.
+    QWidget* activeChild() const;
+    // Closes a child window of the multiple-document area through its
+    // frame; false when it refused.
+    static bool closeChild(QWidget* child);
 
     // Context tool bars: 2 empty, 3 nodes, 4 monitor.
     void showContextToolBar(int which);
     int visibleContextToolBar() const;
 
-    // Main window caption helpers.
+    // Main window captions: the translated title alone, and a project's
+    // file name (without folder) + " - " + the translated title.
+    void setTitleCaption();
     void setProjectCaption(const QString& fileName);
-    void SaveProject(const QString& fileName);
+
+    // Project files. SaveProject writes the project file (its name forced
+    // to ".vsk"), sets the caption and clears ProjectModified; a failure
+    // says "The project could not be saved." and changes neither.
+    bool SaveProject(const QString& fileName);
+    // The open dialog accepted a file: the settings are read from the
+    // forced ".vsk" name, a project window is made, the caption set.
+    bool OpenProjectDialog1CanClose(const QString& fileName);
+    // The save dialog accepted a name (already the forced one).
+    bool SaveProjectDialog1CanClose(const QString& fileName);
+    // The name the save dialog offers ("new project" at first).
+    QString saveDialogFileName() const { return saveDialogFileName_; }
+
+    // The translation pass over the main window, the settings dialog and
+    // the about box, as they are captioned now.
+    void TranslateAll();
+
+    // The maker's web page that the about box opens.
+    QString webPage() const { return webPage_; }
+
+    // The splash while it exists (from construction to the first show),
+    // and when the settings file was read.
+    TFormLogo* splash() const;
+    std::optional<std::chrono::steady_clock::time_point> settingsReadAt() const { return settingsReadAt_; }
 
     // Widgets by their given names.
     QMdiArea* mdiArea;
@@ -133,7 +172,9 @@ public slots:
     void NewProject1Click();
     void OpenProject1Click();
     void CloseProject1Click();
-    void SaveProject1Click();
+    // True when the project was saved; false when the dialog was cancelled
+    // or the save failed.
+    bool SaveProject1Click();
     void Monitor1Click();
     void BusLoadCheckerClick();
     void Settings1Click();
@@ -160,6 +201,9 @@ private:
     void buildMenus();
     void buildToolBars();
     void onSubWindowActivated();
+    QMdiSubWindow* addChild(QWidget* w);
+    void tileChildren(Qt::Orientation orientation);
+    void showTool(const std::function<void()>& hook, const QString& instanceName);
     // Runs window work on the user-interface thread for any caller thread.
     void onUi(const std::function<void()>& fn);
 
@@ -171,6 +215,10 @@ private:
     QPointer<ProjectWindowBase> project_;
     QPointer<MonitorBase> monitor_;
     bool shownOnce_ = false;
+    QPointer<TFormLogo> splash_;
+    std::optional<std::chrono::steady_clock::time_point> settingsReadAt_;
+    QString saveDialogFileName_ = QStringLiteral("new project");
+    QString webPage_;
 };
 
 }  // namespace vaskor

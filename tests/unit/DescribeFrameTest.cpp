@@ -188,7 +188,6 @@ TEST(DescribeFrame, AnyBytesGiveALineWithoutFailing)
 // whatever the letter case of the section name in the file.
 TEST(DescribeFrame, UsesTheLanguageFile)
 {
-    GTEST_SKIP() << "Translate does not read language files yet; remove this skip once it does";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile file(QDir(dir.path()).filePath(QStringLiteral("test.lng")));

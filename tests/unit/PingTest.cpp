@@ -2,6 +2,8 @@
 // way this machine allows.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/Ping.h"
 
 using namespace vaskor;
@@ -89,4 +91,16 @@ TEST(PingOnce, SilentHostGivesNoReply)
     EXPECT_EQ(r.status, PingResult::Status::NoReply);
     EXPECT_FALSE(r.statusText.isEmpty());
     EXPECT_NE(r.statusText.toStdString(), "Success");
+}
+
+TEST(PingOnce, ProgramWorksFromAWorkerThread)
+{
+    // The dialog runs the echo on a worker thread without an event loop.
+    PingResult r;
+    std::thread t([&r] { r = pingOnce(QStringLiteral("127.0.0.1"), PingMethod::Program); });
+    t.join();
+    if (r.status == PingResult::Status::Unavailable)
+        GTEST_SKIP() << "no ping program on this machine: " << r.statusText.toStdString();
+    EXPECT_EQ(r.status, PingResult::Status::Reply) << r.statusText.toStdString();
+    EXPECT_EQ(r.replyFrom.toStdString(), "127.0.0.1");
 }

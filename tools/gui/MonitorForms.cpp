@@ -1,9 +1,37 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/gui/Dialogs.h"
 #include "core/gui/FormFactories.h"
+#include "core/gui/Main.h"
+#include "tools/gui/Busload.h"
+#include "tools/gui/Health.h"
+#include "tools/gui/Monitor.h"
 
 namespace vaskor {
 
-void addMonitorFactories(FormFactories&)
+void addMonitorFactories(FormFactories& f)
 {
+    // Made anew at each opening, destroyed when closed.
+    f.insert(QStringLiteral("FormMonitor"), [](TFormMain& m) -> QWidget* {
+        auto* w = new TFormMonitor(m);
+        QMdiSubWindow* sub = m.mdiArea->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(w->size());
+        sub->show();
+        m.mdiArea->setActiveSubWindow(sub);
+        return w;
+    });
+    f.insert(QStringLiteral("FormTrafficChecker"), [](TFormMain& m) -> QWidget* {
+        auto* w = new TFormTrafficChecker(m, &m);
+        QPointer<TFormTrafficChecker> checker(w);
+        m.showTrafficChecker = [checker] {
+            if (checker)
+                Dialogs::showModal(checker);
+        };
+        return w;
+    });
+    f.insert(QStringLiteral("FormHealth"), [](TFormMain& m) -> QWidget* { return new TFormHealth(m, &m); });
 }
 
 }  // namespace vaskor

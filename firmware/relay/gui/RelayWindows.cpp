@@ -51,7 +51,7 @@ PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
 }  // namespace
 
 RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
-    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels)
+    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels), ownHealth_(spec.ownHealth)
 {
     // --- Control tab: relay status
     GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
@@ -268,6 +268,8 @@ StatusCycle RelayConfigWindow::statusCycle()
             };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
+        if (!ownHealth_)
+            return {};
         if (const auto h = relay::decodeRelayHealth(f, tn, tg))
             return [this, h = *h] {
                 QWidget* health = mainWindow().registry().find(QStringLiteral("FormHealth"));
@@ -303,13 +305,29 @@ TForm_3000_1_0_2_4::TForm_3000_1_0_2_4(TFormMain& main)
     setObjectName(QStringLiteral("Form_3000_1_0_2_4"));
 }
 
+TForm_3000_1_0_2_11::TForm_3000_1_0_2_11(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.11"), QStringLiteral("MULX 1.0.2.11"), kSection,
+                                QStringLiteral("Monostable Relay"), QStringLiteral("6 channel 250V/5A")},
+                               QStringLiteral("Form_3000_1_0_2_11_Box"), 6, 1280, false})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_11"));
+}
+
+TForm_3000_1_0_2_22::TForm_3000_1_0_2_22(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.22"), QStringLiteral("MULX 1.0.2.22"), kSection,
+                                QStringLiteral("Bistable Relay"), QStringLiteral("6 channel 250V/5A")},
+                               QStringLiteral("Form_3000_1_0_2_22_Box"), 6, 1024, false})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_22"));
+}
+
 // --- box editors ------------------------------------------------------------------
 
-RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels)
+RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels, MaskDelayPart::Style style)
     : BoxEditor(
           main, kSection,
           [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
-          std::make_unique<MaskDelayPart>(channels))
+          std::make_unique<MaskDelayPart>(channels, style))
 {
 }
 
@@ -328,6 +346,18 @@ TForm_3000_1_0_2_4_Box::TForm_3000_1_0_2_4_Box(TFormMain& main)
     : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_4"), 6)
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_4_Box"));
+}
+
+TForm_3000_1_0_2_11_Box::TForm_3000_1_0_2_11_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_11"), 6)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_11_Box"));
+}
+
+TForm_3000_1_0_2_22_Box::TForm_3000_1_0_2_22_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_22"), 6, MaskDelayPart::Style::SharedList)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_22_Box"));
 }
 
 }  // namespace vaskor

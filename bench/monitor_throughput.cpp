@@ -1,0 +1,175 @@
+// The bus monitor against a busy bus: the simulator sends numbered frames at
+// a steady rate (default 2000 frames/s for 60 s; arguments: seconds, rate)
+// and nobody but the monitor's own loop reads the link. Prints whether every
+// frame was listed in order, how far the list lagged behind the sender, how
+// long the user-interface thread stalled and what a row costs.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <unistd.h>
+
+#include "core/gui/Main.h"
+#include "sim/Simulator.h"
+#include "tools/gui/Monitor.h"
+
+using namespace vaskor;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The project window stands open, as after connecting: the workers use the
+// link without the connect procedure.
+class BenchProjectWindow : public ProjectWindowBase {
+public:
+    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
+    void UnlistInterface() override {}
+    int FindNodeRow(const QString&) const override { return -1; }
+    void SetNodeListCell(const QString&, int, const QString&) override {}
+    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
+    void SetNodeTreeIcon(const QString&, bool) override {}
+    QString rowCaption(int) const override { return {}; }
+    void setRowCaption(int, const QString&) override {}
+    QString rowCell(int, int) const override { return {}; }
+    QByteArray rowDescriptionBytes(int) const override { return {}; }
+};
+
+long residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+Frame numbered(quint32 n)
+{
+    return Frame::make(FrameType::RelayMessage, true, 5, 2,
+                       {0xFF, 0xFF, Byte(n >> 24), Byte(n >> 16), Byte(n >> 8), Byte(n), 0xFF, 0xFF});
+}
+
+quint32 numberOf(const MonitorModel::Row& r)
+{
+    return (quint32(r.bytes[6]) << 24) | (quint32(r.bytes[7]) << 16) | (quint32(r.bytes[8]) << 8) | r.bytes[9];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+    const int rate = argc > 2 ? std::max(1, atoi(argv[2])) : 2000;
+    const quint32 total = quint32(seconds) * quint32(rate);
+
+    QTemporaryDir dir;
+    ProgramPaths paths;
+    paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
+    paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
+    sim::Simulator sim;
+    const quint16 port = sim.listenTcp(0);
+
+    TFormMain main(paths);
+    if (!main.projectWindowFactory)
+        main.projectWindowFactory = [](TFormMain* m) -> ProjectWindowBase* {
+            auto* w = new BenchProjectWindow;
+            m->mdiArea->addSubWindow(w)->show();
+            return w;
+        };
+    main.settings().LinkPort = 0;
+    main.settings().InterfaceIp = QStringLiteral("127.0.0.1");
+    main.settings().InterfacePort = QString::number(port);
+    main.show();
+    if (!main.core().OpenRawLink()) {
+        std::fprintf(stderr, "link to the simulator failed\n");
+        return 1;
+    }
+    main.NewProject1Click();
+    main.Monitor1Click();
+    auto* monitor = qobject_cast<TFormMonitor*>(main.monitorWindow());
+    if (!monitor || !monitor->readerRunning()) {
+        std::fprintf(stderr, "monitor not open or its loop not running\n");
+        return 1;
+    }
+    app.processEvents();
+    const long rssBefore = residentBytes();
+
+    // The sender: numbered frames at the rate, each sending time kept.
+    std::vector<Clock::time_point> sentAt(total);
+    std::atomic<quint32> sent{0};
+    std::thread sender([&] {
+        const auto start = Clock::now();
+        for (quint32 n = 0; n < total; ++n) {
+            std::this_thread::sleep_until(start + std::chrono::nanoseconds(qint64(1e9 * double(n) / rate)));
+            sentAt[n] = Clock::now();
+            sent.store(n + 1, std::memory_order_release);
+            sim.emitFrame(numbered(n));
+        }
+    });
+
+    // Lag: how long after its sending each frame stood in the list.
+    quint32 checked = 0, outOfOrder = 0;
+    double lagMax = 0, lagSum = 0;
+    QObject::connect(monitor->model(), &QAbstractItemModel::rowsInserted, &app, [&](const QModelIndex&, int, int last) {
+        const auto now = Clock::now();
+        const quint32 known = sent.load(std::memory_order_acquire);
+        for (int r = int(checked); r <= last; ++r) {
+            const quint32 n = numberOf(monitor->model()->row(r));
+            if (n != quint32(r))
+                ++outOfOrder;
+            if (n < known) {
+                const double lag = std::chrono::duration<double, std::milli>(now - sentAt[n]).count();
+                lagMax = std::max(lagMax, lag);
+                lagSum += lag;
+            }
+        }
+        checked = quint32(last + 1);
+    });
+
+    // Responsiveness: the largest gap between ticks of a 10 ms timer.
+    QElapsedTimer tick;
+    tick.start();
+    qint64 stallMax = 0;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, &app, [&] {
+        stallMax = std::max(stallMax, tick.restart() - 10);
+    });
+    probe.start();
+
+    QElapsedTimer run;
+    run.start();
+    const qint64 limitMs = qint64(seconds) * 1000 + 15000;
+    while (checked < total && run.elapsed() < limitMs)
+        app.processEvents(QEventLoop::AllEvents, 5);
+    sender.join();
+    probe.stop();
+    app.processEvents();
+    const long rssAfter = residentBytes();
+    const int rows = monitor->model()->rowCount();
+
+    std::printf("monitor_frames_sent: %u frames\n", total);
+    std::printf("monitor_rows_listed: %d rows\n", rows);
+    std::printf("monitor_rows_out_of_order: %u rows\n", outOfOrder);
+    std::printf("monitor_all_listed_in_order: %d bool\n", int(rows == int(total) && outOfOrder == 0));
+    std::printf("monitor_lag_max: %.1f ms\n", lagMax);
+    std::printf("monitor_lag_mean: %.1f ms\n", checked ? lagSum / double(checked) : 0.0);
+    std::printf("monitor_ui_stall_max: %lld ms\n", static_cast<long long>(std::max<qint64>(stallMax, 0)));
+    std::printf("monitor_bytes_per_row: %.1f bytes\n", rows ? double(rssAfter - rssBefore) / rows : 0.0);
+    std::printf("monitor_store_bytes_per_row: %.1f bytes\n", rows ? double(monitor->model()->storeBytes()) / rows : 0.0);
+    std::printf("monitor_run_time: %.1f s\n", double(run.elapsed()) / 1000.0);
+    return rows == int(total) && outOfOrder == 0 ? 0 : 1;
+}

@@ -1,0 +1,705 @@
+// The node and interface settings windows against the simulator, with a
+// small stand-in for the project window's tree and node list.
+
+#include <thread>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/Cp1250.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "core/gui/Progress.h"
+#include "sim/Simulator.h"
+#include "support/FirmwareFiles.h"
+#include "support/SimFixture.h"
+#include "support/TempFiles.h"
+#include "tools/ConfigFile.h"
+#include "tools/gui/BasicSet.h"
+#include "tools/gui/BasicSetInt.h"
+#include "tools/gui/FirmUpdate.h"
+
+using namespace vaskor;
+using namespace vaskor::test;
+
+namespace {
+
+class FakeProject : public ProjectWindowBase {
+public:
+    using ProjectWindowBase::ProjectWindowBase;
+    struct Row {
+        QString caption;
+        QStringList cells = QStringList(7, QString());
+        QByteArray description;
+    };
+    QList<Row> rows;
+    QStringList tree;  // node entries
+    QMap<QString, bool> icons;
+    int refreshes = 0;
+    int listings = 0;
+
+    void addNode(const QString& text, const QString& serial, const QByteArray& description = {})
+    {
+        Row r;
+        r.caption = text;
+        r.cells[NodeCell::SerialNumber] = serial;
+        r.description = description;
+        r.cells[NodeCell::Description] = fromCp1250(description);
+        rows << r;
+        tree << text;
+    }
+    void ListInterface(const QString&, const QString& type, const QString& serial, const QString& hw) override
+    {
+        ++listings;
+        Row r;
+        r.caption = QStringLiteral("(240,240)");
+        r.cells[NodeCell::Type] = type;
+        r.cells[NodeCell::SerialNumber] = serial;
+        r.cells[NodeCell::HardwareVersion] = hw;
+        rows.prepend(r);
+    }
+    void UnlistInterface() override
+    {
+        if (!rows.isEmpty() && rows[0].caption == QLatin1String("(240,240)"))
+            rows.removeFirst();
+    }
+    int FindNodeRow(const QString& text) const override
+    {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].caption.compare(text, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    void SetNodeListCell(const QString& text, int cell, const QString& value) override
+    {
+        const int r = FindNodeRow(text);
+        if (r < 0)
+            return;
+        rows[r].cells[cell] = value;
+        if (cell == NodeCell::Description)
+            rows[r].description = toCp1250(value);
+    }
+    void AppendNodeListCell(const QString& text, int cell, const QByteArray& bytes) override
+    {
+        const int r = FindNodeRow(text);
+        if (r < 0)
+            return;
+        rows[r].cells[cell] += fromCp1250(bytes);
+        if (cell == NodeCell::Description)
+            rows[r].description += bytes;
+    }
+    void SetNodeTreeIcon(const QString& text, bool programming) override { icons[text] = programming; }
+    QString rowCaption(int row) const override { return rows[row].caption; }
+    void setRowCaption(int row, const QString& caption) override { rows[row].caption = caption; }
+    QString rowCell(int row, int cell) const override { return rows[row].cells[cell]; }
+    QByteArray rowDescriptionBytes(int row) const override { return rows[row].description; }
+    void SetTreeNodeText(const QString& oldText, const QString& newText) override
+    {
+        const int i = tree.indexOf(oldText);
+        if (i >= 0)
+            tree[i] = newText;
+    }
+    void Refreshlist1Click() override { ++refreshes; }
+};
+
+struct NodeTools : ::testing::Test {
+    QTemporaryDir dir;
+    sim::Simulator sim;
+    std::unique_ptr<TFormMain> main;
+    QPointer<FakeProject> project;
+
+    void SetUp() override
+    {
+        const quint16 port = sim.listenTcp(0);
+        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        Settings& s = main->settings();
+        s.LinkPort = 0;
+        s.InterfaceIp = QStringLiteral("127.0.0.1");
+        s.InterfacePort = QString::number(port);
+        s.ResponseTimeout = 50;
+        main->projectWindowFactory = [this](TFormMain* m) {
+            project = new FakeProject(m);
+            return project.data();
+        };
+        Dialogs::clearScript();
+    }
+    void TearDown() override
+    {
+        Dialogs::clearScript();
+        main.reset();
+        sim.stop();
+    }
+    // The link up and a project open, without the connect procedure.
+    void connectFast()
+    {
+        main->NewProject1Click();
+        ASSERT_TRUE(project);
+        ASSERT_TRUE(main->core().OpenRawLink());
+        project->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QString(), QStringLiteral("0000ABCDh"), QString());
+    }
+    // A relay node under node,group, listed, chosen as the target.
+    void addNode(int node, int group, quint32 serial = 0x00120301, const QByteArray& description = "Relay")
+    {
+        sim::NodeSpec spec = SimFixture::relaySpec(node, group);
+        spec.serial = serial;
+        spec.description = description;
+        sim.addNode(spec);
+        project->addNode(nodeText(node, group), serialText(Byte(serial >> 24), Byte(serial >> 16), Byte(serial >> 8), Byte(serial)),
+                         description.leftJustified(16, '\0'));
+        main->core().TargetNode = Byte(node);
+        main->core().TargetGroup = Byte(group);
+    }
+    TFormBasicSet* showBasicSet()
+    {
+        auto* w = main->registry().get<TFormBasicSet>(QStringLiteral("FormBasicSet"));
+        EXPECT_TRUE(w);
+        Dialogs::showModal(w);
+        Dialogs::takeShown();
+        sim.clearReceived();
+        return w;
+    }
+    EepromBytes eeprom(int node, int group)
+    {
+        EepromBytes e{};
+        sim.withNode(node, group, [&](sim::SimNode& n) { e = n.eeprom; });
+        return e;
+    }
+    ConfigBytes configImage(int node, int group)
+    {
+        ConfigBytes out{};
+        sim.withNode(node, group, [&](sim::SimNode& n) {
+            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
+            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
+        });
+        return out;
+    }
+    bool programming(int node, int group)
+    {
+        bool p = true;
+        sim.withNode(node, group, [&](sim::SimNode& n) { p = n.programming; });
+        return p;
+    }
+    // Runs the event loop until done() or timeoutMs.
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+};
+
+Frame exitFrame(Byte tn, Byte tg)
+{
+    return exitProgrammingFrame(tn, tg);
+}
+
+}  // namespace
+
+TEST_F(NodeTools, WindowShowsTheTargetRowAndItsDefaultIdentifier)
+{
+    connectFast();
+    addNode(3, 1, 0x0012A3F0, "Kitchen");
+    TFormBasicSet* w = showBasicSet();
+    EXPECT_EQ(w->windowTitle(), "Node General Settings");
+    EXPECT_EQ(w->Edit1->text(), "(3,1)");
+    EXPECT_EQ(w->Edit2->text(), "Kitchen");
+    EXPECT_EQ(w->Edit3->text(), "0012A3F0h");
+    EXPECT_EQ(w->Edit11->text(), "163");
+    EXPECT_EQ(w->Edit12->text(), "240");
+    EXPECT_EQ(w->Edit13->text(), "Kitchen");
+    EXPECT_EQ(w->ComboBox1->currentText(), "3");
+    EXPECT_EQ(w->ComboBox2->currentText(), "1");
+    EXPECT_EQ(w->ComboBox1->count(), 255);
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
+}
+
+TEST_F(NodeTools, ChangeIdWritesTheIdentifierBlockAndRenamesTheNode)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    w->ComboBox1->setCurrentIndex(6);
+    w->ComboBox2->setCurrentIndex(1);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"ID number has been changed."}));
+
+    const std::vector<Frame> want = {
+        requestFrame(FrameType::EnterProgramming, 240, 240, 3, 1),
+        addressFrame(3, 1, 0xF00020, MemoryCommand::Write),
+        dataFrame(3, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 7, 2}),
+        exitFrame(3, 1),
+        exitFrame(3, 1),
+    };
+    EXPECT_EQ(sim.framesReceived(), want);
+    ASSERT_TRUE(sim.hasNode(7, 2));
+    const EepromBytes e = eeprom(7, 2);
+    for (int i = 0x20; i < 0x26; ++i)
+        EXPECT_EQ(e[i], 0xFF);
+    EXPECT_EQ(e[0x26], 7);
+    EXPECT_EQ(e[0x27], 2);
+    EXPECT_FALSE(programming(7, 2));
+    EXPECT_EQ(w->Edit1->text(), "(7,2)");
+    EXPECT_EQ(project->tree, QStringList({"(7,2)"}));
+    EXPECT_EQ(project->FindNodeRow("(7,2)"), 1);
+    EXPECT_EQ(project->FindNodeRow("(3,1)"), -1);
+    EXPECT_EQ(main->core().TargetNode, 7);
+    EXPECT_EQ(main->core().TargetGroup, 2);
+}
+
+TEST_F(NodeTools, ChangeIdToAnIdentifierOnTheNetworkSendsNothing)
+{
+    connectFast();
+    addNode(5, 1);
+    addNode(3, 1);
+    const struct {
+        int node, group;
+    } taken[] = {{3, 1}, {240, 240}, {5, 1}};
+    TFormBasicSet* w = showBasicSet();
+    for (const auto& t : taken) {
+        w->ComboBox1->setCurrentIndex(t.node - 1);
+        w->ComboBox2->setCurrentIndex(t.group - 1);
+        w->BitBtn3->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList({"This ID is already on the network."})) << t.node;
+    }
+    EXPECT_TRUE(sim.framesReceived().empty());
+}
+
+TEST_F(NodeTools, UnansweredAddressStepEndsInTransmissionErrorWithoutDataFrame)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    sim.dropAnswers(FrameType::Address, 10);
+    w->ComboBox1->setCurrentIndex(6);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Transmission error."}));
+    int addresses = 0;
+    for (const Frame& f : sim.framesReceived()) {
+        EXPECT_NE(f.type(), FrameType::Data);
+        addresses += f.type() == FrameType::Address;
+    }
+    EXPECT_EQ(addresses, 10);
+    EXPECT_TRUE(programming(3, 1));
+    EXPECT_EQ(w->Edit1->text(), "(3,1)");
+    // Close takes the node out of programming mode.
+    w->BitBtn1->click();
+    EXPECT_FALSE(programming(3, 1));
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(NodeTools, DefaultIdIsTakenFromTheSerialAndConfirmedUnderTheNewIdentifier)
+{
+    connectFast();
+    addNode(3, 1, 0x00120702);
+    TFormBasicSet* w = showBasicSet();
+    EXPECT_EQ(w->Edit11->text(), "7");
+    EXPECT_EQ(w->Edit12->text(), "2");
+    w->BitBtn2->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"ID number has been chenged for default."}));
+    EXPECT_EQ(sim.framesReceived(), std::vector<Frame>({requestFrame(FrameType::DefaultId, 240, 240, 3, 1)}));
+    EXPECT_TRUE(sim.hasNode(7, 2));
+    EXPECT_EQ(w->Edit1->text(), "(7,2)");
+    EXPECT_EQ(project->tree, QStringList({"(7,2)"}));
+    EXPECT_EQ(project->rows[1].caption, "(7,2)");
+    EXPECT_EQ(main->core().TargetNode, 7);
+    EXPECT_EQ(main->core().TargetGroup, 2);
+}
+
+TEST_F(NodeTools, DefaultIdAlreadyOnTheNetworkIsRefused)
+{
+    connectFast();
+    addNode(7, 2);
+    addNode(3, 1, 0x00120702);
+    TFormBasicSet* w = showBasicSet();
+    w->BitBtn2->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"This ID is already on the network."}));
+    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(sim.hasNode(3, 1));
+}
+
+TEST_F(NodeTools, DescriptionIsWrittenAsSingleBytesAndShown)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    const QString text = QStringLiteral("Kuchnia ") + QChar(0x0107);  // c with acute: 0xE6
+    w->Edit13->setText(text);
+    w->BitBtn4->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Description has been changed."}));
+    const EepromBytes e = eeprom(3, 1);
+    const QByteArray want = QByteArray("Kuchnia \xE6") + QByteArray(7, '\0');
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(e.data()) + 0x30, 16), want);
+    const auto frames = sim.framesReceived();
+    ASSERT_EQ(frames.size(), 7u);
+    EXPECT_EQ(frames[2], dataFrame(3, 1, {'K', 'u', 'c', 'h', 'n', 'i', 'a', ' '}));
+    EXPECT_EQ(frames[4], dataFrame(3, 1, {0xE6, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(w->Edit2->text(), text);
+    EXPECT_EQ(project->rows[1].description.left(9), QByteArray("Kuchnia \xE6"));
+    EXPECT_FALSE(programming(3, 1));
+}
+
+TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
+{
+    connectFast();
+    addNode(3, 1);
+    ConfigBytes image;
+    for (int i = 0; i < kConfigSize; ++i)
+        image[i] = Byte(i * 7 + 1);
+    image[38] = 3;
+    image[39] = 1;
+    sim.withNode(3, 1, [&](sim::SimNode& n) {
+        std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+        std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+    });
+    TFormBasicSet* w = showBasicSet();
+    writeFile(dir.filePath("backup.vsc"), "old");
+    Dialogs::pushFileName(dir.filePath("backup.txt"));
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn7->click();
+    // The question is about the file that is really written.
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"backup.vsc already exists. Do you want to replace it?"}));
+    EXPECT_EQ(readFile(dir.filePath("backup.vsc")), backupText(image));
+    EXPECT_FALSE(QFile::exists(dir.filePath("backup.txt")));
+    EXPECT_FALSE(programming(3, 1));
+
+    Dialogs::pushFileName(dir.filePath("missing/backup"));
+    w->BitBtn7->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"The file could not be written."}));
+}
+
+TEST_F(NodeTools, EveryRejectedRestoreFileSendsNothing)
+{
+    connectFast();
+    addNode(5, 1);
+    addNode(3, 1);
+    std::vector<int> values(2304, 0xFF);
+    values[38] = 3;
+    values[39] = 1;
+    auto file = [&](std::vector<int> v, qint64 delta = 0, const QByteArray& tail = {}) {
+        QByteArray t;
+        qint64 sum = 0;
+        for (int x : v) {
+            t += QByteArray::number(x) + "\r\n";
+            sum += x;
+        }
+        return t + QByteArray::number(sum + delta) + "\r\n" + tail;
+    };
+    auto with = [&](int at, int value) {
+        std::vector<int> v = values;
+        v[at] = value;
+        return v;
+    };
+    QByteArray letters = file(values);
+    letters.replace(0, 3, "abc");
+    const struct {
+        QByteArray text;
+        QString message;
+    } cases[] = {
+        {file(values, 0, "\r\n"), "Wrong file. code1"},
+        {letters, "Wrong file. code2"},
+        {file(with(100, 2345)), "Wrong file. code2"},
+        {file(with(100, 300)), "Wrong file. code2"},
+        {file(values, 1), "Wrong file. code3"},
+        {file(with(38, 5)), "This ID is already on the network."},
+    };
+    TFormBasicSet* w = showBasicSet();
+    for (const auto& c : cases) {
+        writeFile(dir.filePath("r.vsc"), c.text);
+        Dialogs::pushFileName(dir.filePath("r.vsc"));
+        w->BitBtn8->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList({c.message}));
+    }
+    EXPECT_TRUE(sim.framesReceived().empty());
+}
+
+TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
+{
+    connectFast();
+    addNode(5, 1);
+    ConfigBytes image;
+    for (int i = 0; i < kConfigSize; ++i)
+        image[i] = Byte(i * 13 + 5);
+    image[38] = 12;
+    image[39] = 3;
+    const QByteArray description = QByteArray("Hall\xE6") + QByteArray(11, '\0');
+    std::copy(description.begin(), description.end(), image.begin() + 48);
+    writeFile(dir.filePath("node.vsc"), backupText(image));
+    TFormBasicSet* w = showBasicSet();
+    Dialogs::pushFileName(dir.filePath("node.vsc"));
+    w->BitBtn8->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Configuration has been uploaded."}));
+    ASSERT_TRUE(sim.hasNode(12, 3));
+    EXPECT_EQ(configImage(12, 3), image);
+    EXPECT_FALSE(programming(12, 3));
+    // The exit went to the identifier the writes used.
+    const auto frames = sim.framesReceived();
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[frames.size() - 1], exitFrame(5, 1));
+    EXPECT_EQ(frames[frames.size() - 2], exitFrame(5, 1));
+    EXPECT_EQ(w->Edit1->text(), "(12,3)");
+    EXPECT_EQ(w->Edit2->text(), fromCp1250("Hall\xE6"));
+    EXPECT_EQ(project->tree, QStringList({"(12,3)"}));
+    EXPECT_EQ(project->rows[1].caption, "(12,3)");
+    EXPECT_EQ(project->rows[1].description, description);
+    EXPECT_EQ(main->core().TargetNode, 12);
+    EXPECT_EQ(main->core().TargetGroup, 3);
+}
+
+TEST_F(NodeTools, EepromRestoreLeavesTheFlashErased)
+{
+    connectFast();
+    addNode(5, 1);
+    sim.withNode(5, 1, [](sim::SimNode& n) { std::fill(n.flash.begin() + 0x7800, n.flash.end(), Byte(0x12)); });
+    QByteArray text;
+    int sum = 0;
+    for (int i = 0; i < 256; ++i) {
+        const int v = i == 38 ? 5 : i == 39 ? 1 : (i * 3) & 0xFF;
+        text += QByteArray::number(v) + "\r\n";
+        sum += v;
+    }
+    text += QByteArray::number(sum) + "\r\n";
+    writeFile(dir.filePath("e.vsc"), text);
+    TFormBasicSet* w = showBasicSet();
+    Dialogs::pushFileName(dir.filePath("e.vsc"));
+    w->BitBtn8->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Configuration has been uploaded."}));
+    const ConfigBytes img = configImage(5, 1);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(img[i], i == 38 ? 5 : i == 39 ? 1 : (i * 3) & 0xFF) << i;
+    for (int i = 256; i < kConfigSize; ++i)
+        ASSERT_EQ(img[i], 0xFF) << i;
+    int writes = 0;
+    for (const Frame& f : sim.framesReceived())
+        writes += f.type() == FrameType::Address && f.d(5) == MemoryCommand::Write;
+    EXPECT_EQ(writes, 32);
+    EXPECT_EQ(main->Form_progress->maximum(), 64);
+}
+
+TEST_F(NodeTools, EraseConfigKeepsTheIdentifierBytes)
+{
+    connectFast();
+    addNode(5, 1);
+    ConfigBytes before = configImage(5, 1);
+    for (int i = 0; i < kConfigSize; ++i)
+        before[i] = i == 38 ? 5 : i == 39 ? 1 : Byte(i);
+    sim.withNode(5, 1, [&](sim::SimNode& n) {
+        std::copy(before.begin(), before.begin() + 256, n.eeprom.begin());
+        std::copy(before.begin() + 256, before.end(), n.flash.begin() + 0x7800);
+    });
+    TFormBasicSet* w = showBasicSet();
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn10->click();
+    EXPECT_TRUE(sim.framesReceived().empty());
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn10->click();
+    const auto shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1].text, "Erase config? ID number will stay the same.");
+    EXPECT_TRUE(shown[1].caption.isEmpty());
+    EXPECT_EQ(shown[2].text, "Configuration has been erased.");
+    const ConfigBytes after = configImage(5, 1);
+    for (int i = 0; i < kConfigSize; ++i)
+        ASSERT_EQ(after[i], i < 40 ? before[i] : 0xFF) << i;
+    EXPECT_FALSE(programming(5, 1));
+    EXPECT_EQ(project->rows[1].caption, "(5,1)");
+    EXPECT_EQ(project->rows[1].description, QByteArray(16, char(0xFF)));
+}
+
+namespace {
+const Data8 kRelayId = {0x30, 0x00, 0x01, 0x00, 0x02, 0x04, 0x00, 0x09};
+}
+
+TEST_F(NodeTools, RejectedFirmwareFilesSendNothing)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    w->PageControl1->setCurrentWidget(w->TabSheet2);
+    FirmwareLines noFirst = fullFirmware(kNodeFirmwareEnd, kRelayId);
+    noFirst.erase(0x1000);
+    QByteArray lower = hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId));
+    const int at = lower.indexOf(":10201000");
+    lower = lower.left(at + 9) + lower.mid(at + 9, 32).toLower() + lower.mid(at + 41);
+    const QByteArray files[] = {hexFile(noFirst), lower, "not a firmware file"};
+    int i = 0;
+    for (const QByteArray& text : files) {
+        const QString path = dir.filePath(QStringLiteral("f%1.vsf").arg(i++));
+        writeFile(path, text);
+        Dialogs::pushFileName(path);
+        Dialogs::pushFileName(QString());  // the dialog again: cancelled
+        w->BitBtn5->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Wrong file."})) << i;
+        EXPECT_TRUE(w->Edit14->text().isEmpty());
+        EXPECT_FALSE(w->NodeFirmwareFileValid);
+    }
+    w->BitBtn6->click();  // Upload without a valid file does nothing
+    EXPECT_TRUE(Dialogs::takeShown().isEmpty());
+    EXPECT_TRUE(sim.framesReceived().empty());
+}
+
+TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    w->PageControl1->setCurrentWidget(w->TabSheet2);
+    EXPECT_EQ(w->Label13->text(), "Choose a file with the new firmware.");
+    const FirmwareLines lines = fullFirmware(kNodeFirmwareEnd, kRelayId);
+    writeFile(dir.filePath("relay.vsf"), hexFile(lines));
+    Dialogs::pushFileName(dir.filePath("relay.vsf"));
+    w->BitBtn5->click();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_TRUE(w->NodeFirmwareFileValid);
+    EXPECT_EQ(w->Label13->text(), "Press UPLOAD button to load new firmware.");
+    EXPECT_EQ(w->Edit4->text(), "Type: 0x3000   Version: 1.0.2.3   Revision: 1");  // what the node holds
+    EXPECT_EQ(w->Edit5->text(), "Type: 0x3000   Version: 1.0.2.4   Revision: 9");
+    EXPECT_FALSE(programming(3, 1));
+
+    // No: nothing is sent.
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn6->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Are you sure this is the right firmware?"}));
+    EXPECT_TRUE(sim.framesReceived().empty());
+
+    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    ASSERT_TRUE(update);
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn6->click();
+    EXPECT_TRUE(update->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    EXPECT_EQ(update->Label1->text(), "Updating firmware succesfull.");
+    EXPECT_EQ(update->CGauge1->value(), 2080);
+    const size_t updateFrames = sim.framesReceived().size();
+    update->SpeedButton1->click();
+    EXPECT_FALSE(update->isVisible());
+    const auto frames = sim.framesReceived();
+    ASSERT_EQ(frames.size(), updateFrames + 2);
+    EXPECT_EQ(frames[updateFrames], exitFrame(3, 1));
+    EXPECT_EQ(frames[updateFrames + 1], exitFrame(3, 1));
+    EXPECT_EQ(project->refreshes, 1);
+    const std::vector<Byte> flash = [&] {
+        std::vector<Byte> fl;
+        sim.withNode(3, 1, [&](sim::SimNode& n) { fl = n.flash; });
+        return fl;
+    }();
+    for (const auto& [a, d] : lines)
+        for (int k = 0; k < 16; ++k)
+            ASSERT_EQ(flash[a + k], d[k]) << std::hex << a + k;
+    EXPECT_FALSE(programming(3, 1));
+}
+
+TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
+{
+    connectFast();
+    addNode(3, 1);
+    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    ASSERT_TRUE(update);
+    update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
+    sim.clearReceived();
+    Dialogs::showModal(update);
+    ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
+    EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
+    update->SpeedButton1->click();
+    const auto frames = sim.framesReceived();
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[frames.size() - 1], exitFrame(3, 1));
+    EXPECT_EQ(frames[frames.size() - 2], exitFrame(3, 1));
+    for (size_t i = 2; i + 2 < frames.size(); ++i)
+        EXPECT_TRUE(frames[i].type() != FrameType::Address || frames[i].d(5) == MemoryCommand::Erase);
+    EXPECT_EQ(project->refreshes, 1);
+    EXPECT_FALSE(programming(3, 1));
+}
+
+TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
+{
+    ASSERT_TRUE(main->core().EnsureConnected());
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->listings, 1);
+    auto* w = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
+    ASSERT_TRUE(w);
+    Dialogs::showModal(w);
+    EXPECT_EQ(w->Edit1->text(), "(240,240)");
+    EXPECT_EQ(w->Edit2->text(), "Interface");
+    EXPECT_EQ(w->Edit11->text(), "Interface");
+    Dialogs::takeShown();
+    sim.clearReceived();
+    w->Edit11->setText(QStringLiteral("Hall"));
+    w->BitBtn2->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Description has been changed."}));
+    const auto msgs = sim.interfaceMessagesReceived();
+    ASSERT_GE(msgs.size(), 5u);
+    EXPECT_EQ(msgs[0], QByteArray::fromHex("AA100010A5"));
+    EXPECT_EQ(msgs[1], QByteArray::fromHex("AA0300F00030FFFF02FFFF21A5"));
+    EXPECT_EQ(msgs[2], QByteArray::fromHex("AA040048616C6C0000000085A5"));
+    EXPECT_EQ(msgs[3], QByteArray::fromHex("AA0300F00038FFFF02FFFF29A5"));
+    EXPECT_EQ(msgs[4], QByteArray::fromHex("AA0400000000000000000004A5"));
+    EXPECT_EQ(w->Edit2->text(), "Hall");
+    // Reconnected: the interface was listed again with its new description.
+    EXPECT_TRUE(main->core().IsConnected());
+    EXPECT_EQ(project->listings, 2);
+    EXPECT_EQ(project->rows[0].description, QByteArray("Hall") + QByteArray(12, '\0'));
+}
+
+TEST_F(NodeTools, InterfaceUpdateRefusesAFileForAnotherHardwareAndClosesTheLink)
+{
+    connectFast();
+    auto* w = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
+    ASSERT_TRUE(w);
+    Dialogs::showModal(w);
+    w->PageControl1->setCurrentWidget(w->TabSheet2);
+    writeFile(dir.filePath("node.vsf"), hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)));
+    Dialogs::pushFileName(dir.filePath("node.vsf"));
+    w->BitBtn3->click();
+    EXPECT_TRUE(w->InterfaceFirmwareFileValid);
+    EXPECT_EQ(w->Label11->text(), "Press UPLOAD button to load new firmware.");
+    auto* update = main->registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
+    ASSERT_TRUE(update);
+    sim.clearReceived();
+    w->BitBtn4->click();  // no question
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_TRUE(update->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    EXPECT_EQ(update->Label1->text(), "The firmware file is for another hardware type.");
+    update->SpeedButton1->click();
+    const auto msgs = sim.interfaceMessagesReceived();
+    ASSERT_EQ(msgs.size(), 3u);
+    EXPECT_EQ(msgs[0], InterfaceMessage::request(FrameType::HardwareType));
+    EXPECT_EQ(msgs[1], InterfaceMessage::exitProgramming());
+    EXPECT_EQ(msgs[2], InterfaceMessage::exitProgramming());
+    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_FALSE(main->core().IsConnected());
+}
+
+TEST_F(NodeTools, InterfaceUpdateWritesTheInterfaceFlash)
+{
+    connectFast();
+    sim.withInterface([](sim::InterfaceSpec&, std::array<Byte, 256>&, std::vector<Byte>& flash) {
+        std::fill(flash.begin() + 0x1000, flash.begin() + 0x8000, Byte(0x00));
+    });
+    const FirmwareLines lines = fullFirmware(kInterfaceFirmwareEnd, {0x24, 0x30, 0x01, 0x00, 0x02, 0x01, 0x00, 0x02});
+    auto* w = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
+    Dialogs::showModal(w);
+    w->PageControl1->setCurrentWidget(w->TabSheet2);
+    writeFile(dir.filePath("iface.vsf"), hexFile(lines));
+    Dialogs::pushFileName(dir.filePath("iface.vsf"));
+    w->BitBtn3->click();
+    auto* update = main->registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
+    w->BitBtn4->click();
+    EXPECT_EQ(update->SpeedButton1->text(), "Anuluj");
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    EXPECT_EQ(update->Label1->text(), "Updating firmware succesfull.");
+    update->SpeedButton1->click();
+    std::vector<Byte> flash;
+    sim.withInterface([&](sim::InterfaceSpec&, std::array<Byte, 256>&, std::vector<Byte>& fl) { flash = fl; });
+    for (const auto& [a, d] : lines)
+        for (int k = 0; k < 16; ++k)
+            ASSERT_EQ(flash[a + k], d[k]) << std::hex << a + k;
+    EXPECT_FALSE(main->core().IsConnected());
+}

@@ -1,0 +1,617 @@
+// The relay windows 1.0.2.3 and 1.0.2.4 against the simulator: reading,
+// saving and erasing the configuration image, the unsaved-changes
+// questions, direct control, the status worker and the box editor.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "firmware/common/BoxRecords.h"
+#include "firmware/relay/gui/RelayWindows.h"
+#include "sim/Simulator.h"
+#include "support/SimFixture.h"
+
+using namespace vaskor;
+
+namespace {
+
+// The node list the identity panel reads.
+class FakeProject : public ProjectWindowBase {
+public:
+    using ProjectWindowBase::ProjectWindowBase;
+    struct Row {
+        QString caption, description, serial;
+    };
+    QList<Row> rows;
+    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
+    void UnlistInterface() override {}
+    int FindNodeRow(const QString& t) const override
+    {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].caption == t)
+                return i;
+        return -1;
+    }
+    void SetNodeListCell(const QString&, int, const QString&) override {}
+    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
+    void SetNodeTreeIcon(const QString&, bool) override {}
+    QString rowCaption(int r) const override { return rows[r].caption; }
+    void setRowCaption(int r, const QString& c) override { rows[r].caption = c; }
+    QString rowCell(int r, int cell) const override
+    {
+        return cell == NodeCell::Description ? rows[r].description : cell == NodeCell::SerialNumber ? rows[r].serial : QString();
+    }
+    QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
+};
+
+bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+constexpr int kNode = 5, kGroup = 1;
+
+std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
+{
+    std::vector<Frame> out;
+    for (const Frame& f : frames)
+        if (f.type() == FrameType::Address || f.type() == FrameType::Data)
+            out.push_back(f);
+    return out;
+}
+
+class RelayWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    sim::Simulator sim;
+    std::unique_ptr<TFormMain> main;
+    FakeProject* project = nullptr;
+    RelayConfigWindow* w = nullptr;
+    virtual QString windowName() const { return QStringLiteral("Form_3000_1_0_2_3"); }
+    virtual Byte appVersion() const { return 3; }
+
+    void SetUp() override
+    {
+        const quint16 port = sim.listenTcp(0);
+        sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
+        spec.uptime = 93784;
+        spec.appVersion = appVersion();
+        sim.addNode(spec);
+        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
+                                                        dir.filePath(QStringLiteral("Lang"))});
+        main->projectWindowFactory = [this](TFormMain* m) {
+            project = new FakeProject(m);
+            return project;
+        };
+        Settings& s = main->settings();
+        s.LinkPort = 0;
+        s.InterfaceIp = QStringLiteral("127.0.0.1");
+        s.InterfacePort = QString::number(port);
+        s.ResponseTimeout = 50;
+        main->NewProject1Click();
+        ASSERT_TRUE(project);
+        ASSERT_TRUE(main->core().OpenRawLink());
+        main->core().TargetNode = kNode;
+        main->core().TargetGroup = kGroup;
+        w = main->registry().get<RelayConfigWindow>(windowName());
+        ASSERT_TRUE(w);
+        Dialogs::clearScript();
+        Dialogs::takeTexts();
+    }
+
+    void TearDown() override
+    {
+        if (w && w->isVisible()) {
+            Dialogs::pushAnswer(Answer::No);
+            w->close();
+        }
+        Dialogs::clearScript();
+        main.reset();
+        sim.stop();
+    }
+
+    Core& core() { return main->core(); }
+    ConfigBytes simImage()
+    {
+        ConfigBytes out{};
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
+            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
+            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
+        });
+        return out;
+    }
+    void setSimImage(const ConfigBytes& image)
+    {
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
+            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+        });
+    }
+    // An image with a few boxes, power-up values and notes.
+    ConfigBytes sampleImage()
+    {
+        ConfigBytes img;
+        img.fill(0xFF);
+        for (int i = 0; i < 40; ++i)
+            img[i] = Byte(i);
+        img[0x26] = kNode;
+        img[0x27] = kGroup;
+        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
+        img[64] = 0x09;  // boxes 0 and 3 enabled
+        img[45] = 0x03;
+        img[46] = 0x01;
+        const box::Entry b0 = {5, 1, 0x10, 0x20, 0x30, 1, 0x25, 0};
+        const box::Entry b3 = {0, 3, 0x11, 0x22, 0x33, 223, 9, 3};
+        box::setEntry(img.data(), box::kConfigImageLayout, 0, b0);
+        box::setEntry(img.data(), box::kConfigImageLayout, 3, b3);
+        img[80] = 0xD7;  // box 0: data bytes 1 and 3 compared; box 1: all
+        img[81] = 0x07;  // box 3: all compared
+        const QByteArray notes("line one\r\nline two");
+        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
+        std::fill(img.begin() + 1280 + notes.size(), img.end(), Byte(0));
+        return img;
+    }
+
+    void open()
+    {
+        Dialogs::showModal(w);
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_TRUE(w->statusRunning());
+    }
+    void configure()
+    {
+        w->PageControl1->setCurrentIndex(1);
+        ASSERT_FALSE(w->statusRunning());
+    }
+    void read()
+    {
+        w->BitBtn3->click();
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    QString cell(int row, int col) { return w->ListView1->topLevelItem(row)->text(col); }
+};
+
+}  // namespace
+
+TEST_F(RelayWindowTest, OpeningFillsTheIdentityPanelAndStartsTheWorker)
+{
+    project->rows = {{QStringLiteral("(4,1)"), QStringLiteral("Other"), QStringLiteral("1h")},
+                     {QStringLiteral("(5,1)"), QStringLiteral("Relay"), QStringLiteral("00120301h")}};
+    open();
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("(5,1)"));
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("Relay"));
+    EXPECT_EQ(w->Edit3->text(), QStringLiteral("00120301h"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.3"));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->PageControl1->isTabVisible(2));
+    // Closing without a Read asks nothing and stops the worker.
+    w->close();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->statusRunning());
+}
+
+TEST_F(RelayWindowTest, ReadShowsTheNodeImageByteForByte)
+{
+    const ConfigBytes img = sampleImage();
+    setSimImage(img);
+    open();
+    configure();
+    read();
+    EXPECT_EQ(core().ConfigImage, img);
+    EXPECT_EQ(core().EditedConfigImage, img);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on  K1 K3 K6"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("(5,1)"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("0x10 0xXX 0x30"));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("TOGGLE BOX 10 + 3"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("any in group 3"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("-"));
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(w->ListView1->topLevelItem(3)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->powerUp[0]->currentText(), QStringLiteral("Last state"));
+    EXPECT_EQ(w->powerUp[1]->currentText(), QStringLiteral("ON"));
+    EXPECT_EQ(w->powerUp[2]->currentText(), QStringLiteral("OFF"));
+    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("line one\nline two"));
+    EXPECT_TRUE(w->PageControl1->isTabVisible(2));
+    EXPECT_TRUE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->ConfigChanged());
+}
+
+TEST_F(RelayWindowTest, SaveOfOneChangedBoxErasesItsBlockThenWritesTheChangedSteps)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    // Box 9 lies in the flash block of boxes 8..15 (0x7840).
+    box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 9, {7, 7, 0, 0, 0, 2, 0x01, 3});
+    sim.clearReceived();
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    std::vector<Frame> addresses;
+    for (const Frame& f : sim.framesReceived())
+        if (f.type() == FrameType::Address && !f.isResponse())
+            addresses.push_back(f);
+    const std::vector<Frame> expected = {addressFrame(kNode, kGroup, 0x7840, MemoryCommand::Erase),
+                                         addressFrame(kNode, kGroup, 0x7848, MemoryCommand::Write)};
+    EXPECT_EQ(addresses, expected);
+    EXPECT_EQ(simImage(), core().EditedConfigImage);
+    EXPECT_EQ(core().ConfigImage, core().EditedConfigImage);
+    EXPECT_EQ(cell(9, 1), QStringLiteral("Toggle K1"));
+}
+
+TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    sim.clearReceived();
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty());
+}
+
+TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
+{
+    const ConfigBytes img = sampleImage();
+    setSimImage(img);
+    open();
+    configure();
+    read();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
+    ConfigBytes expected = img;
+    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
+    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
+    std::fill(expected.begin() + 256, expected.begin() + 1280, Byte(0xFF));
+    EXPECT_EQ(simImage(), expected);
+    EXPECT_EQ(core().ConfigImage, expected);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("-"));
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(w->ConfigChanged());
+}
+
+TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        ConfigBytes img = sampleImage();
+        img[256 + 8 * 2 + 5] = 4;  // instruction 4 in box 2
+        setSimImage(img);
+        open();
+        configure();
+        Dialogs::pushAnswer(answer);
+        w->BitBtn3->click();
+        EXPECT_EQ(Dialogs::takeTexts(),
+                  QStringList{QStringLiteral(
+                      "Current configuration is not compatible with this firmware. Do you want to erase config?")});
+        EXPECT_FALSE(w->imageRead());
+        EXPECT_FALSE(w->BitBtn5->isEnabled());
+        EXPECT_FALSE(w->BitBtn4->isEnabled());
+        EXPECT_FALSE(w->ConfigChanged());
+        ConfigBytes expected = img;
+        if (answer == Answer::Yes)
+            std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
+        EXPECT_EQ(simImage(), expected);
+        w->close();
+        EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(RelayWindowTest, UnsavedEditsAskWhenTheControlTabIsShown)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    const auto tickRow1 = [&] { w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked); };
+
+    // Cancel: the edits stay and the tab still changes.
+    tickRow1();
+    EXPECT_TRUE(w->ConfigChanged());
+    Dialogs::pushAnswer(Answer::Cancel);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(w->statusRunning());
+    EXPECT_TRUE(w->ConfigChanged());
+
+    // No: the image as read comes back.
+    configure();
+    Dialogs::pushAnswer(Answer::No);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_FALSE(w->ConfigChanged());
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(simImage()[64], 0x09);
+
+    // Yes: saved.
+    configure();
+    tickRow1();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_EQ(simImage()[64], 0x0B);
+    EXPECT_FALSE(w->ConfigChanged());
+}
+
+TEST_F(RelayWindowTest, ClosingFromTheControlTabStopsTheWorkerBeforeSaving)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    w->powerUp[2]->setCurrentIndex(1);
+    emit w->powerUp[2]->activated(1);
+    EXPECT_EQ(core().EditedConfigImage[45], 0x07);
+    Dialogs::pushAnswer(Answer::Cancel);
+    w->PageControl1->setCurrentIndex(0);
+    ASSERT_TRUE(w->statusRunning());
+    Dialogs::takeTexts();
+
+    // Cancel keeps the window open, with its worker.
+    Dialogs::pushAnswer(Answer::Cancel);
+    w->close();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->statusRunning());
+
+    // Yes saves with the worker stopped, then the window closes.
+    bool runningAtQuestion = true;
+    Dialogs::setOnShown([&](const ShownMessage& m) {
+        if (m.text == QStringLiteral("Save settings?"))
+            runningAtQuestion = w->statusRunning();
+    });
+    Dialogs::pushAnswer(Answer::Yes);
+    w->close();
+    Dialogs::setOnShown({});
+    EXPECT_FALSE(runningAtQuestion);
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(simImage()[45], 0x07);
+}
+
+TEST_F(RelayWindowTest, SendAndPictureClicksPutTheirBytesIntoDirectControl)
+{
+    open();
+    w->ListBox1->setCurrentRow(1);
+    w->channelChecks[0]->setChecked(true);
+    w->channelChecks[2]->setChecked(true);
+    w->ListBox3->setCurrentRow(5);
+    sim.clearReceived();
+    w->BitBtn2->click();
+    w->onPictures[3]->clicked();
+    w->offPictures[3]->clicked();
+    ASSERT_TRUE(waitUntil([&] {
+        int n = 0;
+        for (const Frame& f : sim.framesReceived())
+            n += f.type() == FrameType::DirectControl;
+        return n == 3;
+    }));
+    std::vector<Frame> sent;
+    for (const Frame& f : sim.framesReceived())
+        if (f.type() == FrameType::DirectControl)
+            sent.push_back(f);
+    EXPECT_EQ(sent[0], directControlFrame(240, 240, kNode, kGroup, 1, 0x05, 5));
+    EXPECT_EQ(sent[1], directControlFrame(240, 240, kNode, kGroup, 2, 0x08, 0));
+    EXPECT_EQ(sent[2], sent[1]);
+    EXPECT_EQ(sent[0].hex(), QStringLiteral("10 A0 F0 F0 FF FF 05 01 FF 01 05 05"));
+}
+
+TEST_F(RelayWindowTest, StatusAndUptimeComeFromTheNodesMessages)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
+    // Every channel reports off at first.
+    ASSERT_TRUE(waitUntil([&] { return !w->offPictures[1]->isHidden() && w->onPictures[1]->isHidden(); }));
+    // K2 on now, K3 on in one minute.
+    w->ListBox1->setCurrentRow(1);
+    w->channelChecks[1]->setChecked(true);
+    w->BitBtn2->click();
+    EXPECT_TRUE(waitUntil([&] { return w->offPictures[1]->isHidden() && !w->onPictures[1]->isHidden(); }));
+    w->channelChecks[1]->setChecked(false);
+    w->channelChecks[2]->setChecked(true);
+    w->ListBox3->setCurrentRow(60);
+    w->BitBtn2->click();
+    EXPECT_TRUE(waitUntil([&] { return w->channelTexts[2]->text() == QStringLiteral("Turn on   K3 in 1min"); }));
+    EXPECT_TRUE(w->onPictures[2]->isHidden());
+}
+
+TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
+    ASSERT_TRUE(editor);
+    MaskDelayPart& part = editor->relayPart();
+
+    // Box 4 (odd nibble) holding 05 01 10 20 30 01 05 3C, flags 0101.
+    box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 3, {5, 1, 0x10, 0x20, 0x30, 1, 5, 0x3C});
+    core().EditedConfigImage[81] = 0x05;
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Box 4"));
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn on "));
+    EXPECT_TRUE(part.channels[0]->isChecked());
+    EXPECT_TRUE(part.channels[2]->isChecked());
+    EXPECT_FALSE(part.channels[1]->isChecked());
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("1min"));
+    EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x10"));
+    EXPECT_EQ(editor->ComboBox7->currentIndex(), -1);
+    EXPECT_FALSE(editor->ComboBox7->isEnabled());
+    editor->BitBtn3->click();
+    EXPECT_FALSE(editor->isVisible());
+    const box::Entry stored = box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3);
+    EXPECT_EQ(stored, (box::Entry{5, 1, 0x10, 0xFF, 0x30, 1, 5, 0x3C}));
+    EXPECT_EQ(core().EditedConfigImage[81], 0x05);
+    EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on  K1 K3"));
+
+    // An empty box: choosing an instruction gives the delay its first item;
+    // OK ticks the row.
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(5));
+    w->ListView1DblClick();
+    EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
+    editor->BitBtn1Click();
+    part.ComboBox1->setCurrentIndex(2);
+    emit part.ComboBox1->activated(2);
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
+    editor->ComboBox4->setCurrentIndex(0);
+    editor->ComboBox5->setCurrentIndex(9);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5),
+              (box::Entry{0, 9, 0xFF, 0xFF, 0xFF, 2, 0, 0}));
+    EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Checked);
+    EXPECT_EQ(cell(5, 2), QStringLiteral("0s"));
+    EXPECT_TRUE(w->ConfigChanged());
+
+    // OK without an instruction stores an empty box and unticks the row.
+    w->ListView1DblClick();
+    editor->BitBtn1Click();
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5),
+              (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    editor->BitBtn2->click();
+    EXPECT_FALSE(editor->BitBtn2->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !editor->StatusBar1->currentMessage().isEmpty(); }));
+    // An answer is never listed; ten frames end the catch.
+    sim.emitFrame(Frame::make(0x302, true, 7, 7, kAllFF));
+    for (int i = 0; i < 10; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->BitBtn2->isEnabled(); }));
+    ASSERT_EQ(editor->ListView1->topLevelItemCount(), 10);
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 10 messages"));
+    QTreeWidgetItem* row = editor->ListView1->topLevelItem(0);
+    EXPECT_EQ(row->text(0), QStringLiteral("(12,3)"));
+    EXPECT_EQ(row->text(3), QStringLiteral("0xA0"));
+
+    const QPoint at = editor->ListView1->visualItemRect(row).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, editor->ListView1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->ListView1->viewport(), &press);
+    EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(editor->ComboBox5->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(editor->CheckBox1->isChecked() && editor->CheckBox2->isChecked() && editor->CheckBox3->isChecked());
+    EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x01"));
+    EXPECT_EQ(editor->ComboBox7->currentText(), QStringLiteral("0x02"));
+    EXPECT_EQ(editor->ComboBox8->currentText(), QStringLiteral("0xA0"));
+    editor->BitBtn4->click();
+    EXPECT_FALSE(editor->isVisible());
+}
+
+namespace {
+class Relay22WindowTest : public RelayWindowTest {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_22"); }
+    Byte appVersion() const override { return 22; }
+};
+}  // namespace
+
+TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
+{
+    ConfigBytes img = sampleImage();
+    box::setEntry(img.data(), box::kConfigImageLayout, 100, {1, 1, 1, 1, 1, 0, 1, 1});
+    setSimImage(img);
+    open();
+    configure();
+    read();
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    int erases = 0;
+    for (const Frame& f : sim.framesReceived())
+        erases += f.type() == FrameType::Address && !f.isResponse() && f.d(5) == MemoryCommand::Erase;
+    EXPECT_EQ(erases, 12);
+    ConfigBytes expected = img;
+    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
+    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
+    std::fill(expected.begin() + 256, expected.begin() + 1024, Byte(0xFF));
+    EXPECT_EQ(simImage(), expected);
+    EXPECT_EQ(core().ConfigImage, expected);
+}
+
+TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxes)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
+    ASSERT_TRUE(editor);
+    MaskDelayPart& part = editor->relayPart();
+    // Box 4 holds TOGGLE BOX 10 + 3.
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
+    w->ListView1DblClick();
+    EXPECT_EQ(part.ComboBox1->currentIndex(), 5);
+    EXPECT_FALSE(part.ComboBox2->isHidden());
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 3"));
+    EXPECT_TRUE(part.channels[0]->isHidden());
+    // Another instruction refills the second list; its first item is taken.
+    part.ComboBox1->setCurrentIndex(1);
+    emit part.ComboBox1->activated(1);
+    EXPECT_TRUE(part.ComboBox2->isHidden());
+    EXPECT_EQ(part.ComboBox3->count(), 256);
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
+    part.channels[1]->setChecked(true);
+    part.ComboBox3->setCurrentIndex(61);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3),
+              (box::Entry{0, 3, 0x11, 0x22, 0x33, 1, 0x02, 61}));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on  K2"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("1min 5s"));
+}
+
+TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
+{
+    QTemporaryDir dir;
+    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))});
+    auto* w4 = main.registry().get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
+    ASSERT_TRUE(w4);
+    EXPECT_EQ(w4->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.4"));
+    EXPECT_EQ(w4->Label7->text(), QStringLiteral("Bistable Relay"));
+    EXPECT_EQ(w4->StaticText13->text(), QStringLiteral("MULX 1.0.2.4"));
+    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_4_Box>(QStringLiteral("Form_3000_1_0_2_4_Box")));
+    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box")));
+    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_11>(QStringLiteral("Form_3000_1_0_2_11")));
+    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_11_Box>(QStringLiteral("Form_3000_1_0_2_11_Box")));
+    for (const char* name : {"ListView1", "BitBtn3", "BitBtn4", "BitBtn5", "Memo1", "Label10", "ListBox1", "ListBox3",
+                             "ListBox4", "ListBox5", "ListBox6", "Edit11", "Edit16", "Image1", "Image12", "CheckBox4",
+                             "CheckBox9", "ComboBox1", "ComboBox6", "GroupBox3", "StaticText12", "PageControl1",
+                             "TabSheet1", "TabSheet3", "TabSheet4"})
+        EXPECT_TRUE(w4->findChild<QWidget*>(QString::fromLatin1(name))) << name;
+}

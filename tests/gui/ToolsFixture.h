@@ -1,0 +1,98 @@
+#pragma once
+// A real main window in a temporary folder, its link to a loopback peer.
+
+#include <memory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "sim/Simulator.h"
+#include "tests/gui/LinkPeer.h"
+
+namespace vaskor::test {
+
+// Stands in for the project window where a test needs one open (workers
+// then use the link without the connect procedure).
+class StubProjectWindow : public ProjectWindowBase {
+public:
+    using ProjectWindowBase::ProjectWindowBase;
+    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
+    void UnlistInterface() override {}
+    int FindNodeRow(const QString&) const override { return -1; }
+    void SetNodeListCell(const QString&, int, const QString&) override {}
+    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
+    void SetNodeTreeIcon(const QString&, bool) override {}
+    QString rowCaption(int) const override { return {}; }
+    void setRowCaption(int, const QString&) override {}
+    QString rowCell(int, int) const override { return {}; }
+    QByteArray rowDescriptionBytes(int) const override { return {}; }
+};
+
+class ToolsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Dialogs::clearScript();
+        ProgramPaths paths;
+        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
+        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
+        main = std::make_unique<TFormMain>(paths);
+        main->projectWindowFactory = [](TFormMain* m) -> ProjectWindowBase* {
+            auto* w = new StubProjectWindow;
+            m->mdiArea->addSubWindow(w)->show();
+            return w;
+        };
+        main->show();
+        Settings& s = main->settings();
+        s.LinkPort = 0;
+        s.InterfaceIp = QStringLiteral("127.0.0.1");
+        s.InterfacePort = QString::number(peer.port());
+    }
+    void TearDown() override
+    {
+        main.reset();
+        if (simulator)
+            simulator->stop();
+        Dialogs::clearScript();
+    }
+
+    Core& core() { return main->core(); }
+
+    // The link up to the peer, without the connect procedure; a project
+    // window open, as after connecting.
+    void linkUp()
+    {
+        ASSERT_TRUE(core().OpenRawLink());
+        ASSERT_TRUE(peer.accept());
+        main->NewProject1Click();
+        ASSERT_TRUE(main->ProjectOpen());
+    }
+
+    // The settings pointed at a simulator of its own, the link down.
+    sim::Simulator& useSimulator()
+    {
+        simulator = std::make_unique<sim::Simulator>();
+        main->settings().InterfacePort = QString::number(simulator->listenTcp(0));
+        return *simulator;
+    }
+    // The link up to the simulator, as linkUp() does.
+    void linkUpToSimulator()
+    {
+        if (!simulator)
+            useSimulator();
+        ASSERT_TRUE(core().OpenRawLink());
+        main->NewProject1Click();
+        ASSERT_TRUE(main->ProjectOpen());
+    }
+
+    QTemporaryDir dir;
+    TcpPeer peer;
+    std::unique_ptr<sim::Simulator> simulator;
+    std::unique_ptr<TFormMain> main;
+};
+
+}  // namespace vaskor::test

@@ -1,0 +1,128 @@
+#include "tools/Searchnet.h"
+
+#include <mutex>
+#include <utility>
+
+#include "core/Functions.h"
+#include "core/HardwareNames.h"
+#include "core/Host.h"
+#include "core/Language.h"
+#include "tools/NodeInfo.h"
+
+namespace vaskor {
+
+bool orderSearchRange(Settings& s)
+{
+    if (s.SearchGroupTo >= s.SearchGroupFrom)
+        return false;
+    std::swap(s.SearchGroupFrom, s.SearchGroupTo);
+    return true;
+}
+
+SearchThread::SearchThread(Core& core, SearchSink& sink)
+    : core_(core),
+      sink_(sink),
+      from_(core.settings().SearchGroupFrom),
+      to_(core.settings().SearchGroupTo),
+      timeout_(core.settings().ResponseTimeout),
+      cn_(Byte(core.settings().ComputerNode)),
+      cg_(Byte(core.settings().ComputerGroup))
+{
+    const QString s = QStringLiteral("Search");
+    t_.searching = Translate(s, QStringLiteral("Searching in groups"));
+    t_.atTheMoment = Translate(s, QStringLiteral("At the moment group"));
+    t_.found = Translate(s, QStringLiteral("Found"));
+    t_.nodes = Translate(s, QStringLiteral("nodes."));
+    t_.nodesGroup = Translate(s, QStringLiteral("Nodes"));
+    t_.finished = Translate(s, QStringLiteral("finished."));
+    t_.close = Translate(s, QStringLiteral("Close"));
+    t_.blankNode = Translate(s, QStringLiteral("blank node"));
+    t_.firmwareError = Translate(s, QStringLiteral("firmware error"));
+}
+
+SearchThread::~SearchThread()
+{
+    stopAndWait();
+}
+
+QString SearchThread::countText() const
+{
+    return t_.found + QStringLiteral(" ") + QString::number(found_) + QStringLiteral(" ") + t_.nodes;
+}
+
+void SearchThread::run()
+{
+    found_ = 0;
+    core_.SendFrame(searchStartFrame());
+    sleepMs(timeout_ + 500);
+    if (stopRequested())
+        return;
+    sink_.countChanged(countText());
+    for (int g = from_; g <= to_; ++g) {
+        if (stopRequested())
+            return;
+        sink_.groupStarted(t_.searching + QStringLiteral(" ") + QString::number(from_) + QStringLiteral(" - ") +
+                           QString::number(to_) + QStringLiteral("    ") + t_.atTheMoment + QStringLiteral(": ") +
+                           QString::number(g));
+        core_.FlushInput();
+        if (!phase(FrameType::GroupHardwareType, Byte(g), kReadPauseMs) ||
+            !phase(FrameType::GroupFirmwareVersion, Byte(g), kReadPauseMs) ||
+            !phase(FrameType::GroupDescription, Byte(g), kDescriptionReadPauseMs) ||
+            !phase(FrameType::GroupSupplyVoltage, Byte(g), kReadPauseMs))
+            return;
+    }
+    sink_.finished(t_.searching + QStringLiteral("  ") + QString::number(from_) + QStringLiteral(" - ") +
+                       QString::number(to_) + QStringLiteral(" ") + t_.finished,
+                   t_.close);
+}
+
+bool SearchThread::phase(int type, Byte group, int readPauseMs)
+{
+    core_.SendFrame(groupRequestFrame(type, cn_, cg_, group));
+    // The first answer: up to the time-out, in steps of 10 ms.
+    const auto deadline = Core::Clock::now() + std::chrono::milliseconds(timeout_);
+    while (core_.BytesWaiting() <= 11) {
+        if (stopRequested())
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Core::Clock::now()).count();
+        if (left <= 0)
+            break;
+        core_.PauseForUnit(int(std::min<long long>(10, left)), 12);
+    }
+    // Then every frame that follows without a gap.
+    do {
+        if (stopRequested())
+            return false;
+        {
+            std::lock_guard g(core_.linkLock());
+            if (core_.ReceiveFrame())
+                take(core_.rxFrame(), type);
+        }
+        core_.PauseForUnit(readPauseMs, 12);
+    } while (core_.BytesWaiting() > 11);
+    return !stopRequested();
+}
+
+void SearchThread::take(const Frame& f, int phaseType)
+{
+    const QString node = nodeText(f.node(), f.group());
+    const Byte* d = f.b.data() + 4;
+    if (phaseType == FrameType::GroupHardwareType && f.is(FrameType::GroupHardwareType, true)) {
+        const HardwareCells c = hardwareCells(d);
+        ++found_;
+        sink_.nodeFound(node, {QString(), c.type, c.serial, c.hardwareVersion, QString(), QString(), QString()},
+                        countText(), t_.nodesGroup + QStringLiteral(" (") + QString::number(found_) + QStringLiteral(")"));
+    } else if (phaseType == FrameType::GroupFirmwareVersion && f.is(FrameType::GroupFirmwareVersion, true)) {
+        sink_.setCell(node, NodeCell::FirmwareVersion, firmwareCell(d));
+        sink_.setCell(node, NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
+    } else if (phaseType == FrameType::GroupFirmwareVersion && f.is(FrameType::Error, true)) {
+        sink_.setCell(node, NodeCell::FirmwareVersion, d[0] == 3 ? t_.blankNode : t_.firmwareError);
+        sink_.setCell(node, NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
+    } else if (phaseType == FrameType::GroupDescription && f.is(FrameType::GroupDescription, true)) {
+        sink_.appendCell(node, NodeCell::Description, QByteArray(reinterpret_cast<const char*>(d), 8));
+    } else if (phaseType == FrameType::GroupSupplyVoltage && f.is(FrameType::GroupSupplyVoltage, true)) {
+        sink_.setCell(node, NodeCell::SupplyVoltage, voltageText(d[0], d[1], QStringLiteral("V")));
+    }
+}
+
+}  // namespace vaskor

@@ -1,0 +1,73 @@
+#pragma once
+// The network search: one pass over the groups SearchGroupFrom..SearchGroupTo
+// with the four group requests, run by SearchThread beside the
+// user-interface thread. What it finds goes to a SearchSink, which the
+// search window implements with queued calls.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "core/Frame.h"
+#include "core/Worker.h"
+
+namespace vaskor {
+
+class Core;
+struct Settings;
+
+// Called on the worker's thread, in the order of the pass.
+class SearchSink {
+public:
+    virtual ~SearchSink() = default;
+    // A group begins: Label1 := text, the window repainted, the gauge + 1.
+    virtual void groupStarted(const QString& label1) = 0;
+    // Label2 := text.
+    virtual void countChanged(const QString& label2) = 0;
+    // A HardwareTypeResponse: a node entry and a row with seven cells, then
+    // Label2 and the nodes group's text.
+    virtual void nodeFound(const QString& nodeText, const QStringList& cells, const QString& label2,
+                           const QString& nodesGroupText) = 0;
+    // SetNodeListCell and AppendNodeListCell on the sender's row.
+    virtual void setCell(const QString& nodeText, int cell, const QString& text) = 0;
+    virtual void appendCell(const QString& nodeText, int cell, const QByteArray& bytes) = 0;
+    // The pass is over: Label1 := label1, SpeedButton1 := buttonCaption.
+    virtual void finished(const QString& label1, const QString& buttonCaption) = 0;
+};
+
+// Swaps SearchGroupFrom and SearchGroupTo when the range is reversed;
+// true when it swapped.
+bool orderSearchRange(Settings& s);
+
+class SearchThread : public Worker {
+public:
+    // Copies the settings and the translated texts it needs.
+    SearchThread(Core& core, SearchSink& sink);
+    ~SearchThread() override;
+
+    // Pauses of the reading loops: after each frame 2 ms, 5 ms in the
+    // description phase.
+    static constexpr int kReadPauseMs = 2;
+    static constexpr int kDescriptionReadPauseMs = 5;
+
+protected:
+    void run() override;
+
+private:
+    // Sends the group request and takes the answers; false when asked to stop.
+    bool phase(int type, Byte group, int readPauseMs);
+    // Takes an answer of the phase's own type.
+    void take(const Frame& f, int phaseType);
+    QString countText() const;
+
+    Core& core_;
+    SearchSink& sink_;
+    int from_, to_, timeout_;
+    Byte cn_, cg_;
+    int found_ = 0;
+    struct Texts {
+        QString searching, atTheMoment, found, nodes, nodesGroup, finished, close, blankNode, firmwareError;
+    } t_;
+};
+
+}  // namespace vaskor

@@ -1,0 +1,495 @@
+#include "tools/gui/BasicSet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Cp1250.h"
+#include "core/Language.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "tools/ConfigFile.h"
+#include "tools/NodeTools.h"
+#include "tools/gui/FirmUpdate.h"
+
+namespace vaskor {
+
+namespace {
+const QString kSection = QStringLiteral("NodeSettings");
+
+template <class W> W* named(QWidget* parent, const QString& name, const QString& caption = QString())
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    if (!caption.isNull())
+        setDesignCaption(w, caption);
+    return w;
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
+{
+    auto* e = named<QLineEdit>(parent, name);
+    e->setReadOnly(true);
+    return e;
+}
+}  // namespace
+
+TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
+{
+    setObjectName(QStringLiteral("FormBasicSet"));
+    setWindowTitle(QStringLiteral("Node General Settings"));
+    setFixedSize(613, 437);
+    setModal(true);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top, 1);
+    top->addWidget(identity.build(this, true));
+
+    PageControl1 = named<QTabWidget>(this, QStringLiteral("PageControl1"));
+    top->addWidget(PageControl1, 1);
+    TabSheet1 = named<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
+    TabSheet2 = named<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
+    TabSheet3 = named<QWidget>(PageControl1, QStringLiteral("TabSheet3"));
+    for (auto [page, caption] : {std::pair{TabSheet1, QStringLiteral("ID and Description")},
+                                 std::pair{TabSheet2, QStringLiteral("Firmware update")},
+                                 std::pair{TabSheet3, QStringLiteral("Config file")}}) {
+        page->setProperty("designCaption", caption);
+        PageControl1->addTab(page, caption);
+    }
+
+    // ID and Description
+    auto* p1 = new QVBoxLayout(TabSheet1);
+    GroupBox1 = named<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change nodes ID"));
+    auto* g1 = new QGridLayout(GroupBox1);
+    Label4 = named<QLabel>(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Node"));
+    Label5 = named<QLabel>(GroupBox1, QStringLiteral("Label5"), QStringLiteral("Group"));
+    Edit11 = readOnlyEdit(GroupBox1, QStringLiteral("Edit11"));
+    Edit12 = readOnlyEdit(GroupBox1, QStringLiteral("Edit12"));
+    ComboBox1 = named<QComboBox>(GroupBox1, QStringLiteral("ComboBox1"));
+    ComboBox2 = named<QComboBox>(GroupBox1, QStringLiteral("ComboBox2"));
+    for (int i = 1; i <= 255; ++i) {
+        ComboBox1->addItem(QString::number(i));
+        ComboBox2->addItem(QString::number(i));
+    }
+    BitBtn2 = named<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Default"));
+    BitBtn3 = named<QPushButton>(GroupBox1, QStringLiteral("BitBtn3"), QStringLiteral("Change"));
+    g1->addWidget(Label4, 0, 0);
+    g1->addWidget(Label5, 0, 1);
+    g1->addWidget(Edit11, 1, 0);
+    g1->addWidget(Edit12, 1, 1);
+    g1->addWidget(BitBtn2, 1, 2);
+    g1->addWidget(ComboBox1, 2, 0);
+    g1->addWidget(ComboBox2, 2, 1);
+    g1->addWidget(BitBtn3, 2, 2);
+    GroupBox2 = named<QGroupBox>(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("Change description"));
+    auto* g2 = new QHBoxLayout(GroupBox2);
+    Edit13 = named<QLineEdit>(GroupBox2, QStringLiteral("Edit13"));
+    Edit13->setMaxLength(kDescriptionSize);
+    BitBtn4 = named<QPushButton>(GroupBox2, QStringLiteral("BitBtn4"), QStringLiteral("Change"));
+    g2->addWidget(Edit13, 1);
+    g2->addWidget(BitBtn4);
+    p1->addWidget(GroupBox1);
+    p1->addWidget(GroupBox2);
+    p1->addStretch(1);
+
+    // Firmware update
+    auto* p2 = new QVBoxLayout(TabSheet2);
+    GroupBox5 = named<QGroupBox>(TabSheet2, QStringLiteral("GroupBox5"), QStringLiteral("Firmware Version"));
+    auto* g5 = new QGridLayout(GroupBox5);
+    Label6 = named<QLabel>(GroupBox5, QStringLiteral("Label6"), QStringLiteral("Current"));
+    Label7 = named<QLabel>(GroupBox5, QStringLiteral("Label7"), QStringLiteral("New"));
+    Edit4 = readOnlyEdit(GroupBox5, QStringLiteral("Edit4"));
+    Edit5 = readOnlyEdit(GroupBox5, QStringLiteral("Edit5"));
+    BitBtn9 = named<QPushButton>(GroupBox5, QStringLiteral("BitBtn9"), QStringLiteral("Check"));
+    g5->addWidget(Label6, 0, 0);
+    g5->addWidget(Edit4, 0, 1);
+    g5->addWidget(BitBtn9, 0, 2);
+    g5->addWidget(Label7, 1, 0);
+    g5->addWidget(Edit5, 1, 1);
+    GroupBox4 = named<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QStringLiteral("Firmware Upload"));
+    auto* g4 = new QGridLayout(GroupBox4);
+    Label13 = named<QLabel>(GroupBox4, QStringLiteral("Label13"), QStringLiteral("Choose a file with the new firmware."));
+    Edit14 = readOnlyEdit(GroupBox4, QStringLiteral("Edit14"));
+    BitBtn5 = named<QPushButton>(GroupBox4, QStringLiteral("BitBtn5"), QStringLiteral("Browse"));
+    BitBtn6 = named<QPushButton>(GroupBox4, QStringLiteral("BitBtn6"), QStringLiteral("Upload"));
+    g4->addWidget(Label13, 0, 0, 1, 3);
+    g4->addWidget(Edit14, 1, 0);
+    g4->addWidget(BitBtn5, 1, 1);
+    g4->addWidget(BitBtn6, 1, 2);
+    p2->addWidget(GroupBox5);
+    p2->addWidget(GroupBox4);
+    p2->addStretch(1);
+
+    // Config file
+    auto* p3 = new QVBoxLayout(TabSheet3);
+    GroupBox3 = named<QGroupBox>(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Save and restore module configuration"));
+    auto* g3 = new QVBoxLayout(GroupBox3);
+    BitBtn7 = named<QPushButton>(GroupBox3, QStringLiteral("BitBtn7"), QStringLiteral("Save to file"));
+    BitBtn8 = named<QPushButton>(GroupBox3, QStringLiteral("BitBtn8"), QStringLiteral("Restore from file"));
+    BitBtn10 = named<QPushButton>(GroupBox3, QStringLiteral("BitBtn10"), QStringLiteral("Erase config"));
+    g3->addWidget(BitBtn7);
+    g3->addWidget(BitBtn8);
+    g3->addWidget(BitBtn10);
+    Memo1 = named<QPlainTextEdit>(TabSheet3, QStringLiteral("Memo1"));
+    Memo1->setVisible(false);
+    p3->addWidget(GroupBox3);
+    p3->addWidget(Memo1);
+    p3->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    BitBtn1 = named<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    BitBtn1->setAutoDefault(false);
+    bottom->addWidget(BitBtn1);
+    outer->addLayout(bottom);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormBasicSet::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormBasicSet::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFormBasicSet::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFormBasicSet::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TFormBasicSet::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TFormBasicSet::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TFormBasicSet::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TFormBasicSet::BitBtn8Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &TFormBasicSet::BitBtn9Click);
+    connect(BitBtn10, &QPushButton::clicked, this, &TFormBasicSet::BitBtn10Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl1->widget(index) == TabSheet2)
+            TabSheet2Show();
+    });
+}
+
+QString TFormBasicSet::T(const QString& text) const
+{
+    return Translate(kSection, text);
+}
+
+QString TFormBasicSet::targetText() const
+{
+    const Core& core = main_.core();
+    return nodeText(core.TargetNode, core.TargetGroup);
+}
+
+void TFormBasicSet::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TFormBasicSet::FormShow()
+{
+    PageControl1->setCurrentIndex(0);
+    setWindowTitle(T(QStringLiteral("Node General Settings")));
+    QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("TabSheet3")};
+    for (int i = 1; i <= 7; ++i)
+        names << QStringLiteral("Label%1").arg(i);
+    for (int i = 1; i <= 5; ++i)
+        names << QStringLiteral("GroupBox%1").arg(i);
+    for (int i = 1; i <= 10; ++i)
+        names << QStringLiteral("BitBtn%1").arg(i);
+    translateDesignCaptions(this, PageControl1, kSection, names);
+
+    if (!identity.fill(main_, targetText()))
+        return;
+    int node = 0, group = 0;
+    if (defaultIdFromSerial(Edit3->text(), node, group)) {
+        Edit11->setText(QString::number(node));
+        Edit12->setText(QString::number(group));
+    } else {
+        Edit11->clear();
+        Edit12->clear();
+    }
+    Edit13->setText(Edit2->text());
+    const Core& core = main_.core();
+    ComboBox1->setCurrentIndex(int(core.TargetNode) - 1);
+    ComboBox2->setCurrentIndex(int(core.TargetGroup) - 1);
+}
+
+void TFormBasicSet::reject()
+{
+    // Esc and the close button take the path of Close.
+    BitBtn1Click();
+}
+
+void TFormBasicSet::BitBtn1Click()
+{
+    Core& core = main_.core();
+    core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
+    accept();
+}
+
+void TFormBasicSet::renameNode(const QString& oldText, const QString& newText)
+{
+    ProjectWindowBase* pw = main_.projectWindow();
+    if (pw)
+        pw->SetTreeNodeText(Edit1->text(), newText);
+    Edit1->setText(newText);
+    if (pw) {
+        const int row = pw->FindNodeRow(oldText);
+        if (row >= 0)
+            pw->setRowCaption(row, newText);
+    }
+}
+
+bool TFormBasicSet::idTakenByOther(const QString& text) const
+{
+    ProjectWindowBase* pw = main_.projectWindow();
+    if (!pw || text.compare(targetText(), Qt::CaseInsensitive) == 0)
+        return false;
+    return pw->FindNodeRow(text) >= 0;
+}
+
+void TFormBasicSet::BitBtn3Click()
+{
+    if (ComboBox1->currentIndex() < 0 || ComboBox2->currentIndex() < 0)
+        return;  // no identifier chosen
+    const Byte n = Byte(ComboBox1->currentIndex() + 1), h = Byte(ComboBox2->currentIndex() + 1);
+    const QString t = nodeText(n, h);
+    ProjectWindowBase* pw = main_.projectWindow();
+    if (pw && pw->FindNodeRow(t) >= 0) {
+        Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
+        return;
+    }
+    Core& core = main_.core();
+    const Byte tn = core.TargetNode, tg = core.TargetGroup;
+    if (!core.EnterNodeProgramming(tn, tg))
+        return;
+    if (!writeNodeIdentifier(core, tn, tg, n, h)) {
+        // The node stays in programming mode; Close takes it out.
+        Dialogs::message(T(QStringLiteral("Transmission error.")));
+        return;
+    }
+    core.ExitNodeProgramming(tn, tg);
+    renameNode(nodeText(tn, tg), t);
+    Dialogs::message(T(QStringLiteral("ID number has been changed.")));
+    core.TargetNode = n;
+    core.TargetGroup = h;
+}
+
+void TFormBasicSet::BitBtn2Click()
+{
+    bool okNode = false, okGroup = false;
+    const int n = Edit11->text().toInt(&okNode), h = Edit12->text().toInt(&okGroup);
+    if (!okNode || !okGroup || n < 0 || n > 255 || h < 0 || h > 255)
+        return;  // no default identifier known
+    const QString t = nodeText(n, h);
+    if (idTakenByOther(t)) {
+        Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
+        return;
+    }
+    Core& core = main_.core();
+    if (!core.EnsureConnected())
+        return;
+    const Byte tn = core.TargetNode, tg = core.TargetGroup;
+    if (!requestDefaultId(core, tn, tg, Byte(n), Byte(h))) {
+        Dialogs::message(T(QStringLiteral("Transmission error.")));
+        return;
+    }
+    renameNode(nodeText(tn, tg), t);
+    Dialogs::message(T(QStringLiteral("ID number has been chenged for default.")));
+    core.TargetNode = Byte(n);
+    core.TargetGroup = Byte(h);
+}
+
+void TFormBasicSet::BitBtn4Click()
+{
+    Core& core = main_.core();
+    const Byte tn = core.TargetNode, tg = core.TargetGroup;
+    if (!core.EnterNodeProgramming(tn, tg))
+        return;
+    const QString text = Edit13->text();
+    if (!writeNodeDescription(core, tn, tg, descriptionBytes(text))) {
+        Dialogs::message(T(QStringLiteral("Transmission error.")));
+        return;
+    }
+    core.ExitNodeProgramming(tn, tg);
+    Edit2->setText(text);
+    if (ProjectWindowBase* pw = main_.projectWindow())
+        pw->SetNodeListCell(nodeText(tn, tg), NodeCell::Description, text);
+    Dialogs::message(T(QStringLiteral("Description has been changed.")));
+}
+
+// --- firmware page -------------------------------------------------------
+
+void TFormBasicSet::TabSheet2Show()
+{
+    NodeFirmwareFileValid = false;
+    Edit4->clear();
+    Edit5->clear();
+    Edit14->clear();
+    Label13->setText(T(QStringLiteral("Choose a file with the new firmware.")));
+}
+
+void TFormBasicSet::BitBtn5Click()
+{
+    chooseFirmwareFile(this, [this](const QString& f) { return OpenDialog1CanClose(f); });
+}
+
+bool TFormBasicSet::OpenDialog1CanClose(const QString& fileName)
+{
+    auto* update = main_.registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    NodeFirmwareFileValid = false;
+    Edit14->setText(fileName);
+    QFile f(fileName);
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const auto image = checkFirmwareFile(text, kNodeFirmwareEnd);
+    if (!image || !update) {
+        Dialogs::message(T(QStringLiteral("Wrong file.")));
+        if (update)
+            update->clearImage();
+        Edit14->clear();
+        return false;
+    }
+    update->setImage(*image);
+    NodeFirmwareFileValid = true;
+    Label13->setText(T(QStringLiteral("Press UPLOAD button to load new firmware.")));
+    if (Edit4->text().isEmpty())
+        BitBtn9Click();
+    Edit5->setText(firmwareIdentityText(image->idBlock));
+    return true;
+}
+
+void TFormBasicSet::BitBtn9Click()
+{
+    Core& core = main_.core();
+    const Byte tn = core.TargetNode, tg = core.TargetGroup;
+    core.ExitNodeProgramming(tn, tg);
+    if (const auto code = firmwareErrorAnswer(core, tn, tg)) {
+        Edit4->setText(Translate(QStringLiteral("Search"), *code == 3 ? QStringLiteral("blank node") : QStringLiteral("firmware error")));
+        return;
+    }
+    if (!core.EnterNodeProgramming(tn, tg))
+        return;
+    Data8 block = kAllFF;
+    if (!core.MemoryStep(tn, tg, kFirmwareIdAddress, MemoryCommand::Read, block)) {
+        Dialogs::message(T(QStringLiteral("Transmission error.")));
+        return;
+    }
+    core.ExitNodeProgramming(tn, tg);
+    Edit4->setText(firmwareIdentityText(block));
+}
+
+void TFormBasicSet::BitBtn6Click()
+{
+    if (!NodeFirmwareFileValid)
+        return;
+    if (Dialogs::question(Translate(QStringLiteral("Message"), QStringLiteral("Are you sure this is the right firmware?")),
+                          QString()) != Answer::Yes)
+        return;
+    if (auto* update = main_.registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate")))
+        Dialogs::showModal(update);
+}
+
+// --- config file page ------------------------------------------------------
+
+void TFormBasicSet::BitBtn7Click()
+{
+    Core& core = main_.core();
+    if (!core.ReadNodeConfig())
+        return;
+    const ConfigBytes image = core.ConfigImage;
+    Memo1->setPlainText(backupLines(image).join(QLatin1Char('\n')));
+    core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
+    const QString file = Dialogs::saveFileName(this, QString(), {QStringLiteral("Home Automation Config File (*.vsc)")},
+                                               Edit3->text(), QStringLiteral("vsc"), backupFileName);
+    repaint();
+    if (file.isEmpty())
+        return;
+    if (!writeBackupFile(file, image))
+        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The file could not be written.")));
+}
+
+void TFormBasicSet::BitBtn8Click()
+{
+    const QString file = Dialogs::openFileName(
+        this, QString(), {QStringLiteral("Home Automation Config File (*.vsc)"), QStringLiteral("All Files (*)")});
+    if (file.isEmpty())
+        return;
+    if (OpenDialog2CanClose(file))
+        RestoreConfiguration();
+}
+
+bool TFormBasicSet::OpenDialog2CanClose(const QString& fileName)
+{
+    Memo1->clear();
+    QFile f(fileName);
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    restoreLines_ = splitFileLines(text);
+    Memo1->setPlainText(restoreLines_.join(QLatin1Char('\n')));
+    return true;
+}
+
+void TFormBasicSet::RestoreConfiguration()
+{
+    const RestoreFile file = checkRestoreLines(restoreLines_);
+    if (!file.ok()) {
+        Dialogs::message(T(QStringLiteral("Wrong file.")) + file.codeText());
+        return;
+    }
+    const bool whole = int(file.values.size()) == kConfigSize;
+    const Byte newNode = file.values[kNodeIdNodeOffset], newGroup = file.values[kNodeIdGroupOffset];
+    const QString t = nodeText(newNode, newGroup);
+    if (idTakenByOther(t)) {
+        Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
+        return;
+    }
+    Core& core = main_.core();
+    const Byte tn = core.TargetNode, tg = core.TargetGroup;
+    if (!core.EnterNodeProgramming(tn, tg))
+        return;
+    // A 256-value file restores the EEPROM; the flash part is left erased.
+    core.EditedConfigImage.fill(0xFF);
+    std::copy(file.values.begin(), file.values.end(), core.EditedConfigImage.begin());
+    const int writeEnd = whole ? kConfigSize : kEepromSize;
+    Host& host = core.host();
+    host.progressShow(32 + writeEnd / 8);
+    for (int a = kEepromSize; a < kConfigSize; a += 64) {
+        if (!core.EraseNodeConfigRange(a, a + 64, false)) {
+            host.progressClose();
+            return;
+        }
+        host.progressStep();
+    }
+    for (int b = 0; b < writeEnd; b += 8) {
+        if (!core.WriteNodeConfigRange(b, b + 8, false)) {
+            host.progressClose();
+            return;
+        }
+        host.progressStep();
+    }
+    // The node answers under the identifier the writes used until it leaves
+    // programming mode; the restored one holds from then on.
+    core.ExitNodeProgramming(tn, tg);
+    const QString oldText = nodeText(tn, tg);
+    ProjectWindowBase* pw = main_.projectWindow();
+    const bool hadRow = pw && pw->FindNodeRow(oldText) >= 0;
+    renameNode(oldText, t);
+    if (hadRow) {
+        const QByteArray description(reinterpret_cast<const char*>(core.EditedConfigImage.data()) + kDescriptionOffset,
+                                     kDescriptionSize);
+        pw->SetNodeListCell(t, NodeCell::Description, fromCp1250(description));
+        Edit2->setText(nodeTextField(description));
+    }
+    core.TargetNode = newNode;
+    core.TargetGroup = newGroup;
+    host.progressClose();
+    Dialogs::message(T(QStringLiteral("Configuration has been uploaded.")));
+}
+
+void TFormBasicSet::BitBtn10Click()
+{
+    if (Dialogs::question(T(QStringLiteral("Erase config? ID number will stay the same.")), QString()) != Answer::Yes)
+        return;
+    Core& core = main_.core();
+    if (!core.EraseNodeConfigRange(40, kConfigSize, true))
+        return;
+    if (ProjectWindowBase* pw = main_.projectWindow())
+        pw->SetNodeListCell(targetText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
+    core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
+    Dialogs::message(T(QStringLiteral("Configuration has been erased.")));
+}
+
+}  // namespace vaskor

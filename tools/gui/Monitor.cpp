@@ -1,0 +1,339 @@
+#include "tools/gui/Monitor.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "core/IniFile.h"
+#include "core/Language.h"
+#include "core/Worker.h"
+#include "core/gui/Main.h"
+#include "tools/Monitor.h"
+
+namespace vaskor {
+
+namespace {
+
+const QString kSection = QStringLiteral("Monitor");
+
+QIcon directionImage(bool received)
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(received ? QColor(0, 128, 0) : QColor(192, 0, 0));
+    // Received: an arrow pointing in (left); sent: pointing out (right).
+    const QPointF in[3] = {{1, 6}, {11, 1}, {11, 11}};
+    const QPointF out[3] = {{11, 6}, {1, 1}, {1, 11}};
+    g.drawPolygon(received ? in : out, 3);
+    return QIcon(p);
+}
+
+// The system's time format with seconds, without a time zone.
+QString systemTimeFormat()
+{
+    QString f = QLocale::system().timeFormat(QLocale::LongFormat);
+    f.remove(QLatin1Char('t'));
+    return f.trimmed();
+}
+
+
+}  // namespace
+
+// --- model ---------------------------------------------------------------
+
+MonitorModel::MonitorModel(QObject* parent) : QAbstractTableModel(parent), timeFormat_(systemTimeFormat())
+{
+    captions_ = {QStringLiteral("Type"), QStringLiteral("No"), QStringLiteral("Time"), QStringLiteral("Frame"),
+                 QStringLiteral("Note")};
+    images_[0] = directionImage(false);
+    images_[1] = directionImage(true);
+}
+
+int MonitorModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int MonitorModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant MonitorModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || size_t(index.row()) >= rows_.size())
+        return {};
+    const Row& r = rows_[size_t(index.row())];
+    if (role == Qt::DecorationRole && index.column() == TypeColumn)
+        return images_[r.sent ? 0 : 1];
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case TypeColumn: return r.sent ? QStringLiteral("Tx") : QStringLiteral("Rx");
+    case NoColumn: return QString::number(index.row() + 1);
+    case TimeColumn: return QTime::fromMSecsSinceStartOfDay(r.msecsOfDay).toString(timeFormat_);
+    case FrameColumn: return monitorFrameText(Frame::fromBytes(r.bytes.data()));
+    case NoteColumn: return monitorNoteText(Frame::fromBytes(r.bytes.data()));
+    default: return {};
+    }
+}
+
+QVariant MonitorModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return captions_.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void MonitorModel::append(const std::vector<Row>& batch)
+{
+    if (batch.empty())
+        return;
+    const int first = int(rows_.size());
+    beginInsertRows({}, first, first + int(batch.size()) - 1);
+    rows_.insert(rows_.end(), batch.begin(), batch.end());
+    endInsertRows();
+}
+
+void MonitorModel::clear()
+{
+    beginResetModel();
+    rows_ = {};
+    endResetModel();
+}
+
+void MonitorModel::setCaption(int column, const QString& text)
+{
+    if (column < 0 || column >= captions_.size())
+        return;
+    captions_[column] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+// --- receive worker ----------------------------------------------------------
+
+namespace {
+
+// Reads the link while the monitor is the active child window; what it
+// reads is listed through the core's logging like any other read.
+class MonitorThread : public Worker {
+public:
+    explicit MonitorThread(Core& core) : core_(core) {}
+    ~MonitorThread() override { stopAndWait(); }
+
+protected:
+    void run() override
+    {
+        while (!stopRequested()) {
+            if (core_.IsConnected())
+                core_.ReceiveFrame();
+            // 1 ms, ending as soon as a whole frame waits.
+            core_.PauseForUnit(1, 12);
+        }
+    }
+
+private:
+    Core& core_;
+};
+
+}  // namespace
+
+// --- window --------------------------------------------------------------
+
+TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(parent), main_(main)
+{
+    setObjectName(QStringLiteral("FormMonitor"));
+    setWindowTitle(QStringLiteral("Monitor"));
+    resize(980, 360);
+
+    model_ = new MonitorModel(this);
+    ListView1 = new QTableView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setModel(model_);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setShowGrid(true);
+    ListView1->setSortingEnabled(false);
+    ListView1->setWordWrap(false);
+    ListView1->verticalHeader()->hide();
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->horizontalHeader()->setSectionsClickable(false);
+    ListView1->horizontalHeader()->setHighlightSections(false);
+    ListView1->horizontalHeader()->setStretchLastSection(false);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    ListView1->setFont(font);
+    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    ListView1->setColumnWidth(MonitorModel::TimeColumn, 70);
+    ListView1->setColumnWidth(MonitorModel::FrameColumn, 300);
+    ListView1->setColumnWidth(MonitorModel::NoteColumn, 500);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListView1);
+
+    connect(main_.mdiArea, &QMdiArea::subWindowActivated, this, &TFormMonitor::subWindowActivated);
+    drainTimer_.setInterval(kDrainIntervalMs);
+    connect(&drainTimer_, &QTimer::timeout, this, &TFormMonitor::drainLog);
+
+    // The window exists: frames are kept for it from now on.
+    main_.frameLog().setListening(true);
+    drainTimer_.start();
+}
+
+TFormMonitor::~TFormMonitor()
+{
+    stopReader();
+    if (!closed_)
+        main_.frameLog().setListening(false);
+}
+
+void TFormMonitor::LogFrame(const Frame& f, bool sent)
+{
+    main_.frameLog().add(f, sent);
+}
+
+void TFormMonitor::Clear()
+{
+    // What was logged before Clear goes with the rows.
+    main_.frameLog().takeAll();
+    model_->clear();
+}
+
+void TFormMonitor::drainLog()
+{
+    std::vector<LoggedFrame> logged = main_.frameLog().takeAll();
+    if (logged.empty())
+        return;
+    std::vector<MonitorModel::Row> rows;
+    rows.reserve(logged.size());
+    for (const LoggedFrame& l : logged)
+        if (monitorLists(l.frame))
+            rows.push_back({l.frame.b, l.sent, l.msecsOfDay});
+    if (rows.empty())
+        return;
+    model_->append(rows);
+    ListView1->scrollToBottom();
+    ListView1->viewport()->update();
+}
+
+bool TFormMonitor::readerRunning() const
+{
+    return reader_ && reader_->running() && !reader_->stopRequested();
+}
+
+void TFormMonitor::setReadingSuspended(bool on)
+{
+    suspended_ = on;
+    if (on)
+        stopReader();
+    else if (active_ && !closed_)
+        startReader();
+}
+
+void TFormMonitor::startReader()
+{
+    if (suspended_ || closed_ || readerRunning())
+        return;
+    reader_ = std::make_unique<MonitorThread>(main_.core());
+    reader_->start();
+}
+
+void TFormMonitor::stopReader()
+{
+    if (reader_) {
+        reader_->stopAndWait();
+        reader_.reset();
+    }
+}
+
+void TFormMonitor::subWindowActivated(QMdiSubWindow* sub)
+{
+    if (closed_)
+        return;
+    if (!sub) {
+        // The application itself lost the focus (a message box, a modal
+        // window): the monitor stays the current child window.
+        QMdiSubWindow* current = main_.mdiArea->currentSubWindow();
+        if (current && current->widget() == this)
+            return;
+    }
+    const bool mine = sub && sub->widget() == this;
+    if (mine && !active_) {
+        active_ = true;
+        FormActivate();
+    } else if (!mine && active_) {
+        active_ = false;
+        FormDeactivate();
+    }
+}
+
+void TFormMonitor::showEvent(QShowEvent* e)
+{
+    MonitorBase::showEvent(e);
+    FormShow();
+}
+
+void TFormMonitor::FormShow()
+{
+    // The captions come from the language file itself; a missing file or
+    // key leaves the English texts.
+    IniFile lang;
+    const QString path = languageFilePath();
+    if (path.isEmpty() || !lang.load(path))
+        return;
+    setWindowTitle(lang.value(kSection, QStringLiteral("Title"), QStringLiteral("Monitor")));
+    for (int c = 0; c < MonitorModel::ColumnCount; ++c) {
+        const QString current = model_->caption(c);
+        model_->setCaption(c, lang.value(kSection, current, current));
+    }
+}
+
+void TFormMonitor::FormActivate()
+{
+    main_.showContextToolBar(4);
+    startReader();
+}
+
+void TFormMonitor::FormDeactivate()
+{
+    stopReader();
+}
+
+bool TFormMonitor::FormCloseQuery()
+{
+    stopReader();
+    return true;
+}
+
+void TFormMonitor::FormClose()
+{
+    closed_ = true;
+    active_ = false;
+    drainTimer_.stop();
+    main_.frameLog().setListening(false);
+    main_.showContextToolBar(2);
+}
+
+void TFormMonitor::closeEvent(QCloseEvent* e)
+{
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+}  // namespace vaskor

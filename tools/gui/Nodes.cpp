@@ -1,0 +1,728 @@
+#include "tools/gui/Nodes.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "core/Cp1250.h"
+#include "core/Functions.h"
+#include "core/Language.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "tools/NodeInfo.h"
+
+namespace vaskor {
+
+namespace {
+
+const QString kNodes = QStringLiteral("Nodes");
+
+// The eight pictures of the tree and the list, drawn here.
+QPixmap picture(int n)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    switch (n) {
+    case TFormNodes::NodeImage:  // a node: a grey module
+        g.setBrush(QColor(0x90, 0x90, 0x90));
+        g.drawRoundedRect(2, 3, 12, 10, 2, 2);
+        break;
+    case TFormNodes::ProjectImage:  // the project: a folder
+        g.setBrush(QColor(0xE8, 0xC0, 0x50));
+        g.drawRect(1, 4, 14, 10);
+        g.drawRect(1, 2, 6, 2);
+        break;
+    case TFormNodes::InterfaceImage:  // the interface: a plug
+        g.setBrush(QColor(0x40, 0x70, 0xC0));
+        g.drawRect(3, 5, 10, 8);
+        g.drawLine(6, 1, 6, 5);
+        g.drawLine(10, 1, 10, 5);
+        break;
+    case TFormNodes::NodesImage:  // the nodes group: three modules
+        g.setBrush(QColor(0x60, 0xA0, 0x60));
+        g.drawRect(1, 9, 4, 5);
+        g.drawRect(6, 9, 4, 5);
+        g.drawRect(11, 9, 4, 5);
+        g.drawLine(3, 9, 3, 4);
+        g.drawLine(13, 9, 13, 4);
+        g.drawLine(3, 4, 13, 4);
+        break;
+    case TFormNodes::SelectedImage:  // a chosen node: a green module
+        g.setBrush(QColor(0x30, 0xB0, 0x30));
+        g.drawRoundedRect(2, 3, 12, 10, 2, 2);
+        break;
+    case TFormNodes::ProgrammingImage:  // a node in programming mode: red
+        g.setBrush(QColor(0xD0, 0x30, 0x30));
+        g.drawRoundedRect(2, 3, 12, 10, 2, 2);
+        break;
+    case TFormNodes::MarkImage:  // the mark of the row last clicked: an arrow
+        g.setBrush(Qt::black);
+        g.drawPolygon(QPolygon({QPoint(4, 3), QPoint(12, 8), QPoint(4, 13)}));
+        break;
+    default:  // spare: a dot
+        g.setBrush(Qt::darkGray);
+        g.drawEllipse(5, 5, 6, 6);
+        break;
+    }
+    return p;
+}
+
+// The four pictures of the menus.
+QIcon menuPicture(int n)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    static const QColor colours[4] = {QColor(0x40, 0x70, 0xC0), QColor(0xD0, 0x60, 0x20), QColor(0x30, 0xA0, 0x30),
+                                      QColor(0x70, 0x70, 0x70)};
+    g.setBrush(colours[n & 3]);
+    g.drawEllipse(2, 2, 12, 12);
+    return QIcon(p);
+}
+
+// Grid lines of the node list.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(0xC0, 0xC0, 0xC0));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+// The target's row as the node information requests see it.
+class ListRow : public NodeRow {
+public:
+    ListRow(TFormNodes& w, const QString& text) : w_(w), text_(text) {}
+    QString cell(int c) const override
+    {
+        const int r = w_.FindNodeRow(text_);
+        return r < 0 ? QString() : w_.rowCell(r, c);
+    }
+    bool descriptionEmpty() const override
+    {
+        const int r = w_.FindNodeRow(text_);
+        return r < 0 || w_.rowDescriptionBytes(r).isEmpty();
+    }
+    void setCell(int c, const QString& t) override { w_.SetNodeListCell(text_, c, t); }
+    void appendDescription(const QByteArray& b) override { w_.AppendNodeListCell(text_, NodeCell::Description, b); }
+
+private:
+    TFormNodes& w_;
+    QString text_;
+};
+
+}  // namespace
+
+// --- the tree control ------------------------------------------------------
+
+void NodesTree::mousePressEvent(QMouseEvent* e)
+{
+    QTreeWidget::mousePressEvent(e);
+    const QPoint p = e->position().toPoint();
+    emit pressed(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void NodesTree::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTreeWidget::mouseDoubleClickEvent(e);
+    emit doubleClicked();
+    const QPoint p = e->position().toPoint();
+    emit pressed(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void NodesTree::keyReleaseEvent(QKeyEvent* e)
+{
+    QTreeWidget::keyReleaseEvent(e);
+    if (!e->isAutoRepeat())
+        emit keyReleased(e->key(), e->modifiers());
+}
+
+// --- the window ---------------------------------------------------------------
+
+QIcon TFormNodes::image(int number)
+{
+    return QIcon(picture(number));
+}
+
+TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(parent), main_(main)
+{
+    setObjectName(QStringLiteral("FormNodes"));
+    setWindowTitle(QStringLiteral("Nodes"));
+    resize(800, 400);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    layout->addWidget(Splitter1);
+
+    TreeView1 = new NodesTree(Splitter1);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setColumnCount(1);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setIconSize(QSize(16, 16));
+    auto* root = new QTreeWidgetItem(TreeView1, {QStringLiteral("Project")});
+    setTreeImages(root, ProjectImage, ProjectImage);
+    auto* iface = new QTreeWidgetItem(root, {QStringLiteral("Interface")});
+    setTreeImages(iface, InterfaceImage, InterfaceImage);
+    auto* nodes = new QTreeWidgetItem(root, {QStringLiteral("Nodes")});
+    setTreeImages(nodes, NodesImage, NodesImage);
+    connect(TreeView1, &NodesTree::pressed, this, &TFormNodes::TreeView1MouseDown);
+    connect(TreeView1, &NodesTree::doubleClicked, this, &TFormNodes::TreeView1DblClick);
+    connect(TreeView1, &NodesTree::keyReleased, this, &TFormNodes::TreeView1KeyUp);
+
+    ListView1 = new QTreeWidget(Splitter1);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setSortingEnabled(false);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setIconSize(QSize(32, 16));
+    ListView1->setItemDelegate(new GridDelegate(ListView1));
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->header()->setSectionsMovable(false);
+    const QStringList captions = {QStringLiteral("(Node,Group)"),     QStringLiteral("Description"),
+                                  QStringLiteral("Type"),             QStringLiteral("Serial Number"),
+                                  QStringLiteral("Hardware Version"), QStringLiteral("Firmware Version"),
+                                  QStringLiteral("Bootloader Version"), QStringLiteral("Supply Voltage")};
+    const int widths[8] = {100, 110, 200, 100, 100, 200, 100, 100};
+    ListView1->setColumnCount(8);
+    ListView1->setHeaderLabels(captions);
+    for (int c = 0; c < 8; ++c)
+        ListView1->setColumnWidth(c, widths[c]);
+
+    Splitter1->addWidget(TreeView1);
+    Splitter1->addWidget(ListView1);
+    Splitter1->setSizes({250, 550});
+    Splitter1->setStretchFactor(1, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    GeneralSettings1 = PopupMenu1->addAction(menuPicture(0), QStringLiteral("General Settings"));
+    GeneralSettings1->setObjectName(QStringLiteral("GeneralSettings1"));
+    PopupMenu1->addSeparator();
+    Reset1 = PopupMenu1->addAction(menuPicture(1), QStringLiteral("Node Restart"));
+    Reset1->setObjectName(QStringLiteral("Reset1"));
+    Refreshlist1 = PopupMenu1->addAction(menuPicture(2), QStringLiteral("Refresh node info"));
+    Refreshlist1->setObjectName(QStringLiteral("Refreshlist1"));
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    GeneralSettings2 = PopupMenu2->addAction(menuPicture(3), QStringLiteral("General Settings"));
+    GeneralSettings2->setObjectName(QStringLiteral("GeneralSettings2"));
+    for (QAction* a : {GeneralSettings1, Reset1, Refreshlist1, GeneralSettings2})
+        a->setData(a->text());  // the English caption, the key of every translation
+    connect(GeneralSettings1, &QAction::triggered, this, &TFormNodes::GeneralSettings1Click);
+    connect(Reset1, &QAction::triggered, this, &TFormNodes::Reset1Click);
+    connect(Refreshlist1, &QAction::triggered, this, &TFormNodes::Refreshlist1Click);
+    connect(GeneralSettings2, &QAction::triggered, this, &TFormNodes::GeneralSettings2Click);
+
+    connect(main_.mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && sub->widget() == this && !closed_)
+            FormActivate();
+    });
+}
+
+TFormNodes::~TFormNodes() = default;
+
+// --- tree and list helpers ------------------------------------------------
+
+void TFormNodes::setTreeImages(QTreeWidgetItem* item, int image, int selected)
+{
+    item->setData(0, ImageRole, image);
+    item->setData(0, SelectedImageRole, selected);
+    QIcon icon;
+    icon.addPixmap(picture(image), QIcon::Normal);
+    icon.addPixmap(picture(selected), QIcon::Selected);
+    item->setIcon(0, icon);
+}
+
+void TFormNodes::setRowImages(QTreeWidgetItem* row, int image, int state)
+{
+    row->setData(0, ImageRole, image);
+    row->setData(0, StateImageRole, state);
+    QPixmap both(32, 16);
+    both.fill(Qt::transparent);
+    QPainter g(&both);
+    if (state >= 0)
+        g.drawPixmap(0, 0, picture(state));
+    g.drawPixmap(16, 0, picture(image));
+    g.end();
+    row->setIcon(0, QIcon(both));
+}
+
+QTreeWidgetItem* TFormNodes::rootEntry() const
+{
+    return TreeView1->topLevelItem(0);
+}
+
+QTreeWidgetItem* TFormNodes::interfaceGroup() const
+{
+    auto* r = rootEntry();
+    return r ? r->child(0) : nullptr;
+}
+
+QTreeWidgetItem* TFormNodes::nodesGroup() const
+{
+    auto* r = rootEntry();
+    return r ? r->child(1) : nullptr;
+}
+
+QTreeWidgetItem* TFormNodes::interfaceEntry() const
+{
+    auto* g = interfaceGroup();
+    return g ? g->child(0) : nullptr;
+}
+
+QTreeWidgetItem* TFormNodes::rowItem(int row) const
+{
+    return row >= 0 && row < ListView1->topLevelItemCount() ? ListView1->topLevelItem(row) : nullptr;
+}
+
+int TFormNodes::rowCount() const
+{
+    return ListView1->topLevelItemCount();
+}
+
+QList<QTreeWidgetItem*> TFormNodes::treeInOrder() const
+{
+    QList<QTreeWidgetItem*> out;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* i) {
+        out << i;
+        for (int c = 0; c < i->childCount(); ++c)
+            walk(i->child(c));
+    };
+    for (int t = 0; t < TreeView1->topLevelItemCount(); ++t)
+        walk(TreeView1->topLevelItem(t));
+    return out;
+}
+
+namespace {
+// Deletes every child of an entry; the remembered entry is forgotten when
+// it goes with them.
+void deleteChildren(QTreeWidgetItem* parent, QTreeWidgetItem*& current)
+{
+    if (!parent)
+        return;
+    while (parent->childCount() > 0) {
+        QTreeWidgetItem* c = parent->takeChild(parent->childCount() - 1);
+        if (c == current)
+            current = nullptr;
+        delete c;
+    }
+}
+}  // namespace
+
+void TFormNodes::markRow(int row)
+{
+    if (auto* r = rowItem(row))
+        setRowImages(r, r->data(0, ImageRole).toInt(), MarkImage);
+}
+
+// --- operations ------------------------------------------------------------
+
+int TFormNodes::FindNodeRow(const QString& text) const
+{
+    for (int r = 0; r < ListView1->topLevelItemCount(); ++r)
+        if (ListView1->topLevelItem(r)->text(0).compare(text, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
+}
+
+void TFormNodes::ListInterface(const QString& treeText, const QString& type, const QString& serial,
+                               const QString& hardwareVersion)
+{
+    deleteChildren(interfaceGroup(), CurrentTreeEntry);
+    auto* entry = new QTreeWidgetItem(interfaceGroup(), {treeText});
+    setTreeImages(entry, NodeImage, SelectedImage);
+    rootEntry()->setExpanded(true);
+    interfaceGroup()->setExpanded(true);
+    TreeView1->setCurrentItem(entry);
+    TreeView1->viewport()->update();
+
+    const Settings& s = main_.settings();
+    auto* row = new QTreeWidgetItem(QStringList{nodeText(s.ComputerNode, s.ComputerGroup), QString(), type, serial,
+                                                hardwareVersion, QString(), QString(), QString()});
+    row->setData(1, DescriptionRole, QByteArray());
+    setRowImages(row, InterfaceImage, -1);
+    ListView1->insertTopLevelItem(0, row);
+    InterfaceListed = true;
+}
+
+void TFormNodes::UnlistInterface()
+{
+    deleteChildren(interfaceGroup(), CurrentTreeEntry);
+    if (InterfaceListed) {
+        delete ListView1->takeTopLevelItem(0);
+        InterfaceListed = false;
+    }
+}
+
+void TFormNodes::SetNodeListCell(const QString& text, int cell, const QString& value)
+{
+    QTreeWidgetItem* r = rowItem(FindNodeRow(text));
+    if (!r || cell < 0 || cell > NodeCell::SupplyVoltage)
+        return;
+    if (cell == NodeCell::Description) {
+        const QByteArray raw = toCp1250(value);
+        r->setData(1, DescriptionRole, raw);
+        r->setText(1, nodeTextField(raw));
+    } else {
+        r->setText(cell + 1, value);
+    }
+}
+
+void TFormNodes::AppendNodeListCell(const QString& text, int cell, const QByteArray& bytes)
+{
+    QTreeWidgetItem* r = rowItem(FindNodeRow(text));
+    if (!r || cell < 0 || cell > NodeCell::SupplyVoltage)
+        return;
+    if (cell == NodeCell::Description) {
+        const QByteArray raw = r->data(1, DescriptionRole).toByteArray() + bytes;
+        r->setData(1, DescriptionRole, raw);
+        r->setText(1, nodeTextField(raw));
+    } else {
+        r->setText(cell + 1, r->text(cell + 1) + fromCp1250(bytes));
+    }
+}
+
+void TFormNodes::SetNodeTreeIcon(const QString& text, bool programming)
+{
+    const int index = FindTreeNodeIndex(text);
+    if (index < 0)
+        return;
+    QTreeWidgetItem* e = treeInOrder().value(index);
+    setTreeImages(e, e->data(0, ImageRole).toInt(), programming ? ProgrammingImage : SelectedImage);
+    TreeView1->viewport()->update();
+}
+
+int TFormNodes::FindTreeNodeIndex(const QString& text) const
+{
+    QStringList texts;
+    for (QTreeWidgetItem* i : treeInOrder())
+        texts << i->text(0);
+    return vaskor::FindTreeNodeIndex(texts, text);
+}
+
+QString TFormNodes::treeEntryText(int index) const
+{
+    QTreeWidgetItem* e = treeInOrder().value(index);
+    return e ? e->text(0) : QString();
+}
+
+void TFormNodes::setTreeEntryText(int index, const QString& text)
+{
+    if (QTreeWidgetItem* e = treeInOrder().value(index))
+        e->setText(0, text);
+}
+
+QString TFormNodes::rowCaption(int row) const
+{
+    auto* r = rowItem(row);
+    return r ? r->text(0) : QString();
+}
+
+void TFormNodes::setRowCaption(int row, const QString& caption)
+{
+    if (auto* r = rowItem(row))
+        r->setText(0, caption);
+}
+
+QString TFormNodes::rowCell(int row, int cell) const
+{
+    auto* r = rowItem(row);
+    if (!r || cell < 0 || cell > NodeCell::SupplyVoltage)
+        return {};
+    if (cell == NodeCell::Description)
+        return nodeTextField(r->data(1, DescriptionRole).toByteArray());
+    return r->text(cell + 1);
+}
+
+QByteArray TFormNodes::rowDescriptionBytes(int row) const
+{
+    auto* r = rowItem(row);
+    return r ? r->data(1, DescriptionRole).toByteArray() : QByteArray();
+}
+
+void TFormNodes::addNodeEntry(const QString& text)
+{
+    QTreeWidgetItem* group = nodesGroup();
+    auto* e = new QTreeWidgetItem(group, {text});
+    setTreeImages(e, NodeImage, SelectedImage);
+    group->setExpanded(true);
+}
+
+void TFormNodes::addNodeRow(const QString& text, const QStringList& cells)
+{
+    QStringList columns{text};
+    for (int c = 0; c <= NodeCell::SupplyVoltage; ++c)
+        columns << (c == NodeCell::Description ? nodeTextField(toCp1250(cells.value(c))) : cells.value(c));
+    auto* row = new QTreeWidgetItem(ListView1, columns);
+    row->setData(1, DescriptionRole, toCp1250(cells.value(NodeCell::Description)));
+    setRowImages(row, NodeImage, -1);
+}
+
+void TFormNodes::clearNodes()
+{
+    deleteChildren(nodesGroup(), CurrentTreeEntry);
+    // The interface row stays.
+    const int keep = InterfaceListed ? 1 : 0;
+    for (int r = ListView1->topLevelItemCount() - 1; r >= keep; --r)
+        delete ListView1->takeTopLevelItem(r);
+}
+
+// --- handlers ----------------------------------------------------------------
+
+void TFormNodes::showEvent(QShowEvent* e)
+{
+    ProjectWindowBase::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TFormNodes::FormShow()
+{
+    setWindowTitle(Translate(kNodes, QStringLiteral("Nodes")));
+    for (QTreeWidgetItem* i : treeInOrder())
+        i->setText(0, Translate(kNodes, i->text(0)));
+    QTreeWidgetItem* header = ListView1->headerItem();
+    for (int c = 0; c < ListView1->columnCount(); ++c)
+        header->setText(c, Translate(kNodes, header->text(c)));
+}
+
+void TFormNodes::FormActivate()
+{
+    main_.showContextToolBar(3);
+    TreeView1->expandAll();
+}
+
+void TFormNodes::closeEvent(QCloseEvent* e)
+{
+    if (closed_) {
+        e->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    FormClose();
+    // The window is destroyed with its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->deleteLater();
+    else
+        deleteLater();
+}
+
+bool TFormNodes::FormCloseQuery()
+{
+    if (!main_.ProjectModified)
+        return true;
+    const Answer a = Dialogs::question(Translate(QStringLiteral("Message"), QStringLiteral("Save project?")),
+                                       Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")), true, true);
+    if (a == Answer::Yes) {
+        main_.SaveProject1Click();
+        // Saved: the window closes itself; the close that asked is cancelled
+        // all the same.
+        if (!main_.ProjectModified)
+            QMetaObject::invokeMethod(this, [this] { closeWindow(); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (a == Answer::No) {
+        main_.ProjectModified = false;
+        return true;
+    }
+    return false;
+}
+
+void TFormNodes::closeWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void TFormNodes::FormClose()
+{
+    closed_ = true;
+    main_.showContextToolBar(2);
+    main_.setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
+    main_.OfflineClick();
+}
+
+bool TFormNodes::onEntry(QTreeWidgetItem* item, int x) const
+{
+    if (!item)
+        return false;
+    // The icon and the label, not the blank rest of the line.
+    const QRect r = TreeView1->visualItemRect(item);
+    const int width = TreeView1->iconSize().width() + TreeView1->fontMetrics().horizontalAdvance(item->text(0)) + 12;
+    return x >= r.left() && x < r.left() + width;
+}
+
+void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
+{
+    EntryClicked = true;
+    for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* row = ListView1->topLevelItem(r);
+        if (row->data(0, StateImageRole).toInt() >= 0)
+            setRowImages(row, row->data(0, ImageRole).toInt(), -1);
+    }
+    QTreeWidgetItem* hit = TreeView1->itemAt(x, y);
+    if (!onEntry(hit, x)) {
+        EntryClicked = false;
+        return;
+    }
+    if (button == Qt::RightButton)
+        TreeView1->setCurrentItem(hit);
+    QTreeWidgetItem* selected = TreeView1->selectedItems().value(0);
+    if (!selected) {
+        if (TreeView1->topLevelItemCount() == 0)
+            return;
+        selected = rootEntry();
+        TreeView1->setCurrentItem(selected);
+    }
+    CurrentTreeEntry = selected;
+    const QPoint menuAt = TreeView1->viewport()->mapToGlobal(QPoint(x, y));
+
+    if (selected == interfaceEntry()) {
+        const Settings& s = main_.settings();
+        markRow(FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup)));
+        if (button == Qt::RightButton) {
+            translateMenu(PopupMenu2);
+            PopupMenu2->popup(menuAt);
+        }
+        return;
+    }
+
+    Core& core = main_.core();
+    const QString text = selected->text(0);
+    const int node = nodeTextNumber(text, QLatin1Char('('), QLatin1Char(','));
+    if (node < 0) {
+        TreeView1->setFocus();
+        CurrentTreeEntry = nullptr;
+        return;
+    }
+    core.TargetNode = Byte(node);
+    const int group = nodeTextNumber(text, QLatin1Char(','), QLatin1Char(')'));
+    if (group < 0) {
+        TreeView1->setFocus();
+        CurrentTreeEntry = nullptr;
+        return;
+    }
+    core.TargetGroup = Byte(group);
+    markRow(FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)));
+    if (button == Qt::RightButton) {
+        translateMenu(PopupMenu1);
+        PopupMenu1->popup(menuAt);
+    }
+}
+
+void TFormNodes::TreeView1KeyUp(int key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down)
+        TreeView1MouseDown(Qt::LeftButton, shift, 70, 70);
+    main_.core().Pause(main_.settings().ResponseTimeout);
+}
+
+void TFormNodes::TreeView1DblClick()
+{
+    if (CurrentTreeEntry && CurrentTreeEntry != interfaceEntry() && EntryClicked)
+        Control1Click();
+}
+
+void TFormNodes::Control1Click()
+{
+    Core& core = main_.core();
+    if (!core.EnsureConnected())
+        return;
+    const FirmwareAnswer a = AskTargetFirmware(core);
+    switch (a.kind) {
+    case FirmwareAnswer::Version:
+        if (QWidget* w = main_.registry().find(a.windowName)) {
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                Dialogs::showModal(d);
+            } else {
+                w->setWindowModality(Qt::ApplicationModal);
+                w->show();
+            }
+        } else {
+            Dialogs::message(Translate(kNodes, QStringLiteral("The application does not control this node.")));
+        }
+        break;
+    case FirmwareAnswer::Error:
+        Dialogs::message(Translate(kNodes, a.errorCode == 3 ? QStringLiteral("No firmware in the node.")
+                                                            : QStringLiteral("Firmware error in the node.")));
+        break;
+    case FirmwareAnswer::None:
+        Dialogs::message(Translate(kNodes, QStringLiteral("The node does not respond.")));
+        break;
+    }
+}
+
+void TFormNodes::translateMenu(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            a->setText(Translate(kNodes, a->data().toString()));
+}
+
+void TFormNodes::showRegistered(const QString& instanceName)
+{
+    if (auto* d = main_.registry().get<QDialog>(instanceName))
+        Dialogs::showModal(d);
+}
+
+void TFormNodes::GeneralSettings1Click()
+{
+    showRegistered(QStringLiteral("FormBasicSet"));
+}
+
+void TFormNodes::GeneralSettings2Click()
+{
+    showRegistered(QStringLiteral("FormBasicSetInt"));
+}
+
+void TFormNodes::Reset1Click()
+{
+    RestartTarget(main_.core());
+}
+
+void TFormNodes::Refreshlist1Click()
+{
+    Core& core = main_.core();
+    if (!core.EnsureConnected())
+        return;
+    const QString text = nodeText(core.TargetNode, core.TargetGroup);
+    if (FindNodeRow(text) < 0)
+        return;
+    ListRow row(*this, text);
+    if (!RefreshNodeRow(core, row))
+        Dialogs::message(Translate(QStringLiteral("Search"), QStringLiteral("Node is not responding during timeout.")));
+    core.FlushInput();
+    TreeView1->setFocus();
+}
+
+}  // namespace vaskor

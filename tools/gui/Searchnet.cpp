@@ -1,0 +1,202 @@
+#include "tools/gui/Searchnet.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/Language.h"
+#include "core/gui/Main.h"
+#include "tools/gui/Nodes.h"
+
+namespace vaskor {
+
+namespace {
+const QString kSearch = QStringLiteral("Search");
+}
+
+TFormSearchNet::TFormSearchNet(TFormMain& main) : QDialog(&main), main_(main)
+{
+    setObjectName(QStringLiteral("FormSearchNet"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(383, 141);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+    panel->setPalette(pal);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(15, 8, 15, 8);
+
+    QFont bold = font();
+    bold.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Searching"), panel);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(bold);
+    Label2 = new QLabel(QStringLiteral("Found 0 nodes"), panel);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(bold);
+    CGauge1 = new QProgressBar(panel);
+    CGauge1->setObjectName(QStringLiteral("CGauge1"));
+    CGauge1->setFixedSize(353, 41);
+    CGauge1->setStyleSheet(QStringLiteral("QProgressBar { background: white; border: 1px solid black; text-align: center; }"
+                                          "QProgressBar::chunk { background: black; }"));
+    CGauge1->setRange(0, 1);
+    CGauge1->setValue(0);
+    SpeedButton1 = new QToolButton(panel);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setText(QStringLiteral("Cancel"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormSearchNet::SpeedButton1Click);
+    col->addWidget(Label1);
+    col->addWidget(Label2);
+    col->addWidget(CGauge1);
+    col->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
+}
+
+TFormSearchNet::~TFormSearchNet()
+{
+    FormClose();
+}
+
+TFormNodes* TFormSearchNet::project() const
+{
+    return qobject_cast<TFormNodes*>(main_.projectWindow());
+}
+
+bool TFormSearchNet::searching() const
+{
+    return thread_ && thread_->running();
+}
+
+void TFormSearchNet::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TFormSearchNet::FormShow()
+{
+    Settings& s = main_.settings();
+    CGauge1->setValue(0);
+    orderSearchRange(s);
+    CGauge1->setRange(0, s.SearchGroupTo - s.SearchGroupFrom + 1);
+    CGauge1->setValue(0);
+    SpeedButton1->setText(Translate(kSearch, QStringLiteral("Cancel")));
+    if (TFormNodes* p = project()) {
+        p->clearNodes();
+        if (auto* g = p->nodesGroup())
+            g->setText(0, Translate(kSearch, QStringLiteral("Nodes")));
+    }
+    if (thread_)
+        thread_->stopAndWait();
+    ++pass_;
+    thread_ = std::make_unique<SearchThread>(main_.core(), *this);
+    thread_->start();
+}
+
+void TFormSearchNet::SpeedButton1Click()
+{
+    close();
+}
+
+void TFormSearchNet::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFormSearchNet::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}
+
+void TFormSearchNet::FormClose()
+{
+    if (thread_)
+        thread_->stopAndWait();
+}
+
+// --- results of the worker ----------------------------------------------------
+
+void TFormSearchNet::post(std::function<void()> fn)
+{
+    const quint64 pass = pass_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pass, fn = std::move(fn)] {
+            if (pass == pass_)
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFormSearchNet::groupStarted(const QString& label1)
+{
+    post([this, label1] {
+        Label1->setText(label1);
+        CGauge1->setValue(std::min(CGauge1->value() + 1, CGauge1->maximum()));
+        repaint();
+    });
+}
+
+void TFormSearchNet::countChanged(const QString& label2)
+{
+    post([this, label2] { Label2->setText(label2); });
+}
+
+void TFormSearchNet::nodeFound(const QString& node, const QStringList& cells, const QString& label2,
+                               const QString& nodesGroupText)
+{
+    post([this, node, cells, label2, nodesGroupText] {
+        if (TFormNodes* p = project()) {
+            p->addNodeEntry(node);
+            p->addNodeRow(node, cells);
+        }
+        Label2->setText(label2);
+        if (TFormNodes* p = project())
+            if (auto* g = p->nodesGroup())
+                g->setText(0, nodesGroupText);
+    });
+}
+
+void TFormSearchNet::setCell(const QString& node, int cell, const QString& text)
+{
+    post([this, node, cell, text] {
+        if (TFormNodes* p = project())
+            p->SetNodeListCell(node, cell, text);
+    });
+}
+
+void TFormSearchNet::appendCell(const QString& node, int cell, const QByteArray& bytes)
+{
+    post([this, node, cell, bytes] {
+        if (TFormNodes* p = project())
+            p->AppendNodeListCell(node, cell, bytes);
+    });
+}
+
+void TFormSearchNet::finished(const QString& label1, const QString& buttonCaption)
+{
+    post([this, label1, buttonCaption] {
+        Label1->setText(label1);
+        SpeedButton1->setText(buttonCaption);
+    });
+}
+
+}  // namespace vaskor

@@ -1,0 +1,201 @@
+#include "tools/gui/ToolWindows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QFile>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "core/Cp1250.h"
+#include "core/Language.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+
+namespace vaskor {
+
+namespace {
+const char* kDesign = "designCaption";
+}
+
+void setDesignCaption(QWidget* w, const QString& caption)
+{
+    w->setProperty(kDesign, caption);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(caption);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(caption);
+}
+
+void translateDesignCaptions(QWidget* root, QTabWidget* pages, const QString& section, const QStringList& names)
+{
+    for (const QString& name : names) {
+        auto* w = root->findChild<QWidget*>(name);
+        if (!w)
+            continue;
+        const QString design = w->property(kDesign).toString();
+        const QString text = Translate(section, design);
+        if (pages) {
+            const int page = pages->indexOf(w);
+            if (page >= 0) {
+                pages->setTabText(page, text);
+                continue;
+            }
+        }
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(text);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(text);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(text);
+    }
+}
+
+QWidget* IdentityPanel::build(QWidget* parent, bool bold)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* v = new QVBoxLayout(panel);
+    auto edit = [&](const QString& name) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        if (bold) {
+            QFont f = e->font();
+            f.setBold(true);
+            e->setFont(f);
+        }
+        return e;
+    };
+    auto label = [&](const QString& name, const QString& caption) {
+        auto* l = new QLabel(panel);
+        l->setObjectName(name);
+        setDesignCaption(l, caption);
+        return l;
+    };
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Node ID on the network:"));
+    Edit1 = edit(QStringLiteral("Edit1"));
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Node description:"));
+    Edit2 = edit(QStringLiteral("Edit2"));
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Serial number:"));
+    Edit3 = edit(QStringLiteral("Edit3"));
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit3)})
+        v->addWidget(w);
+    v->addStretch(1);
+    panel->setFixedWidth(180);
+    return panel;
+}
+
+bool IdentityPanel::fill(TFormMain& main, const QString& nodeText)
+{
+    ProjectWindowBase* pw = main.projectWindow();
+    const int row = pw ? pw->FindNodeRow(nodeText) : -1;
+    if (row < 0)
+        return false;
+    Edit1->setText(pw->rowCaption(row));
+    Edit2->setText(vaskor::nodeTextField(pw->rowDescriptionBytes(row)));
+    Edit3->setText(pw->rowCell(row, NodeCell::SerialNumber));
+    return true;
+}
+
+QStringList firmwareFileFilters()
+{
+    return {QStringLiteral("Home Automation Firmware File (*.vsf)"), QStringLiteral("All Files (*)")};
+}
+
+void chooseFirmwareFile(QWidget* parent, const std::function<bool(const QString&)>& canClose)
+{
+    for (;;) {
+        const QString file = Dialogs::openFileName(parent, QString(), firmwareFileFilters());
+        if (file.isEmpty() || canClose(file))
+            return;
+    }
+}
+
+UpdateWindow::UpdateWindow(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
+    : QDialog(centreOnOwner ? &main : nullptr, Qt::Dialog | Qt::FramelessWindowHint), main_(main)
+{
+    setFixedSize(352, 137);
+    setModal(true);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 352, 137);
+    Panel1->setAutoFillBackground(true);
+    QPalette p = Panel1->palette();
+    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    Panel1->setPalette(p);
+    Label1 = new QLabel(labelText, Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 8, 336, 24);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont f = Label1->font();
+    f.setBold(true);
+    Label1->setFont(f);
+    QPalette lp = Label1->palette();
+    lp.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+    Label1->setPalette(lp);
+    CGauge1 = new QProgressBar(Panel1);
+    CGauge1->setObjectName(QStringLiteral("CGauge1"));
+    CGauge1->setGeometry(15, 40, 321, 41);
+    CGauge1->setRange(0, 100);
+    CGauge1->setValue(0);
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setText(buttonText);
+    SpeedButton1->setGeometry(126, 95, 100, 30);
+    connect(SpeedButton1, &QToolButton::clicked, this, &UpdateWindow::SpeedButton1Click);
+}
+
+void UpdateWindow::SpeedButton1Click()
+{
+    reject();
+}
+
+void UpdateWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    closing_ = false;
+    FormActivate();
+    worker().start();
+}
+
+void UpdateWindow::reject()
+{
+    // The close button, Esc and SpeedButton1 all end here.
+    if (closing_)
+        return;
+    closing_ = true;
+    worker().stopAndWait();
+    FormClose();
+    QDialog::reject();
+}
+
+UpdateView UpdateWindow::view()
+{
+    QPointer<UpdateWindow> self(this);
+    auto post = [self](std::function<void(UpdateWindow&)> fn) {
+        QMetaObject::invokeMethod(qApp, [self, fn] {
+            if (self)
+                fn(*self);
+        }, Qt::QueuedConnection);
+    };
+    UpdateView v;
+    v.setLabel = [post](const QString& t) { post([t](UpdateWindow& w) { w.Label1->setText(t); }); };
+    v.setGaugeMaximum = [post](int m) { post([m](UpdateWindow& w) { w.CGauge1->setRange(0, m); }); };
+    v.resetGauge = [post] { post([](UpdateWindow& w) { w.CGauge1->setValue(0); }); };
+    v.stepGauge = [post] {
+        post([](UpdateWindow& w) {
+            if (w.CGauge1->value() < w.CGauge1->maximum())
+                w.CGauge1->setValue(w.CGauge1->value() + 1);
+        });
+    };
+    v.setButton = [post](const QString& t) { post([t](UpdateWindow& w) { w.SpeedButton1->setText(t); }); };
+    return v;
+}
+
+}  // namespace vaskor
