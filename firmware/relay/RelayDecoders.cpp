@@ -22,7 +22,8 @@ std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, 
     const Byte instr = f.d(5);
     if (instr < instructions.size()) {
         r.text = instructions[instr] + QLatin1Char(' ');
-        for (int n = 1; n <= channels; ++n)
+        // The mask names one of K1..K6 whatever relays the node has.
+        for (int n = 1; n <= 6; ++n)
             if (f.d(6) == (1 << (n - 1)))
                 r.text += QStringLiteral(" K") + QString::number(n);
         r.text += QLatin1Char(' ');

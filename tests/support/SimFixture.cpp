@@ -40,13 +40,26 @@ SimFixture::~SimFixture()
 bool SimFixture::connect()
 {
     host.interfaceRow = nodeText(settings.ComputerNode, settings.ComputerGroup);
-    return core->EnsureConnected();
+    return core->EnsureConnected() && waitForClient();
 }
 
 bool SimFixture::connectFast()
 {
     host.newProject();
-    return core->OpenRawLink();
+    return core->OpenRawLink() && waitForClient();
+}
+
+bool SimFixture::waitForClient()
+{
+    if (settings.LinkPort != 0)
+        return true;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!sim.hasClient()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void SimFixture::setTarget(int node, int group)

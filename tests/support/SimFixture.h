@@ -48,7 +48,11 @@ public:
     bool connect();
     // The link opened without the connect procedure (a project window is
     // open, nothing was exchanged): EnsureConnected then answers true at once.
+    // Both return once the simulator has taken the connection, so that what
+    // it emits (emitFrame, emitRaw; lost while no program is connected)
+    // reaches the core.
     bool connectFast();
+    bool waitForClient();
     void setTarget(int node, int group);
 
     // Waits until the core has n bytes waiting (false after timeoutMs).

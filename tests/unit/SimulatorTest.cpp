@@ -264,6 +264,28 @@ TEST_F(SimulatorTest, GarbageNeverStopsTheSimulator)
     EXPECT_EQ(exchange("AA 10 40 50 A5", 13).left(3), hex("AA 10 41"));
 }
 
+TEST_F(SimulatorTest, FamilyModuleAnswersStatusAndSeesModuleMessages)
+{
+    std::vector<Frame> seen;
+    sim.withNode(4, 1, [&](sim::SimNode& n) {
+        n.module = [&seen](sim::SimNode& self, const Frame& request, std::vector<Frame>& answers) {
+            seen.push_back(request);
+            if (request.is(FrameType::Status, false))
+                answers.push_back(Frame::make(FrameType::RelayMessage, true, Byte(self.node()), Byte(self.group()),
+                                              {1, 2, 3, 4, 5, 6, 7, 8}));
+        };
+    });
+    EXPECT_EQ(exchange("10 90 F0 F0 FF FF 04 01 FF FF FF FF", 12), hex("30 21 04 01 01 02 03 04 05 06 07 08"));
+    // A status request to another node does not reach it; a module message does.
+    link->write(hex("10 90 F0 F0 FF FF 09 09 FF FF FF FF"));
+    link->write(hex("30 10 05 01 01 00 FF FF FF FF FF FF"));
+    EXPECT_TRUE(silent());
+    std::vector<Frame> got;
+    sim.withNode(4, 1, [&](sim::SimNode&) { got = seen; });  // under the simulator's lock
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1], frame("30 10 05 01 01 00 FF FF FF FF FF FF"));
+}
+
 TEST(SimulatorJson, LoadsAnInstallation)
 {
     Simulator sim;

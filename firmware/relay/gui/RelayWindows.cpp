@@ -21,6 +21,8 @@ const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiter
 const QStringList kPowerUp = {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")};
 constexpr int kPowerUpOn = 45;
 constexpr int kPowerUpLast = 46;
+// Channels a relay mask names (bits 0..5), also on a node with fewer relays.
+constexpr int kMaxChannels = 6;
 
 ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
 {
@@ -28,6 +30,7 @@ ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
     c.instructions = kRelayInstructions + kBoxInstructions;
     c.ownCount = int(kRelayInstructions.size());
     c.boxEditor = spec.boxEditor;
+    c.eraseTo = spec.eraseTo;
     return c;
 }
 
@@ -48,7 +51,7 @@ PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
 }  // namespace
 
 RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
-    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels)
+    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels), ownHealth_(spec.ownHealth)
 {
     // --- Control tab: relay status
     GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
@@ -58,7 +61,8 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
         auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox1);
         label->setObjectName(name("StaticText", n));
         PictureLabel* off = picture(GroupBox1, name("Image", n), false);
-        PictureLabel* on = picture(GroupBox1, name("Image", n + channels_), true);
+        // Kn's on picture is Image n + 6 whatever the number of relays.
+        PictureLabel* on = picture(GroupBox1, name("Image", n + kMaxChannels), true);
         auto* text = new QLineEdit(GroupBox1);
         text->setObjectName(name("Edit", 10 + n));
         channelLabels << label;
@@ -165,7 +169,7 @@ QStringList RelayConfigWindow::instructionTexts() const
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = box::maskDelayTexts(instructionTexts(), channels_);
+    l.own = box::maskDelayTexts(instructionTexts(), kMaxChannels);
     return l;
 }
 
@@ -253,6 +257,7 @@ StatusCycle RelayConfigWindow::statusCycle()
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     StatusCycle cycle;
+    cycle.healthToWindow = !ownHealth_;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
             return [this, r = *r] {
@@ -264,6 +269,8 @@ StatusCycle RelayConfigWindow::statusCycle()
             };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
+        if (!ownHealth_)
+            return {};
         if (const auto h = relay::decodeRelayHealth(f, tn, tg))
             return [this, h = *h] {
                 QWidget* health = mainWindow().registry().find(QStringLiteral("FormHealth"));
@@ -299,13 +306,29 @@ TForm_3000_1_0_2_4::TForm_3000_1_0_2_4(TFormMain& main)
     setObjectName(QStringLiteral("Form_3000_1_0_2_4"));
 }
 
+TForm_3000_1_0_2_11::TForm_3000_1_0_2_11(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.11"), QStringLiteral("MULX 1.0.2.11"), kSection,
+                                QStringLiteral("Monostable Relay"), QStringLiteral("6 channel 250V/5A")},
+                               QStringLiteral("Form_3000_1_0_2_11_Box"), 6, 1280, false})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_11"));
+}
+
+TForm_3000_1_0_2_22::TForm_3000_1_0_2_22(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.22"), QStringLiteral("MULX 1.0.2.22"), kSection,
+                                QStringLiteral("Bistable Relay"), QStringLiteral("6 channel 250V/5A")},
+                               QStringLiteral("Form_3000_1_0_2_22_Box"), 6, 1024, false})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_22"));
+}
+
 // --- box editors ------------------------------------------------------------------
 
-RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels)
+RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels, MaskDelayPart::Style style)
     : BoxEditor(
           main, kSection,
           [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
-          std::make_unique<MaskDelayPart>(channels))
+          std::make_unique<MaskDelayPart>(channels, style))
 {
 }
 
@@ -324,6 +347,18 @@ TForm_3000_1_0_2_4_Box::TForm_3000_1_0_2_4_Box(TFormMain& main)
     : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_4"), 6)
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_4_Box"));
+}
+
+TForm_3000_1_0_2_11_Box::TForm_3000_1_0_2_11_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_11"), 6)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_11_Box"));
+}
+
+TForm_3000_1_0_2_22_Box::TForm_3000_1_0_2_22_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_22"), 6, MaskDelayPart::Style::SharedList)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_22_Box"));
 }
 
 }  // namespace vaskor
