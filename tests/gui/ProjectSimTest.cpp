@@ -148,7 +148,9 @@ Frame request(int type, Byte tn, Byte tg)
 
 TEST_F(ProjectOnBus, DoubleClickOutcomes)
 {
-    bus.addNode(relayNode(3, 1));
+    sim::NodeSpec unknown = relayNode(3, 1);
+    unknown.appVersion = 99;  // a relay firmware without a window
+    bus.addNode(unknown);
     bus.addNode(blankNode(4, 1, 3));
     bus.addNode(blankNode(5, 1, 7));
     connectLink();

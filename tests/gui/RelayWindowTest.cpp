@@ -13,6 +13,7 @@
 #include "firmware/common/BoxRecords.h"
 #include "firmware/relay/gui/RelayWindows.h"
 #include "sim/Simulator.h"
+#include "tools/gui/Health.h"
 #include "support/SimFixture.h"
 
 using namespace vaskor;
@@ -88,6 +89,8 @@ protected:
         sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
         spec.uptime = 93784;
         spec.appVersion = appVersion();
+        spec.health = {3, 2, 23, 12, 1, 2, 3};
+        spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
         sim.addNode(spec);
         main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
                                                         dir.filePath(QStringLiteral("Lang"))});
@@ -534,6 +537,36 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
 }
 
 namespace {
+int healthRequests(const std::vector<Frame>& frames)
+{
+    int n = 0;
+    for (const Frame& f : frames)
+        n += f.type() == FrameType::Health && f.d(0) == 1;
+    return n;
+}
+
+QString healthLabel(TFormMain& main, const char* name)
+{
+    return main.registry().find(QStringLiteral("FormHealth"))->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+}  // namespace
+
+TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTheWindow)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d")); }));
+    EXPECT_EQ(healthRequests(sim.framesReceived()), 0);
+    w->BitBtn6->click();
+    EXPECT_TRUE(w->statusRunning());
+    ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
+    EXPECT_EQ(healthLabel(*main, "Label5"), QStringLiteral("3"));
+    EXPECT_EQ(healthLabel(*main, "Label6"), QStringLiteral("1"));
+    EXPECT_EQ(healthLabel(*main, "Label13"), QStringLiteral("25/20"));
+    EXPECT_GE(healthRequests(sim.framesReceived()), 1);
+    main->registry().find(QStringLiteral("FormHealth"))->hide();
+}
+
+namespace {
 class Relay22WindowTest : public RelayWindowTest {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_22"); }
@@ -594,6 +627,14 @@ TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxe
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 1, 0x02, 61}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on  K2"));
     EXPECT_EQ(cell(3, 2), QStringLiteral("1min 5s"));
+}
+
+TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
+{
+    open();
+    w->BitBtn6->click();
+    ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("20/20"); }));
+    main->registry().find(QStringLiteral("FormHealth"))->hide();
 }
 
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tools/gui/Health.h"
 
 namespace vaskor {
 
@@ -56,7 +57,7 @@ template <class T> T* named(T* w, const char* name)
 }  // namespace
 
 FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
-    : QDialog(&main), main_(main), spec_(spec), healthShowing_(std::make_shared<std::atomic<bool>>(false))
+    : QDialog(&main), main_(main), spec_(spec)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(spec.caption);
@@ -144,7 +145,6 @@ void FirmwareWindow::showEvent(QShowEvent* e)
 void FirmwareWindow::FormShow()
 {
     closing_ = false;
-    watchHealthWindow();
     resetBeforeControl();
     // Configure, then Control: the Control tab is shown anew at every showing.
     PageControl1->setCurrentIndex(1);
@@ -224,7 +224,7 @@ void FirmwareWindow::startStatusThread()
     const Byte cn = Byte(c->settings().ComputerNode), cg = Byte(c->settings().ComputerGroup);
     const int polls = c->settings().ResponseTimeout * 10;
     const StatusCycle cycle = statusCycle();
-    const auto healthShowing = healthShowing_;
+    TFormHealth* health = healthWindow();  // lives for the whole run
     QPointer<FirmwareWindow> self(this);
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
@@ -234,15 +234,19 @@ void FirmwareWindow::startStatusThread()
                 c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));
                 w.sleepMs(50);
             }
-            if (cycle.health && healthShowing->load() && !w.stopRequested())
+            if (cycle.health && health && health->showing() && !w.stopRequested())
                 c->SendFrame(healthRequestFrame(1, cn, cg, tn, tg));
             for (int i = 0; i < polls && !w.stopRequested(); ++i) {
                 w.sleepMs(1);
                 std::function<void()> work;
                 {
                     std::lock_guard g(c->linkLock());
-                    if (c->ReceiveFrame() && cycle.decode)
-                        work = cycle.decode(c->rxFrame());
+                    if (c->ReceiveFrame()) {
+                        if (cycle.decode)
+                            work = cycle.decode(c->rxFrame());
+                        if (cycle.healthToWindow && health)
+                            health->DecodeHealthAnswer();
+                    }
                 }
                 if (work && self)
                     QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
@@ -252,36 +256,15 @@ void FirmwareWindow::startStatusThread()
     status_->start();
 }
 
-QWidget* FirmwareWindow::healthWindow() const
+TFormHealth* FirmwareWindow::healthWindow() const
 {
-    QWidget* h = main_.registry().find(QStringLiteral("FormHealth"));
-    return h && h->isVisible() ? h : nullptr;
-}
-
-void FirmwareWindow::watchHealthWindow()
-{
-    QWidget* h = main_.registry().find(QStringLiteral("FormHealth"));
-    if (h && h != health_) {
-        health_ = h;
-        h->installEventFilter(this);
-    }
-    healthShowing_->store(h && h->isVisible());
-}
-
-bool FirmwareWindow::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == health_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
-        healthShowing_->store(e->type() == QEvent::Show);
-    return QDialog::eventFilter(o, e);
+    return main_.registry().get<TFormHealth>(QStringLiteral("FormHealth"));
 }
 
 void FirmwareWindow::BitBtn6Click()
 {
-    watchHealthWindow();
-    if (auto* d = qobject_cast<QDialog*>(health_.data()))
-        Dialogs::showModal(d);
-    else if (health_)
-        health_->show();
+    if (TFormHealth* h = healthWindow())
+        Dialogs::showModal(h);
 }
 
 void FirmwareWindow::BitBtn1Click()

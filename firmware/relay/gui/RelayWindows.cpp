@@ -257,6 +257,7 @@ StatusCycle RelayConfigWindow::statusCycle()
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     StatusCycle cycle;
+    cycle.healthToWindow = !ownHealth_;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
             return [this, r = *r] {
