@@ -600,3 +600,33 @@ TEST_F(Relay23BoxTest, ButtonsAreTranslatedInTheirOwnSection)
     EXPECT_EQ(part->Label5->text(), QStringLiteral("z opoznieniem"));
     setLanguageFile(QStringLiteral("Default"));
 }
+
+TEST_F(Relay10Test, BoxEditorHasTwoChannelsAndTheBoxPanel)
+{
+    ConfigBytes img = sampleImage();
+    box::setEntry(img.data(), box::kConfigImageLayout, 6, {0, 3, 0x11, 0x22, 0x33, 223, 9, 3});
+    openAndRead(img);
+    auto* editor = main->registry().get<TForm_3000_1_0_2_10_Box>(QStringLiteral("Form_3000_1_0_2_10_Box"));
+    ASSERT_TRUE(editor);
+    MaskDelayPart& part = editor->relayPart();
+    ASSERT_EQ(part.channels.size(), 2);
+
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(6));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("TOGGLE BOX"));
+    EXPECT_FALSE(part.Panel3->isHidden());
+    EXPECT_EQ(part.ComboBox9->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(part.ComboBox10->currentText(), QStringLiteral("+ 3"));
+    // Toggle K1 and K2.
+    choose(part.ComboBox1, 2);
+    EXPECT_TRUE(part.Panel3->isHidden());
+    part.channels[0]->setChecked(true);
+    part.channels[1]->setChecked(true);
+    editor->BitBtn3->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 6),
+              (box::Entry{0, 3, 0x11, 0x22, 0x33, 2, 0x03, 0}));
+    EXPECT_EQ(cell(6, 1), QStringLiteral("Toggle K1 K2"));
+    EXPECT_EQ(cell(6, 3), QStringLiteral("any in group 3"));
+}
