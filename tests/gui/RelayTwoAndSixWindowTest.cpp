@@ -45,7 +45,8 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000)
 template <class Window> class RelayNodeWindowTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    sim::Simulator sim;
+    test::SimFixture bus;  // the simulator on its own port
+    sim::Simulator& sim = bus.sim;
     std::unique_ptr<TFormMain> main;
     Window* w = nullptr;
 
@@ -54,7 +55,6 @@ protected:
 
     void SetUp() override
     {
-        const quint16 port = sim.listenTcp(0);
         sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
         spec.appVersion = version();
         sim.addNode(spec);
@@ -63,7 +63,7 @@ protected:
         Settings& s = main->settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
+        s.InterfacePort = QString::number(bus.port);
         s.ResponseTimeout = 50;
         main->NewProject1Click();
         ASSERT_TRUE(main->projectWindow());
@@ -84,26 +84,11 @@ protected:
         }
         Dialogs::clearScript();
         main.reset();
-        sim.stop();
     }
 
     Core& core() { return main->core(); }
-    ConfigBytes simImage()
-    {
-        ConfigBytes out{};
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
-            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
-        });
-        return out;
-    }
-    void setSimImage(const ConfigBytes& image)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
-            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
-        });
-    }
+    ConfigBytes simImage() { return bus.simConfigImage(kNode, kGroup); }
+    void setSimImage(const ConfigBytes& image) { bus.setSimConfigImage(kNode, kGroup, image); }
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
     {
