@@ -34,3 +34,21 @@ struct HealthUpdate {
 std::optional<HealthUpdate> decodeRelayHealth(const Frame& f, Byte tn, Byte tg);
 
 }  // namespace vaskor::relay
+
+namespace vaskor::relay {
+
+// Power-up value of channel n (1..): 0 "OFF", 1 "ON", 2 "Last state"; a
+// set "last" bit wins over the "on" bit.
+int powerUpChoice(Byte onBits, Byte lastBits, int n);
+// Writes a choice; any other index clears the "last" bit only.
+void setPowerUpChoice(Byte& onBits, Byte& lastBits, int n, int choice);
+
+// A relay message as the windows with a channel selector read it: the
+// instruction text, the selector text and the delay. Nothing when the frame
+// is not a relay message of the target for channels 1..channels; the text
+// is empty when D5 has no instruction text.
+std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
+                                                      const QStringList& instructions, const QStringList& selectors,
+                                                      const QString& inWord);
+
+}  // namespace vaskor::relay
