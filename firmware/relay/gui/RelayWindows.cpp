@@ -207,7 +207,7 @@ StatusCycle RelayConfigWindow::statusCycle()
     StatusCycle cycle;
     cycle.healthToWindow = !ownHealth_;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
+        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord, kMaxChannels))
             return [this, r = *r] { showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, r); };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
