@@ -47,7 +47,7 @@ public:
     QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
 };
 
-bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+inline bool waitUntil(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer t;
     t.start();

@@ -2,11 +2,7 @@
 // bistable relays with a polarity byte) against the simulator: relay
 // status, direct control, the power-up and polarity bytes, the minimal
 // save, Erase and the 1.0.2.23 box editor.
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "core/Language.h"
@@ -17,78 +13,27 @@
 #include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
 #include "firmware/relay/gui/Mulx_1_0_2_23.h"
 #include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
-#include "sim/Simulator.h"
-#include "support/SimFixture.h"
-#include "tools/gui/Nodes.h"
+#include "RelayFixture.h"
 
 using namespace vaskor;
 
 namespace {
 
-constexpr int kNode = 5, kGroup = 1;
+using test::kGroup;
+using test::kNode;
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-// A main window with the project window open and the link up to a
-// simulated relay node of the given firmware version, the target.
-template <class Window> class RelayNodeWindowTest : public ::testing::Test {
+// The fixture for a window class of its own.
+template <class Window> class RelayNodeWindowTest : public test::FirmwareWindowFixture {
 protected:
-    QTemporaryDir dir;
-    test::SimFixture bus;  // the simulator on its own port
-    sim::Simulator& sim = bus.sim;
-    std::unique_ptr<TFormMain> main;
     Window* w = nullptr;
-
-    virtual Byte version() const = 0;
-    virtual QString instance() const = 0;
 
     void SetUp() override
     {
-        sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
-        spec.appVersion = version();
-        sim.addNode(spec);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))});
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(bus.port);
-        s.ResponseTimeout = 50;
-        main->NewProject1Click();
-        ASSERT_TRUE(main->projectWindow());
-        ASSERT_TRUE(main->core().OpenRawLink());
-        main->core().TargetNode = kNode;
-        main->core().TargetGroup = kGroup;
-        w = main->registry().get<Window>(instance());
+        test::FirmwareWindowFixture::SetUp();
+        w = qobject_cast<Window*>(window);
         ASSERT_TRUE(w);
-        Dialogs::clearScript();
-        Dialogs::takeTexts();
     }
 
-    void TearDown() override
-    {
-        if (w && w->isVisible()) {
-            Dialogs::pushAnswer(Answer::No);
-            w->close();
-        }
-        Dialogs::clearScript();
-        main.reset();
-    }
-
-    Core& core() { return main->core(); }
-    ConfigBytes simImage() { return bus.simConfigImage(kNode, kGroup); }
-    void setSimImage(const ConfigBytes& image) { bus.setSimConfigImage(kNode, kGroup, image); }
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
     {
@@ -151,7 +96,7 @@ protected:
     }
     bool waitForSent(int type, size_t n)
     {
-        return waitFor([&] { return sentOfType(type).size() >= n; });
+        return test::waitUntil([&] { return sentOfType(type).size() >= n; });
     }
     int erasesSent()
     {
@@ -203,14 +148,14 @@ protected:
 
 class Relay10Test : public RelayNodeWindowTest<TForm_3000_1_0_2_10> {
 protected:
-    Byte version() const override { return 10; }
-    QString instance() const override { return QStringLiteral("Form_3000_1_0_2_10"); }
+    Byte appVersion() const override { return 10; }
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_10"); }
 };
 
 class Relay23Test : public RelayNodeWindowTest<TForm_3000_1_0_2_23> {
 protected:
-    Byte version() const override { return 23; }
-    QString instance() const override { return QStringLiteral("Form_3000_1_0_2_23"); }
+    Byte appVersion() const override { return 23; }
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_23"); }
 };
 
 }  // namespace
@@ -244,12 +189,12 @@ TEST_F(Relay10Test, RelayReportsShowPicturesAndTheWaitingInstruction)
     w->BitBtn2->click();
     QWidget* off2 = child("Image2");
     QWidget* on2 = child("Image8");
-    EXPECT_TRUE(waitFor([&] { return off2->isHidden() && !on2->isHidden(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return off2->isHidden() && !on2->isHidden(); }));
     // Turn on K2 in 1min 25s: the node reports the instruction waiting.
     w->ListBox3->setCurrentRow(65);
     w->BitBtn2->click();
     auto* edit12 = qobject_cast<QLineEdit*>(child("Edit12"));
-    EXPECT_TRUE(waitFor([&] { return edit12->text() == QStringLiteral("Turn on   K2 in 1min 25s"); }))
+    EXPECT_TRUE(test::waitUntil([&] { return edit12->text() == QStringLiteral("Turn on   K2 in 1min 25s"); }))
         << edit12->text().toStdString();
     EXPECT_TRUE(qobject_cast<QLineEdit*>(child("Edit11"))->text().isEmpty());
 }
@@ -334,7 +279,7 @@ TEST_F(Relay23Test, RelayReportSendAndPictureClick)
     w->ListBox3->setCurrentRow(65);
     w->BitBtn2->click();
     auto* edit15 = qobject_cast<QLineEdit*>(child("Edit15"));
-    EXPECT_TRUE(waitFor([&] { return edit15->text() == QStringLiteral("Turn on   K5 in 1min 25s"); }))
+    EXPECT_TRUE(test::waitUntil([&] { return edit15->text() == QStringLiteral("Turn on   K5 in 1min 25s"); }))
         << edit15->text().toStdString();
     // Toggle K2 and K4 in 10s.
     w->channelChecks[4]->setChecked(false);
@@ -352,7 +297,7 @@ TEST_F(Relay23Test, RelayReportSendAndPictureClick)
     EXPECT_EQ(sent[1].hex(), QStringLiteral("10 A0 F0 F0 FF FF 05 01 FF 02 20 00"));
     EXPECT_EQ(w->onPictures[5]->objectName(), QStringLiteral("Image12"));
     QWidget* off6 = child("Image6");
-    EXPECT_TRUE(waitFor([&] { return off6->isHidden() && !w->onPictures[5]->isHidden(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return off6->isHidden() && !w->onPictures[5]->isHidden(); }));
 }
 
 TEST_F(Relay23Test, PowerUpAndPolarityBytes)
