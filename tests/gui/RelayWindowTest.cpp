@@ -13,55 +13,14 @@
 #include "firmware/common/BoxRecords.h"
 #include "firmware/relay/gui/RelayWindows.h"
 #include "sim/Simulator.h"
+#include "tools/gui/Health.h"
 #include "support/SimFixture.h"
+#include "RelayFixture.h"
 
 using namespace vaskor;
+using namespace vaskor::test;
 
 namespace {
-
-// The node list the identity panel reads.
-class FakeProject : public ProjectWindowBase {
-public:
-    using ProjectWindowBase::ProjectWindowBase;
-    struct Row {
-        QString caption, description, serial;
-    };
-    QList<Row> rows;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString& t) const override
-    {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].caption == t)
-                return i;
-        return -1;
-    }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int r) const override { return rows[r].caption; }
-    void setRowCaption(int r, const QString& c) override { rows[r].caption = c; }
-    QString rowCell(int r, int cell) const override
-    {
-        return cell == NodeCell::Description ? rows[r].description : cell == NodeCell::SerialNumber ? rows[r].serial : QString();
-    }
-    QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
-};
-
-bool waitUntil(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-constexpr int kNode = 5, kGroup = 1;
 
 std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
 {
@@ -72,69 +31,16 @@ std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
     return out;
 }
 
-class RelayWindowTest : public ::testing::Test {
+class RelayWindowTest : public test::FirmwareWindowFixture {
 protected:
-    QTemporaryDir dir;
-    sim::Simulator sim;
-    std::unique_ptr<TFormMain> main;
-    FakeProject* project = nullptr;
-    TForm_3000_1_0_2_3* w = nullptr;
-
+    RelayConfigWindow* w = nullptr;
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_3"); }
+    Byte appVersion() const override { return 3; }
     void SetUp() override
     {
-        const quint16 port = sim.listenTcp(0);
-        sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
-        spec.uptime = 93784;
-        sim.addNode(spec);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))});
-        main->projectWindowFactory = [this](TFormMain* m) {
-            project = new FakeProject(m);
-            return project;
-        };
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
-        s.ResponseTimeout = 50;
-        main->NewProject1Click();
-        ASSERT_TRUE(project);
-        ASSERT_TRUE(main->core().OpenRawLink());
-        main->core().TargetNode = kNode;
-        main->core().TargetGroup = kGroup;
-        w = main->registry().get<TForm_3000_1_0_2_3>(QStringLiteral("Form_3000_1_0_2_3"));
+        FirmwareWindowFixture::SetUp();
+        w = qobject_cast<RelayConfigWindow*>(window);
         ASSERT_TRUE(w);
-        Dialogs::clearScript();
-        Dialogs::takeTexts();
-    }
-
-    void TearDown() override
-    {
-        if (w && w->isVisible()) {
-            Dialogs::pushAnswer(Answer::No);
-            w->close();
-        }
-        Dialogs::clearScript();
-        main.reset();
-        sim.stop();
-    }
-
-    Core& core() { return main->core(); }
-    ConfigBytes simImage()
-    {
-        ConfigBytes out{};
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
-            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
-        });
-        return out;
-    }
-    void setSimImage(const ConfigBytes& image)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
-            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
-        });
     }
     // An image with a few boxes, power-up values and notes.
     ConfigBytes sampleImage()
@@ -472,6 +378,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
     editor->BitBtn1Click();
     part.ComboBox1->setCurrentIndex(2);
+    emit part.ComboBox1->activated(2);
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
     editor->ComboBox4->setCurrentIndex(0);
     editor->ComboBox5->setCurrentIndex(9);
@@ -529,7 +436,108 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     EXPECT_FALSE(editor->isVisible());
 }
 
-TEST(RelayWindows, BothVersionsAreRegisteredUnderTheirInstanceNames)
+namespace {
+int healthRequests(const std::vector<Frame>& frames)
+{
+    int n = 0;
+    for (const Frame& f : frames)
+        n += f.type() == FrameType::Health && f.d(0) == 1;
+    return n;
+}
+
+QString healthLabel(TFormMain& main, const char* name)
+{
+    return main.registry().find(QStringLiteral("FormHealth"))->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+}  // namespace
+
+TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTheWindow)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d")); }));
+    EXPECT_EQ(healthRequests(sim.framesReceived()), 0);
+    w->BitBtn6->click();
+    EXPECT_TRUE(w->statusRunning());
+    ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
+    EXPECT_EQ(healthLabel(*main, "Label5"), QStringLiteral("3"));
+    EXPECT_EQ(healthLabel(*main, "Label6"), QStringLiteral("1"));
+    EXPECT_EQ(healthLabel(*main, "Label13"), QStringLiteral("25/20"));
+    EXPECT_GE(healthRequests(sim.framesReceived()), 1);
+    main->registry().find(QStringLiteral("FormHealth"))->hide();
+}
+
+namespace {
+class Relay22WindowTest : public RelayWindowTest {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_22"); }
+    Byte appVersion() const override { return 22; }
+};
+}  // namespace
+
+TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
+{
+    ConfigBytes img = sampleImage();
+    box::setEntry(img.data(), box::kConfigImageLayout, 100, {1, 1, 1, 1, 1, 0, 1, 1});
+    setSimImage(img);
+    open();
+    configure();
+    read();
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    int erases = 0;
+    for (const Frame& f : sim.framesReceived())
+        erases += f.type() == FrameType::Address && !f.isResponse() && f.d(5) == MemoryCommand::Erase;
+    EXPECT_EQ(erases, 12);
+    ConfigBytes expected = img;
+    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
+    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
+    std::fill(expected.begin() + 256, expected.begin() + 1024, Byte(0xFF));
+    EXPECT_EQ(simImage(), expected);
+    EXPECT_EQ(core().ConfigImage, expected);
+}
+
+TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxes)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
+    ASSERT_TRUE(editor);
+    MaskDelayPart& part = editor->relayPart();
+    // Box 4 holds TOGGLE BOX 10 + 3.
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
+    w->ListView1DblClick();
+    EXPECT_EQ(part.ComboBox1->currentIndex(), 5);
+    EXPECT_FALSE(part.ComboBox2->isHidden());
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 3"));
+    EXPECT_TRUE(part.channels[0]->isHidden());
+    // Another instruction refills the second list; its first item is taken.
+    part.ComboBox1->setCurrentIndex(1);
+    emit part.ComboBox1->activated(1);
+    EXPECT_TRUE(part.ComboBox2->isHidden());
+    EXPECT_EQ(part.ComboBox3->count(), 256);
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
+    part.channels[1]->setChecked(true);
+    part.ComboBox3->setCurrentIndex(61);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3),
+              (box::Entry{0, 3, 0x11, 0x22, 0x33, 1, 0x02, 61}));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on  K2"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("1min 5s"));
+}
+
+TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
+{
+    open();
+    w->BitBtn6->click();
+    ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("20/20"); }));
+    main->registry().find(QStringLiteral("FormHealth"))->hide();
+}
+
+TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
 {
     QTemporaryDir dir;
     TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))});
@@ -540,6 +548,8 @@ TEST(RelayWindows, BothVersionsAreRegisteredUnderTheirInstanceNames)
     EXPECT_EQ(w4->StaticText13->text(), QStringLiteral("MULX 1.0.2.4"));
     EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_4_Box>(QStringLiteral("Form_3000_1_0_2_4_Box")));
     EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box")));
+    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_11>(QStringLiteral("Form_3000_1_0_2_11")));
+    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_11_Box>(QStringLiteral("Form_3000_1_0_2_11_Box")));
     for (const char* name : {"ListView1", "BitBtn3", "BitBtn4", "BitBtn5", "Memo1", "Label10", "ListBox1", "ListBox3",
                              "ListBox4", "ListBox5", "ListBox6", "Edit11", "Edit16", "Image1", "Image12", "CheckBox4",
                              "CheckBox9", "ComboBox1", "ComboBox6", "GroupBox3", "StaticText12", "PageControl1",

@@ -229,9 +229,10 @@ TEST(LinkErrors, PeerClosingTheConnectionMidFrameDisconnects)
     f.sim.closeConnection();
     ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
     EXPECT_EQ(f.core->BytesWaiting(), 0);
-    // The socket error event, on the user-interface thread.
-    EXPECT_TRUE(eventually([&] {
+    // The socket error event reaches the user-interface thread a moment later.
+    ASSERT_TRUE(eventually([&] {
         f.host.processPosted();
+        std::lock_guard g(f.host.m);
         return !f.host.statusPanel[0].isEmpty();
     }));
     EXPECT_EQ(f.host.statusPanel[0], QStringLiteral("Disconnected - (10054). Connection is reset by remote side."));

@@ -296,7 +296,7 @@ TEST_F(SimulatorTest, FamilyModuleAnswersStatusAndSeesModuleMessages)
     });
     EXPECT_EQ(exchange("10 90 F0 F0 FF FF 04 01 FF FF FF FF", 12), hex("30 21 04 01 01 02 03 04 05 06 07 08"));
     // A status request to another node does not reach it; a module message does.
-    link->write(hex("10 90 F0 F0 FF FF 03 01 FF FF FF FF"));
+    link->write(hex("10 90 F0 F0 FF FF 09 09 FF FF FF FF"));
     link->write(hex("30 10 05 01 01 00 FF FF FF FF FF FF"));
     EXPECT_TRUE(silent());
     std::vector<Frame> got;

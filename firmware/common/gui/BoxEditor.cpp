@@ -38,9 +38,8 @@ QComboBox* pickList(QWidget* parent, const char* name, const QStringList& items)
 }  // namespace
 
 BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
-                     std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant)
-    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)),
-      variant_(catchVariant)
+                     std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style)
+    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)), style_(style)
 {
     setWindowFlag(Qt::Window);
     setFixedSize(627, 423);
@@ -146,8 +145,11 @@ void BoxEditor::FormActivate()
     BoxStore* owner = owner_();
     if (!owner)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4})
         translateInPlace(section_, w);
+    const QString buttons = buttonSection_.isEmpty() ? section_ : buttonSection_;
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        translateInPlace(buttons, w);
     part_->translate(section_);
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));
@@ -228,7 +230,7 @@ void BoxEditor::BitBtn3Click()
     box::Entry e;
     e.fill(0xFF);
     const bool chosen = part_->chosen();
-    if (chosen) {
+    if (chosen || !style_.markFollowsInstruction) {
         part_->store(e);
         const auto index = [](QComboBox* c) { return c->currentIndex() < 0 ? Byte(0xFF) : Byte(c->currentIndex()); };
         e[0] = index(ComboBox4);
@@ -242,7 +244,7 @@ void BoxEditor::BitBtn3Click()
     }
     const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
                             (CheckBox3->isChecked() ? 1 : 0));
-    if (!owner->storeBox(k, e, flags, chosen))
+    if (!owner->storeBox(k, e, flags, style_.markFollowsInstruction ? chosen : owner->boxMark(k)))
         return;
     FormClose();
     accept();
@@ -252,7 +254,7 @@ void BoxEditor::BitBtn2Click()
 {
     stopCatch();
     Core* c = &main_.core();
-    const status::CatchVariant variant = variant_;
+    const status::CatchVariant variant = style_.catchVariant;
     const QString section = section_;
     QPointer<BoxEditor> self(this);
     const auto post = [self](std::function<void()> fn) {
@@ -297,7 +299,8 @@ void BoxEditor::BitBtn2Click()
             w.sleepMs(1);
         }
     });
-    BitBtn2->setEnabled(false);
+    if (style_.catchDisablesButton)
+        BitBtn2->setEnabled(false);
     catch_->start();
 }
 

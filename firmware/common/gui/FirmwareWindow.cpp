@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tools/gui/Health.h"
 
 namespace vaskor {
 
@@ -56,7 +57,7 @@ template <class T> T* named(T* w, const char* name)
 }  // namespace
 
 FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
-    : QDialog(&main), main_(main), spec_(spec), healthShowing_(std::make_shared<std::atomic<bool>>(false))
+    : QDialog(&main), main_(main), spec_(spec)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(spec.caption);
@@ -103,12 +104,17 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     TabSheet1 = named(new QWidget, "TabSheet1");
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    if (spec.notesPage)
+        PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
 
     Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
     BitBtn6->setAutoDefault(false);
+    Label9->setVisible(spec.healthCheck);
+    BitBtn6->setVisible(spec.healthCheck);
+    for (QLabel* l : {Image25, StaticText13, Label7, Label8})
+        l->setVisible(spec.versionLabel.size() > 0);
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +150,6 @@ void FirmwareWindow::showEvent(QShowEvent* e)
 void FirmwareWindow::FormShow()
 {
     closing_ = false;
-    watchHealthWindow();
     resetBeforeControl();
     // Configure, then Control: the Control tab is shown anew at every showing.
     PageControl1->setCurrentIndex(1);
@@ -178,6 +183,11 @@ void FirmwareWindow::fillIdentity()
 void FirmwareWindow::onPageChanged(int index)
 {
     const int previous = page_;
+    if (previous >= 0 && previous != index && !pageLeft(previous, index)) {
+        const QSignalBlocker b(PageControl1);
+        PageControl1->setCurrentIndex(previous);
+        return;
+    }
     page_ = index;
     if (previous == 0 && index != 0)
         TabSheet3Exit();
@@ -224,7 +234,7 @@ void FirmwareWindow::startStatusThread()
     const Byte cn = Byte(c->settings().ComputerNode), cg = Byte(c->settings().ComputerGroup);
     const int polls = c->settings().ResponseTimeout * 10;
     const StatusCycle cycle = statusCycle();
-    const auto healthShowing = healthShowing_;
+    TFormHealth* health = healthWindow();  // lives for the whole run
     QPointer<FirmwareWindow> self(this);
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
@@ -234,15 +244,19 @@ void FirmwareWindow::startStatusThread()
                 c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));
                 w.sleepMs(50);
             }
-            if (cycle.health && healthShowing->load() && !w.stopRequested())
+            if (cycle.health && health && health->showing() && !w.stopRequested())
                 c->SendFrame(healthRequestFrame(1, cn, cg, tn, tg));
             for (int i = 0; i < polls && !w.stopRequested(); ++i) {
                 w.sleepMs(1);
                 std::function<void()> work;
                 {
                     std::lock_guard g(c->linkLock());
-                    if (c->ReceiveFrame() && cycle.decode)
-                        work = cycle.decode(c->rxFrame());
+                    if (c->ReceiveFrame()) {
+                        if (cycle.decode)
+                            work = cycle.decode(c->rxFrame());
+                        if (cycle.healthToWindow && health)
+                            health->DecodeHealthAnswer();
+                    }
                 }
                 if (work && self)
                     QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
@@ -252,36 +266,15 @@ void FirmwareWindow::startStatusThread()
     status_->start();
 }
 
-QWidget* FirmwareWindow::healthWindow() const
+TFormHealth* FirmwareWindow::healthWindow() const
 {
-    QWidget* h = main_.registry().find(QStringLiteral("FormHealth"));
-    return h && h->isVisible() ? h : nullptr;
-}
-
-void FirmwareWindow::watchHealthWindow()
-{
-    QWidget* h = main_.registry().find(QStringLiteral("FormHealth"));
-    if (h && h != health_) {
-        health_ = h;
-        h->installEventFilter(this);
-    }
-    healthShowing_->store(h && h->isVisible());
-}
-
-bool FirmwareWindow::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == health_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
-        healthShowing_->store(e->type() == QEvent::Show);
-    return QDialog::eventFilter(o, e);
+    return main_.registry().get<TFormHealth>(QStringLiteral("FormHealth"));
 }
 
 void FirmwareWindow::BitBtn6Click()
 {
-    watchHealthWindow();
-    if (auto* d = qobject_cast<QDialog*>(health_.data()))
-        Dialogs::showModal(d);
-    else if (health_)
-        health_->show();
+    if (TFormHealth* h = healthWindow())
+        Dialogs::showModal(h);
 }
 
 void FirmwareWindow::BitBtn1Click()

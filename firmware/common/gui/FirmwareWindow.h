@@ -25,6 +25,7 @@ class QGroupBox;
 namespace vaskor {
 
 class Core;
+class TFormHealth;
 class TFormMain;
 
 // What a window is, given once by its class.
@@ -34,6 +35,8 @@ struct FirmwareWindowSpec {
     QString section;       // the family's translation section
     QString modelKind;     // Label7
     QString modelRating;   // Label8
+    bool notesPage = true;     // the Notes tab
+    bool healthCheck = true;   // the uptime label and the Health Check button
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -41,7 +44,8 @@ struct FirmwareWindowSpec {
 // and answers the work for the user-interface thread (or nothing).
 struct StatusCycle {
     bool uptime = true;
-    bool health = true;  // a HealthRequest while the health window shows
+    bool health = true;          // a HealthRequest while the health window shows
+    bool healthToWindow = true;  // every frame read is handed to the health window's decoder
     std::function<std::function<void()>(const Frame&)> decode;
 };
 
@@ -103,14 +107,16 @@ protected:
     virtual void translateMember() {}
     // First step of the Control tab's show (the unsaved-changes question).
     virtual void beforeControlShown() {}
+    // A page is about to be left for another; false keeps it (the other
+    // page's show does not run).
+    virtual bool pageLeft(int /*from*/, int /*to*/) { return true; }
     // The close query; false keeps the window open.
     virtual bool closeQuery() { return true; }
     virtual StatusCycle statusCycle() = 0;
     virtual QWidget* controlFocus() { return nullptr; }
 
-    // The health window while it is shown (null otherwise); the worker asks
-    // for health only then.
-    QWidget* healthWindow() const;
+    // The health window (made after the firmware windows, so found late).
+    TFormHealth* healthWindow() const;
     // Queues work on the user-interface thread for this window; dropped
     // when the window is gone.
     void post(std::function<void()> fn);
@@ -125,16 +131,12 @@ private:
     void startStatusThread();
     void onPageChanged(int index);
     void fillIdentity();
-    void watchHealthWindow();
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     TFormMain& main_;
     FirmwareWindowSpec spec_;
     std::unique_ptr<FunctionWorker> status_;
     int page_ = -1;
     bool closing_ = false;
-    QPointer<QWidget> health_;
-    std::shared_ptr<std::atomic<bool>> healthShowing_;
 };
 
 }  // namespace vaskor

@@ -1,8 +1,10 @@
 #pragma once
 // The instruction part of the box editors whose own instructions take a
 // channel mask and a delay: the instruction list, one check box per
-// channel, the delay list, and Panel3 with the first box and the number of
-// further boxes of the box instructions.
+// channel and the delay list. The box instructions' two parameters are
+// either two lists on Panel3, laid over the channels and the delay
+// (BoxPanel), or the box-number list ComboBox2 beside the delay list, which
+// then holds "+ 0".."+ 127" (SharedList).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,15 +20,21 @@ namespace vaskor {
 class MaskDelayPart : public QObject, public InstructionPart {
     Q_OBJECT
 public:
-    explicit MaskDelayPart(int channels) : channels_(channels) {}
+    enum class Style { BoxPanel, SharedList };
+    explicit MaskDelayPart(int channels, Style style = Style::BoxPanel) : channels_(channels), style_(style) {}
+    // SharedList: a change of instruction gives the second list back the
+    // position it had (an index the new items lack leaves it without one),
+    // and an empty box opens with both lists at their first items.
+    void setKeepPositions(bool on) { keepPositions_ = on; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
-    QComboBox* ComboBox1 = nullptr;  // instruction
-    QComboBox* ComboBox3 = nullptr;  // delay
-    QWidget* Panel3 = nullptr;
-    QComboBox* ComboBox9 = nullptr;   // first box
-    QComboBox* ComboBox10 = nullptr;  // further boxes
+    QComboBox* ComboBox1 = nullptr;   // instruction
+    QComboBox* ComboBox2 = nullptr;   // SharedList: first box
+    QComboBox* ComboBox3 = nullptr;   // delay (SharedList: or further boxes)
+    QWidget* Panel3 = nullptr;        // BoxPanel
+    QComboBox* ComboBox9 = nullptr;   // BoxPanel: first box
+    QComboBox* ComboBox10 = nullptr;  // BoxPanel: further boxes
     QList<QCheckBox*> channels;       // CheckBox4 ..
 
     void build(BoxEditor& editor, QGroupBox* group) override;
@@ -38,11 +46,15 @@ public:
     void store(box::Entry& e) const override;
 
 public slots:
+    // The instruction was chosen (by the user, or by the loading of a box).
     void ComboBox1Change();
 
 private:
     int channels_;
+    Style style_;
+    bool keepPositions_ = false;
     int own_ = 3;
+    BoxLists lists_;
 };
 
 }  // namespace vaskor

@@ -8,6 +8,7 @@
 #include "core/gui/Main.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/relay/RelayDecoders.h"
+#include "firmware/relay/gui/RelayWidgets.h"
 
 namespace vaskor {
 
@@ -18,9 +19,10 @@ const QString kSection = QStringLiteral("MULX 1.0.2.x");
 const QStringList kRelayInstructions = {QStringLiteral("Turn off"), QStringLiteral("Turn on "), QStringLiteral("Toggle")};
 const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
                                       QStringLiteral("TOGGLE BOX")};
-const QStringList kPowerUp = {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")};
 constexpr int kPowerUpOn = 45;
 constexpr int kPowerUpLast = 46;
+// Channels a relay mask names (bits 0..5), also on a node with fewer relays.
+constexpr int kMaxChannels = 6;
 
 ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
 {
@@ -28,6 +30,7 @@ ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
     c.instructions = kRelayInstructions + kBoxInstructions;
     c.ownCount = int(kRelayInstructions.size());
     c.boxEditor = spec.boxEditor;
+    c.eraseTo = spec.eraseTo;
     return c;
 }
 
@@ -35,44 +38,21 @@ QString name(const char* base, int n)
 {
     return QString::fromLatin1(base) + QString::number(n);
 }
-
-PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
-{
-    auto* p = new PictureLabel(parent);
-    p->setObjectName(objectName);
-    p->setFixedSize(32, 32);
-    p->setStyleSheet(on ? QStringLiteral("background: #d03030; border: 1px solid black")
-                        : QStringLiteral("background: #909090; border: 1px solid black"));
-    return p;
-}
 }  // namespace
 
 RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
-    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels)
+    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels), ownHealth_(spec.ownHealth)
 {
     // --- Control tab: relay status
     GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* status = new QGridLayout(GroupBox1);
-    for (int n = 1; n <= channels_; ++n) {
-        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox1);
-        label->setObjectName(name("StaticText", n));
-        PictureLabel* off = picture(GroupBox1, name("Image", n), false);
-        PictureLabel* on = picture(GroupBox1, name("Image", n + channels_), true);
-        auto* text = new QLineEdit(GroupBox1);
-        text->setObjectName(name("Edit", 10 + n));
-        channelLabels << label;
-        offPictures << off;
-        onPictures << on;
-        channelTexts << text;
-        const int row = 2 * ((n - 1) % 3), col = 2 * ((n - 1) / 3);
-        status->addWidget(label, row, col);
-        status->addWidget(off, row + 1, col);
-        status->addWidget(on, row + 1, col);  // the same place as the off picture
-        status->addWidget(text, row + 1, col + 1);
-        connect(off, &PictureLabel::clicked, this, [this, n] { ImageClick(n); });
-        connect(on, &PictureLabel::clicked, this, [this, n] { ImageClick(n); });
-    }
+    const RelayStatusWidgets sw =
+        buildRelayStatus(GroupBox1, status, channels_, true, [this](int n) { ImageClick(n); });
+    offPictures = sw.off;
+    onPictures = sw.on;
+    channelLabels = sw.labels;
+    channelTexts = sw.texts;
     Label9->setParent(GroupBox1);
     BitBtn6->setParent(GroupBox1);
     status->addWidget(Label9, 0, 4);
@@ -114,18 +94,7 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     // --- Configure tab: power-up values
     GroupBox3 = new QGroupBox(QStringLiteral("Power up values"), TabSheet4);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* pu = new QGridLayout(GroupBox3);
-    for (int n = 1; n <= channels_; ++n) {
-        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox3);
-        label->setObjectName(name("StaticText", 6 + n));
-        auto* box = new QComboBox(GroupBox3);
-        box->setObjectName(name("ComboBox", n));
-        box->addItems(kPowerUp);
-        powerUp << box;
-        pu->addWidget(label, 0, n - 1);
-        pu->addWidget(box, 1, n - 1);
-        connect(box, &QComboBox::activated, this, [this, n] { PowerUpChange(n); });
-    }
+    powerUp = buildPowerUp(GroupBox3, channels_, [this](int n) { PowerUpChange(n); });
     settingsArea->addWidget(GroupBox3);
 
     connect(BitBtn2, &QPushButton::clicked, this, &RelayConfigWindow::BitBtn2Click);
@@ -165,7 +134,7 @@ QStringList RelayConfigWindow::instructionTexts() const
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = box::maskDelayTexts(instructionTexts(), channels_);
+    l.own = box::maskDelayTexts(instructionTexts(), kMaxChannels);
     return l;
 }
 
@@ -175,8 +144,7 @@ bool RelayConfigWindow::showSettings(const ConfigBytes& image)
 {
     for (int n = 0; n < powerUp.size(); ++n) {
         const QSignalBlocker b(powerUp[n]);
-        const Byte bit = Byte(1 << n);
-        powerUp[n]->setCurrentIndex(image[kPowerUpLast] & bit ? 2 : image[kPowerUpOn] & bit ? 1 : 0);
+        powerUp[n]->setCurrentIndex(relay::powerUpChoice(image[kPowerUpOn], image[kPowerUpLast], n + 1));
     }
     return true;
 }
@@ -201,23 +169,7 @@ void RelayConfigWindow::PowerUpChange(int n)
     if (!imageRead())
         return;
     ConfigBytes& img = edited();
-    const Byte bit = Byte(1 << (n - 1));
-    switch (powerUp[n - 1]->currentIndex()) {
-    case 2:
-        img[kPowerUpLast] |= bit;
-        break;
-    case 1:
-        img[kPowerUpLast] &= Byte(~bit);
-        img[kPowerUpOn] |= bit;
-        break;
-    case 0:
-        img[kPowerUpLast] &= Byte(~bit);
-        img[kPowerUpOn] &= Byte(~bit);
-        break;
-    default:
-        img[kPowerUpLast] &= Byte(~bit);
-        break;
-    }
+    relay::setPowerUpChoice(img[kPowerUpOn], img[kPowerUpLast], n, powerUp[n - 1]->currentIndex());
 }
 
 // --- direct control ------------------------------------------------------------
@@ -253,17 +205,14 @@ StatusCycle RelayConfigWindow::statusCycle()
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     StatusCycle cycle;
+    cycle.healthToWindow = !ownHealth_;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
-            return [this, r = *r] {
-                if (r.on) {
-                    offPictures[r.channel - 1]->setVisible(!*r.on);
-                    onPictures[r.channel - 1]->setVisible(*r.on);
-                }
-                channelTexts[r.channel - 1]->setText(r.text);
-            };
+        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord, kMaxChannels))
+            return [this, r = *r] { showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, r); };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
+        if (!ownHealth_)
+            return {};
         if (const auto h = relay::decodeRelayHealth(f, tn, tg))
             return [this, h = *h] {
                 QWidget* health = mainWindow().registry().find(QStringLiteral("FormHealth"));
@@ -299,13 +248,29 @@ TForm_3000_1_0_2_4::TForm_3000_1_0_2_4(TFormMain& main)
     setObjectName(QStringLiteral("Form_3000_1_0_2_4"));
 }
 
+TForm_3000_1_0_2_11::TForm_3000_1_0_2_11(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.11"), QStringLiteral("MULX 1.0.2.11"), kSection,
+                                QStringLiteral("Monostable Relay"), QStringLiteral("6 channel 250V/5A")},
+                               QStringLiteral("Form_3000_1_0_2_11_Box"), 6, 1280, false})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_11"));
+}
+
+TForm_3000_1_0_2_22::TForm_3000_1_0_2_22(TFormMain& main)
+    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.22"), QStringLiteral("MULX 1.0.2.22"), kSection,
+                                QStringLiteral("Bistable Relay"), QStringLiteral("6 channel 250V/5A")},
+                               QStringLiteral("Form_3000_1_0_2_22_Box"), 6, 1024, false})
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_22"));
+}
+
 // --- box editors ------------------------------------------------------------------
 
-RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels)
+RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels, MaskDelayPart::Style style)
     : BoxEditor(
           main, kSection,
           [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
-          std::make_unique<MaskDelayPart>(channels))
+          std::make_unique<MaskDelayPart>(channels, style))
 {
 }
 
@@ -324,6 +289,18 @@ TForm_3000_1_0_2_4_Box::TForm_3000_1_0_2_4_Box(TFormMain& main)
     : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_4"), 6)
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_4_Box"));
+}
+
+TForm_3000_1_0_2_11_Box::TForm_3000_1_0_2_11_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_11"), 6)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_11_Box"));
+}
+
+TForm_3000_1_0_2_22_Box::TForm_3000_1_0_2_22_Box(TFormMain& main)
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_22"), 6, MaskDelayPart::Style::SharedList)
+{
+    setObjectName(QStringLiteral("Form_3000_1_0_2_22_Box"));
 }
 
 }  // namespace vaskor

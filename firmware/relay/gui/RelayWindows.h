@@ -21,6 +21,8 @@ struct RelayWindowSpec {
     FirmwareWindowSpec frame;
     QString boxEditor;  // instance name
     int channels = 6;
+    int eraseTo = 1280;     // end of the box table's range that Erase clears
+    bool ownHealth = true;  // health answers shown by the window itself
 };
 
 class RelayConfigWindow : public ConfigImageWindow {
@@ -66,6 +68,7 @@ private:
     QStringList instructionTexts() const;
     void sendDirect(Byte instr, Byte p1, Byte p2);
     int channels_;
+    bool ownHealth_;
 };
 
 class TForm_3000_1_0_2_3 : public RelayConfigWindow {
@@ -80,11 +83,24 @@ public:
     explicit TForm_3000_1_0_2_4(TFormMain& main);
 };
 
+class TForm_3000_1_0_2_11 : public RelayConfigWindow {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_11(TFormMain& main);
+};
+
+class TForm_3000_1_0_2_22 : public RelayConfigWindow {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_22(TFormMain& main);
+};
+
 // The box editor of a relay window over the configuration image.
 class RelayBoxEditor : public BoxEditor {
     Q_OBJECT
 public:
-    RelayBoxEditor(TFormMain& main, const QString& owner, int channels);
+    RelayBoxEditor(TFormMain& main, const QString& owner, int channels,
+                   MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel);
     MaskDelayPart& relayPart();
 };
 
@@ -98,6 +114,18 @@ class TForm_3000_1_0_2_4_Box : public RelayBoxEditor {
     Q_OBJECT
 public:
     explicit TForm_3000_1_0_2_4_Box(TFormMain& main);
+};
+
+class TForm_3000_1_0_2_11_Box : public RelayBoxEditor {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_11_Box(TFormMain& main);
+};
+
+class TForm_3000_1_0_2_22_Box : public RelayBoxEditor {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_22_Box(TFormMain& main);
 };
 
 }  // namespace vaskor
