@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // The project window stands open, as after connecting: the workers use the
-// link without the connect procedure.
+// link without the connect procedure. A bare one, so that only the monitor
+// is measured.
 class BenchProjectWindow : public ProjectWindowBase {
 public:
     void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
@@ -83,12 +84,7 @@ int main(int argc, char** argv)
     const quint16 port = sim.listenTcp(0);
 
     TFormMain main(paths);
-    if (!main.projectWindowFactory)
-        main.projectWindowFactory = [](TFormMain* m) -> ProjectWindowBase* {
-            auto* w = new BenchProjectWindow;
-            m->mdiArea->addSubWindow(w)->show();
-            return w;
-        };
+    main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new BenchProjectWindow; };
     main.settings().LinkPort = 0;
     main.settings().InterfaceIp = QStringLiteral("127.0.0.1");
     main.settings().InterfacePort = QString::number(port);

@@ -94,7 +94,8 @@ int LinkDevice::bytesWaiting() const
 QByteArray LinkDevice::read(int n)
 {
     std::lock_guard g(mutex_);
-    if (n <= 0 || buffer_.size() < n)
+    // Nothing is read from a link that is down, as nothing waits on it.
+    if (!open_ || n <= 0 || buffer_.size() < n)
         return {};
     QByteArray out = buffer_.left(n);
     buffer_.remove(0, n);
@@ -204,8 +205,9 @@ void LinkDevice::readerLoop()
                 soErr = errno;
             else if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &soErr, &len) != 0)
                 soErr = 0;
-            // A peer that closes the connection resets it as far as we care.
-            dropped(soErr ? socketErrorCode(soErr) : (socket_ ? SocketError::Reset : 0));
+            // A peer that closes the connection resets it as far as we care;
+            // a serial device that goes away has no socket error to tell.
+            dropped(!socket_ ? 0 : soErr ? socketErrorCode(soErr) : SocketError::Reset);
             return;
         }
         if (fds[0].revents & POLLNVAL) {

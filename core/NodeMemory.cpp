@@ -117,7 +117,7 @@ bool Core::WriteNodeEeprom(const EepromBytes& buffer, int from, int to)
         return false;
     from = std::clamp(from, 0, kEepromSize - 1);
     to = std::clamp(to, 0, kEepromSize - 1);
-    host_.progressShow((to - from) / 8);
+    host_.progressShow(std::max(0, (to - from) / 8));
     for (int p = from; p < to; p += 8) {
         host_.progressStep();
         // A step never reaches past the last EEPROM byte.
@@ -136,12 +136,33 @@ bool Core::WriteNodeEeprom(const EepromBytes& buffer, int from, int to)
 
 bool Core::ClearNodeEepromRange(int from, int to)
 {
-    // Bytes of a step outside the range keep what was last read.
     EepromBytes buffer = EepromImage;
     from = std::clamp(from, 0, kEepromSize - 1);
     to = std::clamp(to, 0, kEepromSize - 1);
     for (int i = from; i <= to; ++i)
         buffer[i] = 0xFF;
+    // A step that is not wholly inside the range (an unaligned range) would
+    // write the bytes around it from a stale image: those bytes are read
+    // from the node first, so that they keep their values.
+    bool readFirst = false;
+    for (int p = from; p < to; p += 8) {
+        const int start = std::min(p, kEepromSize - 8);
+        if (start >= from && start + 7 <= to)
+            continue;
+        if (!readFirst) {
+            if (!EnterNodeProgramming(TargetNode, TargetGroup))
+                return false;
+            readFirst = true;
+        }
+        Data8 d = kAllFF;
+        if (!MemoryStep(configOffsetAddress(start), MemoryCommand::Read, d)) {
+            host_.message(transmissionError());
+            return false;
+        }
+        for (int i = 0; i < 8; ++i)
+            if (start + i < from || start + i > to)
+                buffer[start + i] = d[i];
+    }
     return WriteNodeEeprom(buffer, from, to);
 }
 

@@ -115,6 +115,8 @@ struct Memory {
 // After a firmware update the node answers with what its flash holds.
 void adoptFirmware(const std::vector<Byte>& flash, bool& hasFirmware, Byte& appType, Byte& appVersion)
 {
+    if (flash.size() < kFirmwareIdAddress + 8)
+        return;
     const Byte* id = flash.data() + kFirmwareIdAddress;
     if (id[0] == 0xFF && id[1] == 0xFF) {
         hasFirmware = false;
@@ -241,6 +243,8 @@ void Simulator::Impl::input(int conn, const char* data, int size)
     constexpr int kRawCap = 16 << 20;
     if (raw.size() < kRawCap)
         raw.append(data, std::min<qsizetype>(size, kRawCap - raw.size()));
+    // What the program sent is kept for the tests, within bounds.
+    constexpr size_t kFramesCap = 2000000, kMessagesCap = 1000000;
     QByteArray& in = conns[conn].in;
     in.append(data, size);
     // Messages to the interface start with AA; everything else is a frame.
@@ -265,14 +269,16 @@ void Simulator::Impl::input(int conn, const char* data, int size)
                 break;
             const QByteArray msg = in.mid(pos, len);
             pos += len;
-            messages.push_back(msg);
+            if (messages.size() < kMessagesCap)
+                messages.push_back(msg);
             handleInterfaceMessage(conn, msg);
         } else {
             if (left < 12)
                 break;
             const Frame f = Frame::fromBytes(p);
             pos += 12;
-            frames.push_back(f);
+            if (frames.size() < kFramesCap)
+                frames.push_back(f);
             handleFrame(conn, f);
         }
     }
@@ -446,9 +452,11 @@ void Simulator::Impl::handleFrame(int conn, const Frame& f)
         std::vector<Frame> out;
         switch (type) {
         case FrameType::EnterProgramming:
-            n.programming = true;
-            n.haveAddress = false;
-            n.idWritten = n.firmwareWritten = false;
+            if (!n.programming) {
+                n.programming = true;
+                n.haveAddress = false;
+                n.idWritten = n.firmwareWritten = false;
+            }
             out.push_back(Frame::make(type, true, node, grp, data8({0xFF, 0xFF, node, grp})));
             break;
         case FrameType::Restart:

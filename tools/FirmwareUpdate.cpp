@@ -66,9 +66,16 @@ UpdateResult FirmwareUpdateThread::eraseAndProgram(int areaEnd, const QString& s
     return ok ? UpdateResult::Done : UpdateResult::ProgramFailed;
 }
 
+bool FirmwareUpdateThread::imageUsable() const
+{
+    return !image_.lines.empty() && image_.lines.front().address == kFirmwareStart;
+}
+
 void NodeFirmwareUpdateThread::run()
 {
     view_.resetGauge();
+    if (!imageUsable())
+        return;  // nothing is erased for a file that would fail
     if (!core_.EnsureConnected()) {
         finish(UpdateResult::NotConnected);
         return;
@@ -121,6 +128,8 @@ void NodeFirmwareUpdateThread::run()
 void InterfaceFirmwareUpdateThread::run()
 {
     view_.resetGauge();
+    if (!imageUsable())
+        return;
     if (!core_.EnsureConnected()) {
         finish(UpdateResult::NotConnected);
         return;

@@ -51,6 +51,8 @@ protected:
     UpdateResult eraseAndProgram(int areaEnd, const QString& section,
                                  const std::function<bool(std::uint32_t, Byte, const Data8&)>& step);
     QString T(const QString& section, const QString& text) const;
+    // A checked file always starts with the line at kFirmwareStart.
+    bool imageUsable() const;
 
     Core& core_;
     UpdateView view_;

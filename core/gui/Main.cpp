@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QThread>
 
+#include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/About.h"
@@ -35,6 +36,18 @@ TFormMain* TFormMain::instance()
 {
     return gMain;
 }
+
+namespace {
+// The maker's web page: [About] WebPage of the settings file, else ours.
+QString readWebPage(const QString& settingsFile)
+{
+    IniFile ini;
+    QString page;
+    if (ini.load(settingsFile))
+        page = ini.value(u"About", u"WebPage", QString()).trimmed();
+    return page.isEmpty() ? TFormAbout::defaultWebPage() : page;
+}
+}  // namespace
 
 TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
 {
@@ -73,7 +86,7 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     std::this_thread::sleep_until(shown + std::chrono::milliseconds(500));
     settingsReadAt_ = std::chrono::steady_clock::now();
     settings_ = readSettingsFile(paths_.settingsFile);
-    webPage_ = TFormAbout::defaultWebPage();
+    webPage_ = readWebPage(paths_.settingsFile);
     if (settings_.InitMax)
         setWindowState(windowState() | Qt::WindowMaximized);
     setLanguageFolder(paths_.languageFolder);
@@ -239,11 +252,27 @@ int TFormMain::visibleContextToolBar() const
 // --- child windows ------------------------------------------------------------
 
 namespace {
-// A child window counts as open until it has agreed to close; its frame
-// is deleted later, from the event loop.
+QMdiSubWindow* frameOf(QWidget* child)
+{
+    return child ? qobject_cast<QMdiSubWindow*>(child->parentWidget()) : nullptr;
+}
+
+// A child window counts as open until it has agreed to close (its frame is
+// deleted later, from the event loop). A minimized or shaded frame hides
+// the window inside it.
+bool isOpen(QWidget* child)
+{
+    QMdiSubWindow* frame = frameOf(child);
+    if (!frame)
+        return child && !child->isHidden();
+    if (frame->isHidden())
+        return false;
+    return !child->isHidden() || frame->isMinimized() || frame->isShaded();
+}
+
 template <class T> T* openChild(const QPointer<T>& p)
 {
-    return p && !p->isHidden() ? p.data() : nullptr;
+    return isOpen(p.data()) ? p.data() : nullptr;
 }
 }  // namespace
 
@@ -259,11 +288,38 @@ MonitorBase* TFormMain::monitorWindow() const
 
 QMdiSubWindow* TFormMain::addChild(QWidget* w)
 {
-    QMdiSubWindow* sub = mdiArea->addSubWindow(w);
+    // A factory may have put the window into the area already.
+    QMdiSubWindow* sub = frameOf(w);
+    if (!sub || sub->mdiArea() != mdiArea)
+        sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    w->installEventFilter(this);
     sub->show();
     mdiArea->setActiveSubWindow(sub);
     return sub;
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* e)
+{
+    // A child window that closed itself (close() on the window rather than
+    // on its frame) takes its frame with it.
+    if (e->type() == QEvent::Hide && !e->spontaneous()) {
+        auto* child = qobject_cast<QWidget*>(watched);
+        if (QMdiSubWindow* frame = frameOf(child)) {
+            QPointer<QMdiSubWindow> f = frame;
+            QPointer<QWidget> c = child;
+            QMetaObject::invokeMethod(
+                this,
+                [f, c] {
+                    if (f && c && !f->isHidden() && !isOpen(c)) {
+                        f->hide();
+                        f->deleteLater();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 QWidget* TFormMain::activeChild() const
@@ -278,8 +334,8 @@ bool TFormMain::closeChild(QWidget* child)
 {
     if (!child)
         return true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
-        return sub->close();
+    if (QMdiSubWindow* frame = frameOf(child))
+        return frame->close();
     return child->close();
 }
 
@@ -290,7 +346,7 @@ void TFormMain::onSubWindowActivated()
         showContextToolBar(3);
     else if (w && w == monitorWindow())
         showContextToolBar(4);
-    else if (!w)
+    else
         showContextToolBar(2);
 }
 
@@ -338,8 +394,14 @@ void TFormMain::OpenProject1Click()
 {
     // The project window may ask to save first; when it stays open, so
     // does its project, and nothing is opened over it.
-    if (ProjectOpen() && !closeChild(projectWindow()))
-        return;
+    if (ProjectOpen()) {
+        closeChild(projectWindow());
+        // Saved on the way ("Save project?" Yes): it may close now.
+        if (ProjectOpen() && !ProjectModified)
+            closeChild(projectWindow());
+        if (ProjectOpen())
+            return;
+    }
     const QString chosen = Dialogs::openFileName(this, QString(), {kProjectFilter, kAllFilesFilter});
     if (!chosen.isEmpty())
         OpenProjectDialog1CanClose(chosen);
@@ -547,9 +609,7 @@ namespace {
 // The caption under the key "Title" of a section, or the current one.
 QString titleOf(const QString& section, const QString& current)
 {
-    const QString title = QStringLiteral("Title");
-    const QString t = Translate(section, title);
-    return t == title ? current : t;
+    return translateKey(section, QStringLiteral("Title"), current);
 }
 
 void translateControl(QWidget* w, const QString& section)
@@ -617,7 +677,7 @@ void TFormMain::closeEvent(QCloseEvent* e)
     const QList<QMdiSubWindow*> subs = mdiArea->subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow* sub : subs) {
         QPointer<QWidget> w = sub->widget();
-        if (!w || w->isHidden())
+        if (!isOpen(w))
             continue;
         QCloseEvent ask;
         QCoreApplication::sendEvent(w, &ask);

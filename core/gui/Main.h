@@ -50,8 +50,8 @@ public:
     // "FormMonitor"). A factory answers the bare window; the main window
     // puts it into its multiple-document area and shows it. Such a child
     // window may refuse to close (its closeEvent ignores the event); it is
-    // destroyed once closed. To close itself it closes its frame:
-    // TFormMain::closeChild(this).
+    // destroyed once closed. To close itself it calls
+    // TFormMain::closeChild(this) or close() (either runs its closeEvent).
     std::function<ProjectWindowBase*(TFormMain*)> projectWindowFactory;
     std::function<MonitorBase*(TFormMain*)> monitorFactory;
     // Show the modal tools; when unset, the window registered under the
@@ -193,6 +193,7 @@ signals:
     void projectWindowChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

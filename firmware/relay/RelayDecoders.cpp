@@ -7,7 +7,8 @@
 namespace vaskor::relay {
 
 std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
-                                              const QStringList& instructions, const QString& inWord)
+                                              const QStringList& instructions, const QString& inWord,
+                                              int maskChannels)
 {
     if (f.b[0] != 0x30 || (f.b[1] != 0x20 && f.b[1] != 0x21) || f.node() != tn || f.group() != tg)
         return std::nullopt;
@@ -22,7 +23,8 @@ std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, 
     const Byte instr = f.d(5);
     if (instr < instructions.size()) {
         r.text = instructions[instr] + QLatin1Char(' ');
-        for (int n = 1; n <= channels; ++n)
+        const int named = maskChannels > 0 ? maskChannels : channels;
+        for (int n = 1; n <= named; ++n)
             if (f.d(6) == (1 << (n - 1)))
                 r.text += QStringLiteral(" K") + QString::number(n);
         r.text += QLatin1Char(' ');

@@ -20,9 +20,11 @@ struct RelayReport {
 
 // A relay message (30 20 / 30 21) of node tn,tg for one of its channels.
 // instructions: the window's instruction list (index = code); inWord: the
-// translated "in".
+// translated "in"; maskChannels: the channels a mask of exactly one bit
+// names in the text (0: the node's channels).
 std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
-                                              const QStringList& instructions, const QString& inWord);
+                                              const QStringList& instructions, const QString& inWord,
+                                              int maskChannels = 0);
 
 // The health answer as the relay firmware 1.0.2.3/1.0.2.4 windows show it
 // in the health window: texts of its labels and values of its gauges, by

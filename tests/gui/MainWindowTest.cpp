@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "MainWindowFixture.h"
+#include "core/gui/FormFactories.h"
 #include "core/gui/Logo.h"
 
 namespace vaskor::test {
@@ -146,6 +147,41 @@ TEST_F(MainWindowTest, MonitorTwiceMakesOneMonitorAndBringsItToTheFront)
     EXPECT_TRUE(w.MonitorOpen());
 }
 
+TEST_F(MainWindowTest, AChildWindowThatClosesItselfTakesItsFrameAlong)
+{
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    ASSERT_EQ(w.visibleContextToolBar(), 3);
+    lastProject->close();
+    EXPECT_FALSE(w.ProjectOpen());
+    flushDeletes();
+    flushDeletes();
+    EXPECT_TRUE(lastProject.isNull());
+    EXPECT_TRUE(w.mdiArea->subWindowList().isEmpty());
+    EXPECT_EQ(w.visibleContextToolBar(), 2);
+    w.NewProject1Click();
+    EXPECT_EQ(projectsMade, 2);
+}
+
+TEST_F(MainWindowTest, AMinimizedChildWindowIsStillOpen)
+{
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    w.Monitor1Click();
+    auto* monitorFrame = qobject_cast<QMdiSubWindow*>(lastMonitor->parentWidget());
+    qobject_cast<QMdiSubWindow*>(lastProject->parentWidget())->showMinimized();
+    monitorFrame->showMinimized();
+    flushDeletes();
+    EXPECT_TRUE(w.ProjectOpen());
+    EXPECT_TRUE(w.MonitorOpen());
+    EXPECT_EQ(w.mdiArea->subWindowList().size(), 2);
+    // Monitor brings the minimized monitor back.
+    w.Monitor1Click();
+    EXPECT_EQ(monitorsMade, 1);
+    EXPECT_FALSE(monitorFrame->isMinimized());
+    EXPECT_EQ(w.activeChild(), lastMonitor.data());
+}
+
 TEST_F(MainWindowTest, NewWhileAProjectWindowIsOpenChangesNothing)
 {
     TFormMain& w = shownMain();
@@ -247,6 +283,56 @@ TEST_F(MainWindowTest, TilingLaysTheChildWindowsOutInStripsOrColumns)
     w.TileHorizontal1Click();
     EXPECT_FALSE(monitor->isMaximized());
     EXPECT_EQ(monitor->geometry().height(), area.height() / 2);
+}
+
+TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
+{
+    TFormMain& w = shownMain();
+    const QStringList order = QStringList{"FormMain"} + formCreationOrder();
+    QStringList names;
+    for (QWidget* x : w.registry().all())
+        names << x->objectName();
+    // Every registered window is found under its name, in creation order.
+    qsizetype at = -1;
+    for (const QString& name : names) {
+        const qsizetype i = order.indexOf(name);
+        EXPECT_GT(i, at) << name.toStdString();
+        at = i;
+        EXPECT_EQ(w.registry().find(name)->objectName(), name);
+    }
+    for (const char* name : {"FormMain", "FormAbout", "FormLogo", "FormOnLine", "Form_progress"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(w.registry().find(QStringLiteral("FormMain")), &w);
+    // Made anew at each opening, so never registered.
+    EXPECT_EQ(w.registry().find(QStringLiteral("FormNodes")), nullptr);
+    EXPECT_EQ(w.registry().find(QStringLiteral("FormMonitor")), nullptr);
+    EXPECT_EQ(w.registry().find(QStringLiteral("Form_9999_1_0_0_0")), nullptr);
+    // The splash class's registered instance is never shown.
+    EXPECT_FALSE(w.registry().find(QStringLiteral("FormLogo"))->isVisible());
+}
+
+TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
+{
+    main = std::make_unique<TFormMain>(paths);  // the real project window and monitor
+    TFormMain& w = *main;
+    w.show();
+    if (!w.projectWindowFactory || !w.monitorFactory)
+        GTEST_SKIP() << "project window or monitor not built";
+    w.NewProject1Click();
+    w.Monitor1Click();
+    w.Monitor1Click();
+    EXPECT_TRUE(w.ProjectOpen());
+    EXPECT_TRUE(w.MonitorOpen());
+    EXPECT_EQ(w.mdiArea->subWindowList().size(), 2);
+    for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
+        EXPECT_NE(sub->widget(), nullptr);
+    EXPECT_EQ(w.visibleContextToolBar(), 4);
+    QPointer<QWidget> project = w.projectWindow();
+    QPointer<QWidget> monitor = w.monitorWindow();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(project.isNull());
+    EXPECT_TRUE(monitor.isNull());
+    EXPECT_TRUE(QFileInfo::exists(paths.settingsFile));
 }
 
 // --- shutdown

@@ -31,6 +31,13 @@ protected:
         main->Monitor1Click();
         auto* m = qobject_cast<TFormMonitor*>(main->monitorWindow());
         EXPECT_NE(m, nullptr);
+        // One child frame holds it; no frame stands empty.
+        int frames = 0;
+        for (QMdiSubWindow* sub : main->mdiArea->subWindowList()) {
+            EXPECT_NE(sub->widget(), nullptr);
+            frames += sub->widget() == m;
+        }
+        EXPECT_EQ(frames, 1);
         return m;
     }
     QString cell(TFormMonitor* m, int row, int column)

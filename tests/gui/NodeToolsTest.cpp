@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Cp1250.h"
+#include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "core/gui/Progress.h"
@@ -19,6 +20,7 @@
 #include "tools/gui/BasicSet.h"
 #include "tools/gui/BasicSetInt.h"
 #include "tools/gui/FirmUpdate.h"
+#include "tools/gui/Nodes.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -174,8 +176,29 @@ struct NodeTools : ::testing::Test {
         });
         return out;
     }
+    void setConfigImage(int node, int group, const ConfigBytes& image)
+    {
+        sim.withNode(node, group, [&](sim::SimNode& n) {
+            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+        });
+    }
+    // The frames the simulator has received once the last ones sent have
+    // arrived (the link delivers them a moment after the window returns).
+    std::vector<Frame> frames()
+    {
+        size_t n = sim.framesReceived().size();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            const size_t now = sim.framesReceived().size();
+            if (now == n)
+                return sim.framesReceived();
+            n = now;
+        }
+    }
     bool programming(int node, int group)
     {
+        frames();
         bool p = true;
         sim.withNode(node, group, [&](sim::SimNode& n) { p = n.programming; });
         return p;
@@ -219,6 +242,26 @@ TEST_F(NodeTools, WindowShowsTheTargetRowAndItsDefaultIdentifier)
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
 }
 
+TEST_F(NodeTools, CaptionsAreTranslatedFromTheirDesignTextAtEveryShowing)
+{
+    QDir().mkpath(dir.filePath("Lang"));
+    writeFile(dir.filePath("Lang/pl.lng"), "[File]\nLanguage=Polski\n[NodeSettings]\n"
+                                           "Node General Settings=Ustawienia w\xC4\x99z\xC5\x82\x61\n"
+                                           "Change nodes ID=Zmiana ID\nConfig file=Plik\nClose=Zamknij\n");
+    setLanguageFile(QStringLiteral("pl.lng"));
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    w->hide();
+    Dialogs::showModal(w);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Ustawienia w\xC4\x99z\xC5\x82\x61"));
+    EXPECT_EQ(w->GroupBox1->title(), "Zmiana ID");
+    EXPECT_EQ(w->PageControl1->tabText(2), "Plik");
+    EXPECT_EQ(w->BitBtn1->text(), "Zamknij");
+    EXPECT_EQ(w->BitBtn2->text(), "Default");  // no translation: the English text
+    setLanguageFile(QStringLiteral("Default"));
+}
+
 TEST_F(NodeTools, ChangeIdWritesTheIdentifierBlockAndRenamesTheNode)
 {
     connectFast();
@@ -236,7 +279,7 @@ TEST_F(NodeTools, ChangeIdWritesTheIdentifierBlockAndRenamesTheNode)
         exitFrame(3, 1),
         exitFrame(3, 1),
     };
-    EXPECT_EQ(sim.framesReceived(), want);
+    EXPECT_EQ(frames(), want);
     ASSERT_TRUE(sim.hasNode(7, 2));
     const EepromBytes e = eeprom(7, 2);
     for (int i = 0x20; i < 0x26; ++i)
@@ -267,7 +310,7 @@ TEST_F(NodeTools, ChangeIdToAnIdentifierOnTheNetworkSendsNothing)
         w->BitBtn3->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"This ID is already on the network."})) << t.node;
     }
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(NodeTools, UnansweredAddressStepEndsInTransmissionErrorWithoutDataFrame)
@@ -280,7 +323,7 @@ TEST_F(NodeTools, UnansweredAddressStepEndsInTransmissionErrorWithoutDataFrame)
     w->BitBtn3->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Transmission error."}));
     int addresses = 0;
-    for (const Frame& f : sim.framesReceived()) {
+    for (const Frame& f : frames()) {
         EXPECT_NE(f.type(), FrameType::Data);
         addresses += f.type() == FrameType::Address;
     }
@@ -302,7 +345,7 @@ TEST_F(NodeTools, DefaultIdIsTakenFromTheSerialAndConfirmedUnderTheNewIdentifier
     EXPECT_EQ(w->Edit12->text(), "2");
     w->BitBtn2->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"ID number has been chenged for default."}));
-    EXPECT_EQ(sim.framesReceived(), std::vector<Frame>({requestFrame(FrameType::DefaultId, 240, 240, 3, 1)}));
+    EXPECT_EQ(frames(), std::vector<Frame>({requestFrame(FrameType::DefaultId, 240, 240, 3, 1)}));
     EXPECT_TRUE(sim.hasNode(7, 2));
     EXPECT_EQ(w->Edit1->text(), "(7,2)");
     EXPECT_EQ(project->tree, QStringList({"(7,2)"}));
@@ -319,7 +362,7 @@ TEST_F(NodeTools, DefaultIdAlreadyOnTheNetworkIsRefused)
     TFormBasicSet* w = showBasicSet();
     w->BitBtn2->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"This ID is already on the network."}));
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
     EXPECT_TRUE(sim.hasNode(3, 1));
 }
 
@@ -335,10 +378,10 @@ TEST_F(NodeTools, DescriptionIsWrittenAsSingleBytesAndShown)
     const EepromBytes e = eeprom(3, 1);
     const QByteArray want = QByteArray("Kuchnia \xE6") + QByteArray(7, '\0');
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(e.data()) + 0x30, 16), want);
-    const auto frames = sim.framesReceived();
-    ASSERT_EQ(frames.size(), 7u);
-    EXPECT_EQ(frames[2], dataFrame(3, 1, {'K', 'u', 'c', 'h', 'n', 'i', 'a', ' '}));
-    EXPECT_EQ(frames[4], dataFrame(3, 1, {0xE6, 0, 0, 0, 0, 0, 0, 0}));
+    const auto got = frames();
+    ASSERT_EQ(got.size(), 7u);
+    EXPECT_EQ(got[2], dataFrame(3, 1, {'K', 'u', 'c', 'h', 'n', 'i', 'a', ' '}));
+    EXPECT_EQ(got[4], dataFrame(3, 1, {0xE6, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(w->Edit2->text(), text);
     EXPECT_EQ(project->rows[1].description.left(9), QByteArray("Kuchnia \xE6"));
     EXPECT_FALSE(programming(3, 1));
@@ -353,10 +396,7 @@ TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
         image[i] = Byte(i * 7 + 1);
     image[38] = 3;
     image[39] = 1;
-    sim.withNode(3, 1, [&](sim::SimNode& n) {
-        std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
-        std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
-    });
+    setConfigImage(3, 1, image);
     TFormBasicSet* w = showBasicSet();
     writeFile(dir.filePath("backup.vsc"), "old");
     Dialogs::pushFileName(dir.filePath("backup.txt"));
@@ -415,7 +455,7 @@ TEST_F(NodeTools, EveryRejectedRestoreFileSendsNothing)
         w->BitBtn8->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({c.message}));
     }
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
@@ -438,10 +478,10 @@ TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
     EXPECT_EQ(configImage(12, 3), image);
     EXPECT_FALSE(programming(12, 3));
     // The exit went to the identifier the writes used.
-    const auto frames = sim.framesReceived();
-    ASSERT_GE(frames.size(), 2u);
-    EXPECT_EQ(frames[frames.size() - 1], exitFrame(5, 1));
-    EXPECT_EQ(frames[frames.size() - 2], exitFrame(5, 1));
+    const auto got = frames();
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got[got.size() - 1], exitFrame(5, 1));
+    EXPECT_EQ(got[got.size() - 2], exitFrame(5, 1));
     EXPECT_EQ(w->Edit1->text(), "(12,3)");
     EXPECT_EQ(w->Edit2->text(), fromCp1250("Hall\xE6"));
     EXPECT_EQ(project->tree, QStringList({"(12,3)"}));
@@ -475,7 +515,7 @@ TEST_F(NodeTools, EepromRestoreLeavesTheFlashErased)
     for (int i = 256; i < kConfigSize; ++i)
         ASSERT_EQ(img[i], 0xFF) << i;
     int writes = 0;
-    for (const Frame& f : sim.framesReceived())
+    for (const Frame& f : frames())
         writes += f.type() == FrameType::Address && f.d(5) == MemoryCommand::Write;
     EXPECT_EQ(writes, 32);
     EXPECT_EQ(main->Form_progress->maximum(), 64);
@@ -488,14 +528,11 @@ TEST_F(NodeTools, EraseConfigKeepsTheIdentifierBytes)
     ConfigBytes before = configImage(5, 1);
     for (int i = 0; i < kConfigSize; ++i)
         before[i] = i == 38 ? 5 : i == 39 ? 1 : Byte(i);
-    sim.withNode(5, 1, [&](sim::SimNode& n) {
-        std::copy(before.begin(), before.begin() + 256, n.eeprom.begin());
-        std::copy(before.begin() + 256, before.end(), n.flash.begin() + 0x7800);
-    });
+    setConfigImage(5, 1, before);
     TFormBasicSet* w = showBasicSet();
     Dialogs::pushAnswer(Answer::No);
     w->BitBtn10->click();
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
     Dialogs::pushAnswer(Answer::Yes);
     w->BitBtn10->click();
     const auto shown = Dialogs::takeShown();
@@ -540,7 +577,7 @@ TEST_F(NodeTools, RejectedFirmwareFilesSendNothing)
     }
     w->BitBtn6->click();  // Upload without a valid file does nothing
     EXPECT_TRUE(Dialogs::takeShown().isEmpty());
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile)
@@ -566,7 +603,7 @@ TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile
     Dialogs::pushAnswer(Answer::No);
     w->BitBtn6->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Are you sure this is the right firmware?"}));
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
 
     auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     ASSERT_TRUE(update);
@@ -576,13 +613,13 @@ TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     EXPECT_EQ(update->Label1->text(), "Updating firmware succesfull.");
     EXPECT_EQ(update->CGauge1->value(), 2080);
-    const size_t updateFrames = sim.framesReceived().size();
+    const size_t updateFrames = frames().size();
     update->SpeedButton1->click();
     EXPECT_FALSE(update->isVisible());
-    const auto frames = sim.framesReceived();
-    ASSERT_EQ(frames.size(), updateFrames + 2);
-    EXPECT_EQ(frames[updateFrames], exitFrame(3, 1));
-    EXPECT_EQ(frames[updateFrames + 1], exitFrame(3, 1));
+    const auto got = frames();
+    ASSERT_EQ(got.size(), updateFrames + 2);
+    EXPECT_EQ(got[updateFrames], exitFrame(3, 1));
+    EXPECT_EQ(got[updateFrames + 1], exitFrame(3, 1));
     EXPECT_EQ(project->refreshes, 1);
     const std::vector<Byte> flash = [&] {
         std::vector<Byte> fl;
@@ -593,6 +630,21 @@ TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile
         for (int k = 0; k < 16; ++k)
             ASSERT_EQ(flash[a + k], d[k]) << std::hex << a + k;
     EXPECT_FALSE(programming(3, 1));
+}
+
+TEST_F(NodeTools, CheckOnABlankNodeShowsItAndLeavesTheNodeOutOfProgrammingMode)
+{
+    connectFast();
+    addNode(3, 1);
+    sim.withNode(3, 1, [](sim::SimNode& n) { n.spec.hasFirmware = false; });
+    TFormBasicSet* w = showBasicSet();
+    w->PageControl1->setCurrentWidget(w->TabSheet2);
+    w->BitBtn9->click();
+    EXPECT_EQ(w->Edit4->text(), "blank node");
+    EXPECT_EQ(frames(), std::vector<Frame>({exitFrame(3, 1), exitFrame(3, 1),
+                                                        requestFrame(FrameType::FirmwareVersion, 240, 240, 3, 1)}));
+    EXPECT_FALSE(programming(3, 1));
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
 }
 
 TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
@@ -607,12 +659,12 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
     EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
     update->SpeedButton1->click();
-    const auto frames = sim.framesReceived();
-    ASSERT_GE(frames.size(), 3u);
-    EXPECT_EQ(frames[frames.size() - 1], exitFrame(3, 1));
-    EXPECT_EQ(frames[frames.size() - 2], exitFrame(3, 1));
-    for (size_t i = 2; i + 2 < frames.size(); ++i)
-        EXPECT_TRUE(frames[i].type() != FrameType::Address || frames[i].d(5) == MemoryCommand::Erase);
+    const auto got = frames();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[got.size() - 1], exitFrame(3, 1));
+    EXPECT_EQ(got[got.size() - 2], exitFrame(3, 1));
+    for (size_t i = 2; i + 2 < got.size(); ++i)
+        EXPECT_TRUE(got[i].type() != FrameType::Address || got[i].d(5) == MemoryCommand::Erase);
     EXPECT_EQ(project->refreshes, 1);
     EXPECT_FALSE(programming(3, 1));
 }
@@ -673,7 +725,7 @@ TEST_F(NodeTools, InterfaceUpdateRefusesAFileForAnotherHardwareAndClosesTheLink)
     EXPECT_EQ(msgs[0], InterfaceMessage::request(FrameType::HardwareType));
     EXPECT_EQ(msgs[1], InterfaceMessage::exitProgramming());
     EXPECT_EQ(msgs[2], InterfaceMessage::exitProgramming());
-    EXPECT_TRUE(sim.framesReceived().empty());
+    EXPECT_TRUE(frames().empty());
     EXPECT_FALSE(main->core().IsConnected());
 }
 
@@ -702,4 +754,48 @@ TEST_F(NodeTools, InterfaceUpdateWritesTheInterfaceFlash)
         for (int k = 0; k < 16; ++k)
             ASSERT_EQ(flash[a + k], d[k]) << std::hex << a + k;
     EXPECT_FALSE(main->core().IsConnected());
+}
+
+// The same window reached through the real project window's node menu.
+TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
+{
+    QTemporaryDir dir;
+    sim::Simulator sim;
+    sim.addNode(SimFixture::relaySpec(3, 1));
+    const quint16 port = sim.listenTcp(0);
+    Dialogs::clearScript();
+    {
+        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        Settings& s = main.settings();
+        s.LinkPort = 0;
+        s.InterfaceIp = QStringLiteral("127.0.0.1");
+        s.InterfacePort = QString::number(port);
+        s.ResponseTimeout = 50;
+        main.NewProject1Click();
+        auto* nodes = qobject_cast<TFormNodes*>(main.projectWindow());
+        ASSERT_TRUE(nodes);
+        ASSERT_TRUE(main.core().OpenRawLink());
+        nodes->addNodeEntry(QStringLiteral("(3,1)"));
+        QStringList cells(7, QString());
+        cells[NodeCell::SerialNumber] = QStringLiteral("00120301h");
+        nodes->addNodeRow(QStringLiteral("(3,1)"), cells);
+        main.core().TargetNode = 3;
+        main.core().TargetGroup = 1;
+        nodes->GeneralSettings1Click();
+        auto* w = main.registry().get<TFormBasicSet>(QStringLiteral("FormBasicSet"));
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(w->Edit1->text(), "(3,1)");
+        w->ComboBox1->setCurrentIndex(6);
+        w->ComboBox2->setCurrentIndex(1);
+        w->BitBtn3->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList({"ID number has been changed."}));
+        EXPECT_EQ(nodes->FindTreeNodeIndex(QStringLiteral("(3,1)")), -1);
+        EXPECT_GE(nodes->FindTreeNodeIndex(QStringLiteral("(7,2)")), 0);
+        EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(7,2)")), 0);
+        EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,1)")), -1);
+        w->BitBtn1->click();
+        EXPECT_FALSE(w->isVisible());
+    }
+    Dialogs::clearScript();
+    sim.stop();
 }

@@ -43,6 +43,7 @@ TEST_F(MainWindowTest, OpenClosesTheProjectWindowFirstAndStopsWhenItStaysOpen)
 {
     TFormMain& w = shownMain();
     w.NewProject1Click();
+    w.ProjectModified = true;
     lastProject->refuseClose = true;
     Dialogs::pushFileName(QString());
     w.OpenProject1Click();
@@ -89,6 +90,135 @@ TEST_F(MainWindowTest, AFailedSaveSaysSoAndKeepsCaptionAndModifiedFlag)
     EXPECT_EQ(w.windowTitle(), caption);
     EXPECT_TRUE(w.ProjectModified);
     EXPECT_EQ(w.saveDialogFileName(), QStringLiteral("new project"));
+}
+
+}  // namespace
+}  // namespace vaskor::test
+
+namespace vaskor::test {
+namespace {
+
+void setLink(Settings& s)
+{
+    s.LinkPort = 0;
+    s.ComputerNode = 12;
+    s.ComputerGroup = 3;
+    s.InterfaceIp = QStringLiteral("192.168.1.10");
+    s.InterfacePort = QStringLiteral("5000");
+    s.ResponseTimeout = 200;
+    s.SearchGroupFrom = 2;
+    s.SearchGroupTo = 30;
+}
+
+const QByteArray kPlant =
+    "[Settings]\nCOM=0\nNode=12\nGroup=3\nIP=192.168.1.10\nPort=5000\nTimeOut=200\nGroupFrom=2\nGroupTo=30\n";
+
+TEST_F(MainWindowTest, SavingWritesTheProjectUnderTheForcedNameAndSetsTheCaption)
+{
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    setLink(w.settings());
+    w.settings().LanguageFile = QStringLiteral("Polski.lng");
+    w.ProjectModified = true;
+    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant")));  // the dialog adds the suffix
+    EXPECT_TRUE(w.SaveProject1Click());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("plant.vsk")), kPlant);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("plant.vsk - VASKOR Programmer"));
+    EXPECT_FALSE(w.ProjectModified);
+    EXPECT_EQ(w.saveDialogFileName(), dir.filePath(QStringLiteral("plant.vsk")));
+}
+
+TEST_F(MainWindowTest, TheOverwriteQuestionNamesTheFileReallyWritten)
+{
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    setLink(w.settings());
+    writeFile(QStringLiteral("plant.vsk"), "; ours\n[Settings]\nCOM=3\n");
+    const QString caption = w.windowTitle();
+
+    // Typed plant.txt: the file written would be plant.vsk. No keeps it.
+    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant.txt")));
+    Dialogs::pushAnswer(Answer::No);
+    EXPECT_FALSE(w.SaveProject1Click());
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{"plant.vsk already exists. Do you want to replace it?"});
+    EXPECT_EQ(readFile(QStringLiteral("plant.vsk")), QByteArray("; ours\n[Settings]\nCOM=3\n"));
+    EXPECT_EQ(w.windowTitle(), caption);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("plant.txt"))));
+
+    // Yes replaces the settings and keeps every other line.
+    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant.txt")));
+    Dialogs::pushAnswer(Answer::Yes);
+    EXPECT_TRUE(w.SaveProject1Click());
+    EXPECT_EQ(readFile(QStringLiteral("plant.vsk")), QByteArray("; ours\n") + kPlant);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("plant.vsk - VASKOR Programmer"));
+}
+
+TEST_F(MainWindowTest, OpeningReadsTheForcedNameMakesAProjectWindowAndOffersTheFileForSaving)
+{
+    TFormMain& w = shownMain();
+    w.settings().LanguageFile = QStringLiteral("Polski.lng");
+    writeFile(QStringLiteral("plant.vsk"), kPlant);
+    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant.txt")));
+    w.OpenProject1Click();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    Settings expected;
+    setLink(expected);
+    expected.LanguageFile = QStringLiteral("Polski.lng");  // a project has no language
+    EXPECT_EQ(w.settings(), expected);
+    EXPECT_TRUE(w.ProjectOpen());
+    EXPECT_EQ(projectsMade, 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("plant.vsk - VASKOR Programmer"));
+
+    // Save As offers the opened file and writes it back unchanged.
+    Dialogs::takeFileDialogs();
+    Dialogs::pushFileName(w.saveDialogFileName());
+    Dialogs::pushAnswer(Answer::Yes);
+    EXPECT_TRUE(w.SaveProject1Click());
+    const auto dialogs = Dialogs::takeFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].initialName, dir.filePath(QStringLiteral("plant.vsk")));
+    EXPECT_EQ(readFile(QStringLiteral("plant.vsk")), kPlant);
+}
+
+TEST_F(MainWindowTest, TheFirstStartWritesEveryKeyAndTheLastProjectsSettingsAtTheEnd)
+{
+    {
+        TFormMain& w = shownMain();
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(readFile(QStringLiteral("vaskor-programmer.ini")),
+                  QByteArray("[Form]\nInitMax=1\n\n[Settings]\nCOM=1\nNode=240\nGroup=240\nIP=\nPort=\nTimeOut=50\n"
+                             "GroupFrom=1\nGroupTo=255\nLanguage=Default\n"));
+        main.reset();
+    }
+    writeFile(QStringLiteral("plant.vsk"), kPlant);
+    TFormMain& w = shownMain();
+    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant.vsk")));
+    w.OpenProject1Click();
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(readFile(QStringLiteral("vaskor-programmer.ini")),
+              QByteArray("[Form]\nInitMax=0\n\n[Settings]\nCOM=0\nNode=12\nGroup=3\nIP=192.168.1.10\nPort=5000\n"
+                         "TimeOut=200\nGroupFrom=2\nGroupTo=30\nLanguage=Default\n"));
+    main.reset();
+
+    // The next start reads them back, and opens in its normal size.
+    TFormMain& again = makeMain();
+    Settings expected;
+    setLink(expected);
+    expected.InitMax = false;
+    EXPECT_EQ(again.settings(), expected);
+    EXPECT_FALSE(again.windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindowTest, TheAboutLinkFollowsTheSettingsFile)
+{
+    writeFile(QStringLiteral("vaskor-programmer.ini"), "[about]\n webpage = \"https://example.org/vaskor\"\n");
+    TFormMain& w = makeMain();
+    EXPECT_EQ(w.webPage(), QStringLiteral("https://example.org/vaskor"));
+    EXPECT_TRUE(w.close());
+    // Our key stays in the file.
+    EXPECT_TRUE(readFile(QStringLiteral("vaskor-programmer.ini")).startsWith("[about]\n webpage = \"https://example.org/vaskor\"\n"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
+#include "support/SimFixture.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
 
@@ -21,19 +22,11 @@ using namespace vaskor;
 
 namespace {
 
+// The fixture's relay node 1.0.2.3 with the texts these tests read back.
 sim::NodeSpec relayNode(int node, int group)
 {
-    sim::NodeSpec n;
-    n.node = node;
-    n.group = group;
-    n.hardwareType = 0x3000;
-    n.hwMajor = 1;
-    n.hwMinorRev = 0;
+    sim::NodeSpec n = test::SimFixture::relaySpec(node, group);
     n.serial = 0x0000123A;
-    n.appType = 2;
-    n.appVersion = 3;
-    n.bootMajor = 1;
-    n.bootMinor = 0;
     n.description = QByteArrayLiteral("Kitchen");
     n.supplyRaw = 0x61A8;  // 11.83
     return n;
@@ -44,7 +37,6 @@ sim::NodeSpec blankNode(int node, int group, Byte errorCode = 3)
     sim::NodeSpec n = relayNode(node, group);
     n.hasFirmware = false;
     n.errorCode = errorCode;
-    n.bootMajor = 1;
     n.bootMinor = 4;
     n.serial = 0xBEEF0001;
     n.description = QByteArrayLiteral("Hall light 1");
@@ -149,11 +141,12 @@ Frame request(int type, Byte tn, Byte tg)
 TEST_F(ProjectOnBus, DoubleClickOutcomes)
 {
     sim::NodeSpec unknown = relayNode(3, 1);
-    unknown.appVersion = 99;  // a relay firmware without a window
+    unknown.appVersion = 99;  // a firmware the program has no window for
     bus.addNode(unknown);
     bus.addNode(blankNode(4, 1, 3));
     bus.addNode(blankNode(5, 1, 7));
     connectLink();
+    ASSERT_EQ(main->registry().find(QStringLiteral("Form_3000_1_0_2_99")), nullptr);
     struct Case {
         int node;
         const char* message;
@@ -188,9 +181,11 @@ TEST_F(ProjectOnBus, DoubleClickOutcomes)
 
 TEST_F(ProjectOnBus, DoubleClickShowsTheRegisteredFirmwareWindow)
 {
-    bus.addNode(relayNode(3, 1));
+    sim::NodeSpec n = relayNode(3, 1);
+    n.appVersion = 98;
+    bus.addNode(n);
     auto* fw = new QDialog(main.get());
-    fw->setObjectName(QStringLiteral("Form_3000_1_0_2_3"));
+    fw->setObjectName(QStringLiteral("Form_3000_1_0_2_98"));
     main->registry().add(fw);
     connectLink();
     target(3, 1);
@@ -336,7 +331,7 @@ TEST_F(ProjectOnBus, SearchListsARelayNodeAndANodeWithoutFirmware)
     bus.addNode(relayNode(3, 5));
     bus.addNode(blankNode(7, 5));
     bus.addNode(relayNode(1, 9));  // outside the range
-    bus.setGroupAnswerGap(1);
+    bus.setGroupAnswerGap(0);  // a loaded machine must not stretch the gap past the phase's pause
     main->settings().SearchGroupFrom = 4;
     main->settings().SearchGroupTo = 6;
     connectLink();

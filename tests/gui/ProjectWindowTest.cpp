@@ -352,13 +352,22 @@ TEST_F(ProjectWindow, SaveProjectYesWithSavedProjectClosesTheWindow)
 
 TEST_F(ProjectWindow, CloseWithoutChangesAsksNothing)
 {
-    qobject_cast<QMdiSubWindow*>(nodes->parentWidget())->close();
-    settle();
-    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
-    EXPECT_FALSE(main->ProjectOpen());
-    main->NewProject1Click();  // a new one can be opened again
-    settle();
-    EXPECT_TRUE(main->ProjectOpen());
+    // Closed through its frame or by itself, the window goes with its frame.
+    for (bool byFrame : {true, false}) {
+        auto* w = qobject_cast<TFormNodes*>(main->projectWindow());
+        ASSERT_NE(w, nullptr);
+        if (byFrame)
+            qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+        else
+            w->close();
+        settle();
+        EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+        EXPECT_FALSE(main->ProjectOpen());
+        EXPECT_TRUE(main->mdiArea->subWindowList().isEmpty());
+        main->NewProject1Click();  // a new one can be opened again
+        settle();
+        EXPECT_TRUE(main->ProjectOpen());
+    }
 }
 
 namespace {

@@ -41,11 +41,7 @@ protected:
         paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
         paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
         main = std::make_unique<TFormMain>(paths);
-        main->projectWindowFactory = [](TFormMain* m) -> ProjectWindowBase* {
-            auto* w = new StubProjectWindow;
-            m->mdiArea->addSubWindow(w)->show();
-            return w;
-        };
+        main->projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new StubProjectWindow; };
         main->show();
         Settings& s = main->settings();
         s.LinkPort = 0;

@@ -1,4 +1,5 @@
 // The translation pass run when the main window is first shown.
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -87,18 +88,21 @@ protected:
         MainWindowTest::TearDown();
         setLanguageFile(QStringLiteral("Default"));
     }
+    void choosePolish()
+    {
+        QFile f(QDir(paths.languageFolder).filePath(QStringLiteral("Polski.lng")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kPolish);
+        f.close();
+        setLanguageFolder(paths.languageFolder);
+        setLanguageFile(QStringLiteral("Polski.lng"));
+    }
 };
 
 TEST_F(TranslationPassTest, TranslatesTheMainWindowTheSettingsDialogAndTheAboutBoxOnce)
 {
     TFormMain& w = makeMain();
-    QDir lang(paths.languageFolder);
-    QFile f(lang.filePath(QStringLiteral("Polski.lng")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kPolish);
-    f.close();
-    setLanguageFolder(paths.languageFolder);
-    setLanguageFile(QStringLiteral("Polski.lng"));
+    choosePolish();
     QDialog* settings = makeSettingsDialog(&w);
     w.registry().add(settings);
     w.show();
@@ -150,6 +154,22 @@ TEST_F(TranslationPassTest, TranslatesTheMainWindowTheSettingsDialogAndTheAboutB
     w.show();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Programator VASKOR"));
     EXPECT_EQ(texts(w.Help1), QStringList{"O programie"});
+}
+
+TEST_F(TranslationPassTest, TranslatesTheProgramsOwnSettingsDialog)
+{
+    TFormMain& w = makeMain();
+    QWidget* settings = w.registry().find(QStringLiteral("FormSettings"));
+    if (!settings)
+        GTEST_SKIP() << "settings dialog not built";
+    choosePolish();
+    w.show();
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral("Ustawienia"));
+    EXPECT_EQ(settings->findChild<QTabWidget*>()->tabText(0), QString::fromUtf8("Połączenie"));
+    EXPECT_EQ(settings->findChild<QGroupBox*>("GroupBox1")->title(), QStringLiteral("Interfejs komputera"));
+    EXPECT_EQ(settings->findChild<QLabel*>("Label3")->text(), QStringLiteral("Port TCP"));
+    EXPECT_EQ(settings->findChild<QAbstractButton*>("BitBtn1")->text(), QStringLiteral("Testuj"));
+    EXPECT_EQ(settings->findChild<QAbstractButton*>("BitBtn4")->text(), QString::fromUtf8("Domyślny"));
 }
 
 TEST_F(TranslationPassTest, WithoutALanguageFileEveryCaptionStays)

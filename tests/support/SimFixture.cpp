@@ -2,11 +2,6 @@
 
 #include <thread>
 
-void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '[' << bytes.toHex(' ').toUpper().toStdString() << ']';
-}
-
 void vaskor::PrintTo(const Frame& f, std::ostream* os)
 {
     *os << '[' << f.hex().toStdString() << ']';
@@ -40,13 +35,26 @@ SimFixture::~SimFixture()
 bool SimFixture::connect()
 {
     host.interfaceRow = nodeText(settings.ComputerNode, settings.ComputerGroup);
-    return core->EnsureConnected();
+    return core->EnsureConnected() && waitForClient();
 }
 
 bool SimFixture::connectFast()
 {
     host.newProject();
-    return core->OpenRawLink();
+    return core->OpenRawLink() && waitForClient();
+}
+
+bool SimFixture::waitForClient()
+{
+    if (settings.LinkPort != 0)
+        return true;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!sim.hasClient()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void SimFixture::setTarget(int node, int group)
@@ -96,6 +104,11 @@ void SimFixture::setSimConfigImage(int node, int group, const ConfigBytes& image
         std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
         std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
     });
+}
+
+QByteArray hexBytes(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
 sim::NodeSpec SimFixture::relaySpec(int node, int group)

@@ -12,7 +12,7 @@ using test::SimFixture;
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return test::hexBytes(text);
 }
 
 class ConnectTest : public ::testing::TestWithParam<SimFixture::Transport> {};
@@ -71,7 +71,114 @@ TEST_P(ConnectTest, SilentInterfaceGivesNoResponseAndClosesTheLink)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ConnectTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
+
+}  // namespace
+}  // namespace vaskor
+
+namespace vaskor {
+namespace {
+
+// What the interface row and tree show for the interface's answers.
+struct Identification {
+    const char* name;
+    int hardwareType;
+    Byte hwMajor, hwMinorRev;
+    quint32 serial;
+    bool hasFirmware;
+    Byte appType;
+    quint16 supplyRaw;
+    const char* tree;
+    const char* type;
+    const char* serialText;
+    const char* hardwareVersion;
+    const char* firmware;
+    const char* bootloader;
+    const char* voltage;
+};
+
+const Identification kIdentifications[] = {
+    {"Ethernet", 0x2430, 1, 0, 0x0012A3F0, true, 2, 0x6000, "Ethernet - NAVO 1.0", "NAVO 1.0 - Ethernet", "0012A3F0h",
+     "1.0 rev.0", "1.0.2.0 - ", "1.0", "11.63V"},
+    {"Serial", 0x2410, 1, 23, 0xDEADBEEF, true, 2, 0x6340, "RS232C - TORV 1.2", "TORV 1.2 - RS232C", "DEADBEEFh",
+     "1.2 rev.3", "1.2.2.0 - ", "1.0", "12.03V"},
+    {"Usb", 0x2420, 1, 0, 1, true, 2, 0, "unknown 1.0", "KESK 1.0 - USB", "00000001h", "1.0 rev.0", "1.0.2.0 - ", "1.0",
+     "0.00V"},
+    {"UniversalModule", 0x3000, 2, 0, 0x10, true, 1, 0x6000, "Universal - MULX 2.0", "MULX 2.0 - universal node",
+     "00000010h", "2.0 rev.0", "2.0.1.0 - RS232C Interface", "1.0", "11.63V"},
+    {"UniversalModuleRevision10", 0x3000, 2, 10, 0x10, true, 2, 0x6000, "unknown 2.1", "MULX 2.1 - universal node",
+     "00000010h", "2.1 rev.0", "2.1.2.0 - unknown", "1.0", "11.63V"},
+    {"NoFirmware", 0x2430, 1, 0, 0xABCD, false, 2, 0x6000, "Ethernet - NAVO 1.0", "NAVO 1.0 - Ethernet", "0000ABCDh",
+     "1.0 rev.0", "node blank", "1.4", "11.63V"},
+};
+
+void PrintTo(const Identification& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IdentificationTest : public ::testing::TestWithParam<Identification> {};
+
+TEST_P(IdentificationTest, ListsTheInterfaceWithItsTexts)
+{
+    const Identification& c = GetParam();
+    test::SimFixture f;
+    sim::InterfaceSpec s;
+    s.hardwareType = c.hardwareType;
+    s.hwMajor = c.hwMajor;
+    s.hwMinorRev = c.hwMinorRev;
+    s.serial = c.serial;
+    s.hasFirmware = c.hasFirmware;
+    s.appType = c.appType;
+    s.bootMinor = c.hasFirmware ? 0 : 4;
+    s.supplyRaw = c.supplyRaw;
+    f.sim.setInterface(s);
+    ASSERT_TRUE(f.connect());
+    EXPECT_EQ(f.host.interfaceTree, QString::fromLatin1(c.tree));
+    const QStringList row = f.host.rows.value(QStringLiteral("(240,240)"));
+    ASSERT_EQ(row.size(), 7);
+    EXPECT_EQ(row[NodeCell::Type], QString::fromLatin1(c.type));
+    EXPECT_EQ(row[NodeCell::SerialNumber], QString::fromLatin1(c.serialText));
+    EXPECT_EQ(row[NodeCell::HardwareVersion], QString::fromLatin1(c.hardwareVersion));
+    EXPECT_EQ(row[NodeCell::FirmwareVersion], QString::fromLatin1(c.firmware));
+    EXPECT_EQ(row[NodeCell::BootloaderVersion], QString::fromLatin1(c.bootloader));
+    EXPECT_EQ(row[NodeCell::SupplyVoltage], QString::fromLatin1(c.voltage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Interfaces, IdentificationTest, ::testing::ValuesIn(kIdentifications),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConnectFailures, InterfacePortThatIsNoNumberOpensNoLink)
+{
+    for (const char* port : {"", "abc", "0", "65536", "-1", "+80", "80x", "1e3"}) {
+        test::SimFixture f;
+        f.settings.InterfacePort = QString::fromLatin1(port);
+        EXPECT_FALSE(f.connect()) << port;
+        EXPECT_EQ(f.host.messages, QStringList{QStringLiteral("Enter IP address and port number.")}) << port;
+        EXPECT_FALSE(f.core->IsConnected());
+        EXPECT_FALSE(f.host.events.contains(QStringLiteral("connectingShow")));
+        EXPECT_FALSE(f.sim.hasClient());
+    }
+}
+
+TEST(ConnectFailures, EmptyInterfaceAddress)
+{
+    test::SimFixture f;
+    f.settings.InterfaceIp.clear();
+    EXPECT_FALSE(f.connect());
+    EXPECT_EQ(f.host.messages, QStringList{QStringLiteral("Enter interface IP (menu->tools->settings).")});
+    EXPECT_FALSE(f.sim.hasClient());
+}
+
+TEST(ConnectFailures, LinkUpWithoutProjectOnlyOpensTheProject)
+{
+    test::SimFixture f;
+    ASSERT_TRUE(f.connectFast());
+    f.host.project = false;
+    EXPECT_TRUE(f.core->EnsureConnected());
+    EXPECT_TRUE(f.host.project);
+    EXPECT_TRUE(f.sim.bytesReceived().isEmpty());
+}
 
 }  // namespace
 }  // namespace vaskor

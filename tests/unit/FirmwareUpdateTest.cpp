@@ -37,6 +37,27 @@ void waitForEnd(Worker& w)
     ASSERT_FALSE(w.running());
 }
 
+// The two data frames of a line: bytes 0..7 and 8..15, 0xFF beyond the record.
+std::pair<Data8, Data8> halves(const std::vector<Byte>& d)
+{
+    Data8 lo = kAllFF, hi = kAllFF;
+    for (size_t i = 0; i < d.size(); ++i)
+        (i < 8 ? lo[i] : hi[i - 8]) = d[i];
+    return {lo, hi};
+}
+
+// The firmware area holds the lines of the file and 0xFF everywhere else.
+void expectFlashHolds(const std::vector<Byte>& flash, const FirmwareLines& lines, int end)
+{
+    for (int a = 0x1000; a < end; a += 16) {
+        const auto it = lines.find(a);
+        for (int i = 0; i < 16; ++i) {
+            const Byte expected = it == lines.end() || i >= int(it->second.size()) ? 0xFF : it->second[i];
+            ASSERT_EQ(flash[a + i], expected) << std::hex << a + i;
+        }
+    }
+}
+
 const Data8 kNodeId = {0x30, 0x00, 0x01, 0x00, 0x02, 0x04, 0x00, 0x09};
 
 // The image the update writes: every line but one, one line short.
@@ -86,9 +107,7 @@ TEST_F(NodeUpdate, ErasesThenProgramsEveryLineByteForByte)
         want.push_back(dataFrame(3, 1, kAllFF));
     }
     for (const auto& [a, d] : lines) {
-        Data8 lo = kAllFF, hi = kAllFF;
-        for (size_t i = 0; i < d.size(); ++i)
-            (i < 8 ? lo[i] : hi[i - 8]) = d[i];
+        const auto [lo, hi] = halves(d);
         want.push_back(addressFrame(3, 1, std::uint32_t(a), MemoryCommand::Write));
         want.push_back(dataFrame(3, 1, lo));
         want.push_back(addressFrame(3, 1, std::uint32_t(a + 8), MemoryCommand::Write));
@@ -99,14 +118,7 @@ TEST_F(NodeUpdate, ErasesThenProgramsEveryLineByteForByte)
     for (size_t i = 0; i < want.size(); ++i)
         ASSERT_EQ(got[i], want[i]) << "frame " << i;
 
-    const std::vector<Byte> flash = f.simFlash(3, 1);
-    for (int a = 0x1000; a < 0x7800; a += 16) {
-        const auto it = lines.find(a);
-        for (int i = 0; i < 16; ++i) {
-            const Byte expected = it == lines.end() || i >= int(it->second.size()) ? 0xFF : it->second[i];
-            ASSERT_EQ(flash[a + i], expected) << std::hex << a + i;
-        }
-    }
+    expectFlashHolds(f.simFlash(3, 1), lines, kNodeFirmwareEnd);
     std::lock_guard g(shown.m);
     EXPECT_EQ(shown.labels, QStringList({"Erasing memory...", "Uploading new firmware into the node...",
                                          "Updating firmware succesfull."}));
@@ -205,9 +217,7 @@ TEST_F(InterfaceUpdate, ErasesAndProgramsTheWholeInterfaceArea)
         want.push_back(InterfaceMessage::dataStep(kAllFF));
     }
     for (const auto& [a, d] : lines) {
-        Data8 lo = kAllFF, hi = kAllFF;
-        for (size_t i = 0; i < d.size(); ++i)
-            (i < 8 ? lo[i] : hi[i - 8]) = d[i];
+        const auto [lo, hi] = halves(d);
         want.push_back(InterfaceMessage::addressStep(std::uint32_t(a), MemoryCommand::Write));
         want.push_back(InterfaceMessage::dataStep(lo));
         want.push_back(InterfaceMessage::addressStep(std::uint32_t(a + 8), MemoryCommand::Write));
@@ -221,13 +231,7 @@ TEST_F(InterfaceUpdate, ErasesAndProgramsTheWholeInterfaceArea)
 
     std::vector<Byte> flash;
     f.sim.withInterface([&](sim::InterfaceSpec&, std::array<Byte, 256>&, std::vector<Byte>& fl) { flash = fl; });
-    for (int a = 0x1000; a < 0x8000; a += 16) {
-        const auto it = lines.find(a);
-        for (int i = 0; i < 16; ++i) {
-            const Byte expected = it == lines.end() || i >= int(it->second.size()) ? 0xFF : it->second[i];
-            ASSERT_EQ(flash[a + i], expected) << std::hex << a + i;
-        }
-    }
+    expectFlashHolds(flash, lines, kInterfaceFirmwareEnd);
     std::lock_guard g(shown.m);
     EXPECT_EQ(shown.labels, QStringList({"Erasing memory...", "Uploading new firmware into the node...",
                                          "Updating firmware succesfull."}));
@@ -254,4 +258,15 @@ TEST_F(InterfaceUpdate, FileForAnotherTypeOrMajorVersionIsRefused)
     }
     std::lock_guard g(shown.m);
     EXPECT_EQ(shown.labels.last(), "The firmware file is for another hardware type.");
+}
+
+TEST_F(NodeUpdate, WithoutACheckedFileNothingIsSent)
+{
+    NodeFirmwareUpdateThread worker(*f.core, shown.view());
+    worker.setTarget(3, 1);
+    worker.start();
+    waitForEnd(worker);
+    EXPECT_EQ(worker.result(), UpdateResult::NotRun);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(f.sim.framesReceived().empty());
 }

@@ -18,22 +18,6 @@ namespace vaskor {
 
 namespace {
 const QString kSection = QStringLiteral("NodeSettings");
-
-template <class W> W* named(QWidget* parent, const QString& name, const QString& caption = QString())
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    if (!caption.isNull())
-        setDesignCaption(w, caption);
-    return w;
-}
-
-QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
-{
-    auto* e = named<QLineEdit>(parent, name);
-    e->setReadOnly(true);
-    return e;
-}
 }  // namespace
 
 TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
@@ -48,11 +32,11 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
     outer->addLayout(top, 1);
     top->addWidget(identity.build(this, true));
 
-    PageControl1 = named<QTabWidget>(this, QStringLiteral("PageControl1"));
+    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
     top->addWidget(PageControl1, 1);
-    TabSheet1 = named<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
-    TabSheet2 = named<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
-    TabSheet3 = named<QWidget>(PageControl1, QStringLiteral("TabSheet3"));
+    TabSheet1 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
+    TabSheet2 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
+    TabSheet3 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet3"));
     for (auto [page, caption] : {std::pair{TabSheet1, QStringLiteral("ID and Description")},
                                  std::pair{TabSheet2, QStringLiteral("Firmware update")},
                                  std::pair{TabSheet3, QStringLiteral("Config file")}}) {
@@ -62,20 +46,20 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
 
     // ID and Description
     auto* p1 = new QVBoxLayout(TabSheet1);
-    GroupBox1 = named<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change nodes ID"));
+    GroupBox1 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change nodes ID"));
     auto* g1 = new QGridLayout(GroupBox1);
-    Label4 = named<QLabel>(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Node"));
-    Label5 = named<QLabel>(GroupBox1, QStringLiteral("Label5"), QStringLiteral("Group"));
+    Label4 = namedControl<QLabel>(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Node"));
+    Label5 = namedControl<QLabel>(GroupBox1, QStringLiteral("Label5"), QStringLiteral("Group"));
     Edit11 = readOnlyEdit(GroupBox1, QStringLiteral("Edit11"));
     Edit12 = readOnlyEdit(GroupBox1, QStringLiteral("Edit12"));
-    ComboBox1 = named<QComboBox>(GroupBox1, QStringLiteral("ComboBox1"));
-    ComboBox2 = named<QComboBox>(GroupBox1, QStringLiteral("ComboBox2"));
+    ComboBox1 = namedControl<QComboBox>(GroupBox1, QStringLiteral("ComboBox1"));
+    ComboBox2 = namedControl<QComboBox>(GroupBox1, QStringLiteral("ComboBox2"));
     for (int i = 1; i <= 255; ++i) {
         ComboBox1->addItem(QString::number(i));
         ComboBox2->addItem(QString::number(i));
     }
-    BitBtn2 = named<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Default"));
-    BitBtn3 = named<QPushButton>(GroupBox1, QStringLiteral("BitBtn3"), QStringLiteral("Change"));
+    BitBtn2 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Default"));
+    BitBtn3 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn3"), QStringLiteral("Change"));
     g1->addWidget(Label4, 0, 0);
     g1->addWidget(Label5, 0, 1);
     g1->addWidget(Edit11, 1, 0);
@@ -84,11 +68,11 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
     g1->addWidget(ComboBox1, 2, 0);
     g1->addWidget(ComboBox2, 2, 1);
     g1->addWidget(BitBtn3, 2, 2);
-    GroupBox2 = named<QGroupBox>(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("Change description"));
+    GroupBox2 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("Change description"));
     auto* g2 = new QHBoxLayout(GroupBox2);
-    Edit13 = named<QLineEdit>(GroupBox2, QStringLiteral("Edit13"));
+    Edit13 = namedControl<QLineEdit>(GroupBox2, QStringLiteral("Edit13"));
     Edit13->setMaxLength(kDescriptionSize);
-    BitBtn4 = named<QPushButton>(GroupBox2, QStringLiteral("BitBtn4"), QStringLiteral("Change"));
+    BitBtn4 = namedControl<QPushButton>(GroupBox2, QStringLiteral("BitBtn4"), QStringLiteral("Change"));
     g2->addWidget(Edit13, 1);
     g2->addWidget(BitBtn4);
     p1->addWidget(GroupBox1);
@@ -97,24 +81,24 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
 
     // Firmware update
     auto* p2 = new QVBoxLayout(TabSheet2);
-    GroupBox5 = named<QGroupBox>(TabSheet2, QStringLiteral("GroupBox5"), QStringLiteral("Firmware Version"));
+    GroupBox5 = namedControl<QGroupBox>(TabSheet2, QStringLiteral("GroupBox5"), QStringLiteral("Firmware Version"));
     auto* g5 = new QGridLayout(GroupBox5);
-    Label6 = named<QLabel>(GroupBox5, QStringLiteral("Label6"), QStringLiteral("Current"));
-    Label7 = named<QLabel>(GroupBox5, QStringLiteral("Label7"), QStringLiteral("New"));
+    Label6 = namedControl<QLabel>(GroupBox5, QStringLiteral("Label6"), QStringLiteral("Current"));
+    Label7 = namedControl<QLabel>(GroupBox5, QStringLiteral("Label7"), QStringLiteral("New"));
     Edit4 = readOnlyEdit(GroupBox5, QStringLiteral("Edit4"));
     Edit5 = readOnlyEdit(GroupBox5, QStringLiteral("Edit5"));
-    BitBtn9 = named<QPushButton>(GroupBox5, QStringLiteral("BitBtn9"), QStringLiteral("Check"));
+    BitBtn9 = namedControl<QPushButton>(GroupBox5, QStringLiteral("BitBtn9"), QStringLiteral("Check"));
     g5->addWidget(Label6, 0, 0);
     g5->addWidget(Edit4, 0, 1);
     g5->addWidget(BitBtn9, 0, 2);
     g5->addWidget(Label7, 1, 0);
     g5->addWidget(Edit5, 1, 1);
-    GroupBox4 = named<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QStringLiteral("Firmware Upload"));
+    GroupBox4 = namedControl<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QStringLiteral("Firmware Upload"));
     auto* g4 = new QGridLayout(GroupBox4);
-    Label13 = named<QLabel>(GroupBox4, QStringLiteral("Label13"), QStringLiteral("Choose a file with the new firmware."));
+    Label13 = namedControl<QLabel>(GroupBox4, QStringLiteral("Label13"), QStringLiteral("Choose a file with the new firmware."));
     Edit14 = readOnlyEdit(GroupBox4, QStringLiteral("Edit14"));
-    BitBtn5 = named<QPushButton>(GroupBox4, QStringLiteral("BitBtn5"), QStringLiteral("Browse"));
-    BitBtn6 = named<QPushButton>(GroupBox4, QStringLiteral("BitBtn6"), QStringLiteral("Upload"));
+    BitBtn5 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn5"), QStringLiteral("Browse"));
+    BitBtn6 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn6"), QStringLiteral("Upload"));
     g4->addWidget(Label13, 0, 0, 1, 3);
     g4->addWidget(Edit14, 1, 0);
     g4->addWidget(BitBtn5, 1, 1);
@@ -125,15 +109,15 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
 
     // Config file
     auto* p3 = new QVBoxLayout(TabSheet3);
-    GroupBox3 = named<QGroupBox>(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Save and restore module configuration"));
+    GroupBox3 = namedControl<QGroupBox>(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Save and restore module configuration"));
     auto* g3 = new QVBoxLayout(GroupBox3);
-    BitBtn7 = named<QPushButton>(GroupBox3, QStringLiteral("BitBtn7"), QStringLiteral("Save to file"));
-    BitBtn8 = named<QPushButton>(GroupBox3, QStringLiteral("BitBtn8"), QStringLiteral("Restore from file"));
-    BitBtn10 = named<QPushButton>(GroupBox3, QStringLiteral("BitBtn10"), QStringLiteral("Erase config"));
+    BitBtn7 = namedControl<QPushButton>(GroupBox3, QStringLiteral("BitBtn7"), QStringLiteral("Save to file"));
+    BitBtn8 = namedControl<QPushButton>(GroupBox3, QStringLiteral("BitBtn8"), QStringLiteral("Restore from file"));
+    BitBtn10 = namedControl<QPushButton>(GroupBox3, QStringLiteral("BitBtn10"), QStringLiteral("Erase config"));
     g3->addWidget(BitBtn7);
     g3->addWidget(BitBtn8);
     g3->addWidget(BitBtn10);
-    Memo1 = named<QPlainTextEdit>(TabSheet3, QStringLiteral("Memo1"));
+    Memo1 = namedControl<QPlainTextEdit>(TabSheet3, QStringLiteral("Memo1"));
     Memo1->setVisible(false);
     p3->addWidget(GroupBox3);
     p3->addWidget(Memo1);
@@ -141,7 +125,7 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    BitBtn1 = named<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
     BitBtn1->setAutoDefault(false);
     bottom->addWidget(BitBtn1);
     outer->addLayout(bottom);
@@ -332,23 +316,13 @@ bool TFormBasicSet::OpenDialog1CanClose(const QString& fileName)
 {
     auto* update = main_.registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     NodeFirmwareFileValid = false;
-    Edit14->setText(fileName);
-    QFile f(fileName);
-    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    const auto image = checkFirmwareFile(text, kNodeFirmwareEnd);
-    if (!image || !update) {
-        Dialogs::message(T(QStringLiteral("Wrong file.")));
-        if (update)
-            update->clearImage();
-        Edit14->clear();
+    if (!checkChosenFirmwareFile(fileName, kNodeFirmwareEnd, update, Edit14, kSection))
         return false;
-    }
-    update->setImage(*image);
     NodeFirmwareFileValid = true;
     Label13->setText(T(QStringLiteral("Press UPLOAD button to load new firmware.")));
     if (Edit4->text().isEmpty())
         BitBtn9Click();
-    Edit5->setText(firmwareIdentityText(image->idBlock));
+    Edit5->setText(firmwareIdentityText(update->image().idBlock));
     return true;
 }
 
@@ -390,16 +364,27 @@ void TFormBasicSet::BitBtn7Click()
     Core& core = main_.core();
     if (!core.ReadNodeConfig())
         return;
-    const ConfigBytes image = core.ConfigImage;
-    Memo1->setPlainText(backupLines(image).join(QLatin1Char('\n')));
+    Memo1->setPlainText(backupLines(core.ConfigImage).join(QLatin1Char('\n')));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
+    // The overwrite question is asked about the name that is really written.
     const QString file = Dialogs::saveFileName(this, QString(), {QStringLiteral("Home Automation Config File (*.vsc)")},
                                                Edit3->text(), QStringLiteral("vsc"), backupFileName);
+    if (!file.isEmpty())
+        SaveDialog1CanClose(file);
+    SaveDialog1Close();
+}
+
+bool TFormBasicSet::SaveDialog1CanClose(const QString& fileName)
+{
+    if (writeBackupFile(fileName, main_.core().ConfigImage))
+        return true;
+    Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The file could not be written.")));
+    return false;
+}
+
+void TFormBasicSet::SaveDialog1Close()
+{
     repaint();
-    if (file.isEmpty())
-        return;
-    if (!writeBackupFile(file, image))
-        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The file could not be written.")));
 }
 
 void TFormBasicSet::BitBtn8Click()

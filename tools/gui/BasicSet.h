@@ -81,6 +81,8 @@ public slots:
     void BitBtn9Click();   // Check
     void BitBtn6Click();   // Upload
     void BitBtn7Click();   // Save to file
+    bool SaveDialog1CanClose(const QString& fileName);
+    void SaveDialog1Close();
     void BitBtn8Click();   // Restore from file
     bool OpenDialog2CanClose(const QString& fileName);
     void RestoreConfiguration();

@@ -17,17 +17,9 @@ namespace vaskor {
 namespace {
 const QString kSection = QStringLiteral("IntSettings");
 
-template <class W> W* named(QWidget* parent, const QString& name, const QString& caption = QString())
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    if (!caption.isNull())
-        setDesignCaption(w, caption);
-    return w;
-}
 }  // namespace
 
-TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(nullptr), main_(main)
+TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(&main), main_(main)
 {
     setObjectName(QStringLiteral("FormBasicSetInt"));
     setWindowTitle(QStringLiteral("Interface General Settings"));
@@ -38,10 +30,10 @@ TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(nullptr), main_(ma
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 1);
     top->addWidget(identity.build(this, false));
-    PageControl1 = named<QTabWidget>(this, QStringLiteral("PageControl1"));
+    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
     top->addWidget(PageControl1, 1);
-    TabSheet1 = named<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
-    TabSheet2 = named<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
+    TabSheet1 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
+    TabSheet2 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
     for (auto [page, caption] : {std::pair{TabSheet1, QStringLiteral("Description")},
                                  std::pair{TabSheet2, QStringLiteral("Firmware update")}}) {
         page->setProperty("designCaption", caption);
@@ -49,24 +41,24 @@ TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(nullptr), main_(ma
     }
 
     auto* p1 = new QVBoxLayout(TabSheet1);
-    GroupBox1 = named<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change description"));
+    GroupBox1 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change description"));
     auto* g1 = new QHBoxLayout(GroupBox1);
-    Edit11 = named<QLineEdit>(GroupBox1, QStringLiteral("Edit11"));
+    Edit11 = namedControl<QLineEdit>(GroupBox1, QStringLiteral("Edit11"));
     Edit11->setMaxLength(kDescriptionSize);
-    BitBtn2 = named<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Change"));
+    BitBtn2 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Change"));
     g1->addWidget(Edit11, 1);
     g1->addWidget(BitBtn2);
     p1->addWidget(GroupBox1);
     p1->addStretch(1);
 
     auto* p2 = new QVBoxLayout(TabSheet2);
-    GroupBox4 = named<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QString(""));
+    GroupBox4 = namedControl<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QString(""));
     auto* g4 = new QGridLayout(GroupBox4);
-    Label11 = named<QLabel>(GroupBox4, QStringLiteral("Label11"), QStringLiteral("Choose a file with the new firmware."));
-    Edit14 = named<QLineEdit>(GroupBox4, QStringLiteral("Edit14"));
+    Label11 = namedControl<QLabel>(GroupBox4, QStringLiteral("Label11"), QStringLiteral("Choose a file with the new firmware."));
+    Edit14 = namedControl<QLineEdit>(GroupBox4, QStringLiteral("Edit14"));
     Edit14->setReadOnly(true);
-    BitBtn3 = named<QPushButton>(GroupBox4, QStringLiteral("BitBtn3"), QStringLiteral("Browse"));
-    BitBtn4 = named<QPushButton>(GroupBox4, QStringLiteral("BitBtn4"), QStringLiteral("Upload"));
+    BitBtn3 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn3"), QStringLiteral("Browse"));
+    BitBtn4 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn4"), QStringLiteral("Upload"));
     g4->addWidget(Label11, 0, 0, 1, 3);
     g4->addWidget(Edit14, 1, 0);
     g4->addWidget(BitBtn3, 1, 1);
@@ -76,7 +68,7 @@ TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(nullptr), main_(ma
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    BitBtn1 = named<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
     BitBtn1->setAutoDefault(false);
     bottom->addWidget(BitBtn1);
     outer->addLayout(bottom);
@@ -158,18 +150,8 @@ bool TFormBasicSetInt::OpenDialog1CanClose(const QString& fileName)
 {
     auto* update = main_.registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
     InterfaceFirmwareFileValid = false;
-    Edit14->setText(fileName);
-    QFile f(fileName);
-    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    const auto image = checkFirmwareFile(text, kInterfaceFirmwareEnd);
-    if (!image || !update) {
-        Dialogs::message(T(QStringLiteral("Wrong file.")));
-        if (update)
-            update->clearImage();
-        Edit14->clear();
+    if (!checkChosenFirmwareFile(fileName, kInterfaceFirmwareEnd, update, Edit14, kSection))
         return false;
-    }
-    update->setImage(*image);
     InterfaceFirmwareFileValid = true;
     Label11->setText(T(QStringLiteral("Press UPLOAD button to load new firmware.")));
     return true;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/Language.h"
@@ -149,6 +150,8 @@ void TFormTrafficChecker::showEvent(QShowEvent* e)
 
 void TFormTrafficChecker::FormShow()
 {
+    if (QScreen* scr = screen())
+        move(scr->availableGeometry().center() - rect().center());
     setWindowTitle(T(QStringLiteral("VASKOR Bus Traffic")));
     GroupBox1->setTitle(T(QStringLiteral("Current Traffic")));
     GroupBox2->setTitle(T(QStringLiteral("Maximum Traffic")));

@@ -1,6 +1,3 @@
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include "core/gui/Dialogs.h"
 #include "core/gui/FormFactories.h"
 #include "core/gui/Main.h"
@@ -12,16 +9,9 @@ namespace vaskor {
 
 void addMonitorFactories(FormFactories& f)
 {
-    // Made anew at each opening, destroyed when closed.
-    f.insert(QStringLiteral("FormMonitor"), [](TFormMain& m) -> QWidget* {
-        auto* w = new TFormMonitor(m);
-        QMdiSubWindow* sub = m.mdiArea->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->resize(w->size());
-        sub->show();
-        m.mdiArea->setActiveSubWindow(sub);
-        return w;
-    });
+    // Made anew at each opening (the main window puts it into a child
+    // frame, shows and activates it) and destroyed when closed.
+    f.insert(QStringLiteral("FormMonitor"), [](TFormMain& m) -> QWidget* { return new TFormMonitor(m); });
     f.insert(QStringLiteral("FormTrafficChecker"), [](TFormMain& m) -> QWidget* {
         auto* w = new TFormTrafficChecker(m, &m);
         QPointer<TFormTrafficChecker> checker(w);

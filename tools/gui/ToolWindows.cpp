@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QFile>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -28,6 +29,13 @@ void setDesignCaption(QWidget* w, const QString& caption)
         g->setTitle(caption);
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(caption);
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
+{
+    auto* e = namedControl<QLineEdit>(parent, name);
+    e->setReadOnly(true);
+    return e;
 }
 
 void translateDesignCaptions(QWidget* root, QTabWidget* pages, const QString& section, const QStringList& names)
@@ -60,9 +68,7 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
     panel->setObjectName(QStringLiteral("Panel1"));
     auto* v = new QVBoxLayout(panel);
     auto edit = [&](const QString& name) {
-        auto* e = new QLineEdit(panel);
-        e->setObjectName(name);
-        e->setReadOnly(true);
+        auto* e = readOnlyEdit(panel, name);
         if (bold) {
             QFont f = e->font();
             f.setBold(true);
@@ -70,12 +76,7 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
         }
         return e;
     };
-    auto label = [&](const QString& name, const QString& caption) {
-        auto* l = new QLabel(panel);
-        l->setObjectName(name);
-        setDesignCaption(l, caption);
-        return l;
-    };
+    auto label = [&](const QString& name, const QString& caption) { return namedControl<QLabel>(panel, name, caption); };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Node ID on the network:"));
     Edit1 = edit(QStringLiteral("Edit1"));
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Node description:"));
@@ -116,8 +117,26 @@ void chooseFirmwareFile(QWidget* parent, const std::function<bool(const QString&
     }
 }
 
+bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow* update, QLineEdit* fileEdit,
+                             const QString& section)
+{
+    fileEdit->setText(fileName);
+    QFile f(fileName);
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const auto image = checkFirmwareFile(text, areaEnd);
+    if (!image || !update) {
+        Dialogs::message(Translate(section, QStringLiteral("Wrong file.")));
+        if (update)
+            update->clearImage();
+        fileEdit->clear();
+        return false;
+    }
+    update->setImage(*image);
+    return true;
+}
+
 UpdateWindow::UpdateWindow(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
-    : QDialog(centreOnOwner ? &main : nullptr, Qt::Dialog | Qt::FramelessWindowHint), main_(main)
+    : QDialog(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main), centreOnOwner_(centreOnOwner)
 {
     setFixedSize(352, 137);
     setModal(true);
@@ -159,6 +178,8 @@ void UpdateWindow::SpeedButton1Click()
 void UpdateWindow::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    const QRect area = centreOnOwner_ || !screen() ? parentWidget()->geometry() : screen()->availableGeometry();
+    move(area.center() - rect().center());
     closing_ = false;
     FormActivate();
     worker().start();

@@ -20,6 +20,17 @@ class TFormMain;
 
 // Remembers a control's design caption; the translation pass uses it as key.
 void setDesignCaption(QWidget* w, const QString& caption);
+
+// A control with its given name and, when given, its design caption.
+template <class W> W* namedControl(QWidget* parent, const QString& name, const QString& caption = QString())
+{
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    if (!caption.isNull())
+        setDesignCaption(w, caption);
+    return w;
+}
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name);
 // Sets every named control below root (labels, group boxes, buttons, the
 // pages of tabs) to Translate(section, its design caption).
 void translateDesignCaptions(QWidget* root, QTabWidget* pages, const QString& section, const QStringList& names);
@@ -42,6 +53,14 @@ struct IdentityPanel {
 // canClose or the dialog is cancelled.
 void chooseFirmwareFile(QWidget* parent, const std::function<bool(const QString&)>& canClose);
 QStringList firmwareFileFilters();
+
+class UpdateWindow;
+// The file check of a firmware page: fileEdit shows the chosen name; the
+// whole file is checked for the area below areaEnd and handed to the update
+// window. A refused file gives Translate(section, "Wrong file.") and leaves
+// neither a file in the update window nor a name in fileEdit.
+bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow* update, QLineEdit* fileEdit,
+                             const QString& section);
 
 // A borderless update window: Label1, the gauge CGauge1 and SpeedButton1,
 // which closes it. Its worker starts once per showing; every way of
@@ -79,6 +98,7 @@ protected:
     FirmwareImage image_;
     bool hasImage_ = false;
     bool closing_ = false;
+    bool centreOnOwner_;
 };
 
 }  // namespace vaskor

@@ -150,8 +150,11 @@ void BoxEditor::FormActivate()
     BoxStore* owner = owner_();
     if (!owner)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4, BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4})
         translateInPlace(section_, w);
+    const QString buttons = buttonSection_.isEmpty() ? section_ : buttonSection_;
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        translateInPlace(buttons, w);
     part_->translate(section_);
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));

@@ -86,6 +86,8 @@ public:
     ~BoxEditor() override;
 
     QString section() const { return section_; }
+    // The section of the four buttons' captions when it is not the editor's.
+    void setButtonSection(const QString& s) { buttonSection_ = s; }
     InstructionPart& part() { return *part_; }
     bool catching() const { return catch_ && catch_->running(); }
 
@@ -135,6 +137,7 @@ private:
 
     TFormMain& main_;
     QString section_;
+    QString buttonSection_;
     std::function<BoxStore*()> owner_;
     std::unique_ptr<InstructionPart> part_;
     BoxEditorStyle style_;

@@ -117,10 +117,13 @@ void MaskDelayPart::load(const box::Entry& e)
         return;
     }
     if (code == box::Empty)
-        ComboBox2->setCurrentIndex(-1);
+        ComboBox2->setCurrentIndex(keepPositions_ ? 0 : -1);
     ComboBox1Change();
-    if (code == box::Empty)
+    if (code == box::Empty) {
+        if (keepPositions_)
+            ComboBox3->setCurrentIndex(0);
         return;
+    }
     selectIndex(ComboBox2, e[box::Field::Param1]);
     selectIndex(ComboBox3, e[box::Field::Param2]);
 }
@@ -136,7 +139,10 @@ void MaskDelayPart::ComboBox1Change()
         ComboBox2->setVisible(boxInstruction);
         for (QCheckBox* c : channels)
             c->setVisible(!boxInstruction);
+        const int kept = ComboBox3->currentIndex();
         refill(ComboBox3, boxInstruction ? lists_.boxCounts : lists_.delays);
+        if (keepPositions_)
+            selectIndex(ComboBox3, kept);
     }
     if (i < 0)
         return;

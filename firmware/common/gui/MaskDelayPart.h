@@ -22,6 +22,10 @@ class MaskDelayPart : public QObject, public InstructionPart {
 public:
     enum class Style { BoxPanel, SharedList };
     explicit MaskDelayPart(int channels, Style style = Style::BoxPanel) : channels_(channels), style_(style) {}
+    // SharedList: a change of instruction gives the second list back the
+    // position it had (an index the new items lack leaves it without one),
+    // and an empty box opens with both lists at their first items.
+    void setKeepPositions(bool on) { keepPositions_ = on; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
@@ -48,6 +52,7 @@ public slots:
 private:
     int channels_;
     Style style_;
+    bool keepPositions_ = false;
     int own_ = 3;
     BoxLists lists_;
 };

@@ -2,6 +2,10 @@
 #include "firmware/relay/gui/RelayDirectWindows.h"
 #include "firmware/relay/gui/RelayEepromWindows.h"
 #include "firmware/relay/gui/RelayWindows.h"
+#include "firmware/relay/gui/Mulx_1_0_2_10.h"
+#include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
+#include "firmware/relay/gui/Mulx_1_0_2_23.h"
+#include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
 
 namespace vaskor {
 
@@ -30,6 +34,10 @@ void addRelayFactories(FormFactories& f)
     f.insert(QStringLiteral("Form_3000_1_0_2_11_Box"), make<TForm_3000_1_0_2_11_Box>());
     f.insert(QStringLiteral("Form_3000_1_0_2_22"), make<TForm_3000_1_0_2_22>());
     f.insert(QStringLiteral("Form_3000_1_0_2_22_Box"), make<TForm_3000_1_0_2_22_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_10"), make<TForm_3000_1_0_2_10>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_10_Box"), make<TForm_3000_1_0_2_10_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_23"), make<TForm_3000_1_0_2_23>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_23_Box"), make<TForm_3000_1_0_2_23_Box>());
 }
 
 }  // namespace vaskor

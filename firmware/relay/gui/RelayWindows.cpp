@@ -21,6 +21,8 @@ const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiter
                                       QStringLiteral("TOGGLE BOX")};
 constexpr int kPowerUpOn = 45;
 constexpr int kPowerUpLast = 46;
+// Channels a relay mask names (bits 0..5), also on a node with fewer relays.
+constexpr int kMaxChannels = 6;
 
 ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
 {
@@ -125,7 +127,7 @@ void RelayConfigWindow::translateMember()
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = box::maskDelayTexts(listTexts(ListBox1), channels_);
+    l.own = box::maskDelayTexts(listTexts(ListBox1), kMaxChannels);
     return l;
 }
 
@@ -192,7 +194,7 @@ StatusCycle RelayConfigWindow::statusCycle()
     StatusCycle cycle;
     cycle.healthToWindow = !ownHealth_;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
+        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord, kMaxChannels))
             return [this, r = *r] { showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, r); };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };

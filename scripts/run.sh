@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds everything, then
+#   scripts/run.sh         starts the bus simulator with its demo installation
+#                          on a free local port and the program with a settings
+#                          file of its own (in a temporary folder) pointing at
+#                          it; the simulator stops when the program ends;
+#   scripts/run.sh --own   starts only the program, with the user's own
+#                          settings, as with a real interface.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/build.sh
+
+if [ "${1:-}" = "--own" ]; then
+  shift
+  exec "$root/build/vaskor-programmer" "$@"
+fi
+
+tmp=$(mktemp -d)
+sim_pid=""
+cleanup() {
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+"$root/build/sim/vaskor-sim" --tcp 0 >"$tmp/sim.out" &
+sim_pid=$!
+port=""
+for _ in $(seq 1 100); do
+  port=$(sed -n 's/^tcp: //p' "$tmp/sim.out")
+  [ -n "$port" ] && break
+  kill -0 "$sim_pid" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$port" ]; then
+  echo "run.sh: the simulator did not start" >&2
+  exit 1
+fi
+echo "Simulator (demo installation) on 127.0.0.1:$port"
+
+settings="$tmp/vaskor-programmer.ini"
+printf '[Settings]\r\nCOM=0\r\nIP=127.0.0.1\r\nPort=%s\r\n' "$port" >"$settings"
+
+args=(--settings "$settings")
+if [ -d "$root/lang" ]; then
+  args+=(--lang "$root/lang")
+fi
+"$root/build/vaskor-programmer" "${args[@]}" "$@"
