@@ -228,12 +228,12 @@ void Core::ClientSocket1Error(int code)
     host_.setStatusPanel(0, Translate(QStringLiteral("Message"), QStringLiteral("Disconnected")) + QStringLiteral(" - ") + text);
 }
 
-void Core::linkDropped(int code)
+void Core::linkDropped(const LinkDevice* which, int code)
 {
     // From the link's reader thread: the window work happens on the
-    // user-interface thread, if this link is still the current one.
+    // user-interface thread, if the link that dropped is still the current
+    // one (not one the user closed meanwhile, nor a newer one).
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    const LinkDevice* which = currentLink().get();
     host_.postToUi([this, alive, which, code] {
         const auto a = alive.lock();
         if (!a || !a->load())
@@ -284,9 +284,10 @@ bool Core::openLink()
         }
     }
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    l->setDropHandler([this, alive](int code) {
+    const LinkDevice* device = l.get();
+    l->setDropHandler([this, alive, device](int code) {
         if (auto a = alive.lock(); a && a->load())
-            linkDropped(code);
+            linkDropped(device, code);
     });
     std::lock_guard g(linkPtrMutex_);
     link_ = std::move(l);
