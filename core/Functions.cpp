@@ -341,14 +341,20 @@ bool Core::EnsureConnected()
         lock_.reacquire(depth);
         return ok;
     }
+    if (IsConnected() && host_.projectOpen())
+        return true;  // no window work: a project window would not be made
+    // The window work may wait for the user (a message box): a reader on
+    // this thread lets the link go meanwhile, so that no worker waits for
+    // the user (and no window joining its worker waits forever).
+    const int depth = lock_.releaseAll();
     host_.newProject();
-    if (IsConnected())
-        return true;
-    if (connecting_.load())
-        return false;
-    connecting_.store(true);
-    const bool ok = connectProcedure();
-    connecting_.store(false);
+    bool ok = IsConnected();
+    if (!ok && !connecting_.load()) {
+        connecting_.store(true);
+        ok = connectProcedure();
+        connecting_.store(false);
+    }
+    lock_.reacquire(depth);
     return ok;
 }
 
