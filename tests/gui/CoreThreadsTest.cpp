@@ -7,11 +7,15 @@
 #include <atomic>
 #include <chrono>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <thread>
 
+#include "core/Language.h"
 #include "core/Worker.h"
+#include "core/gui/OnLine.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
@@ -198,6 +202,42 @@ TEST_F(CoreThreadsTest, AWorkerThatStopsWhileItsMessageShowsLeavesTheMessageInta
     EXPECT_TRUE(workerGoneDuringShowing);
     EXPECT_EQ(shownWhileGone, QStringLiteral("Node does not respond."));
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{"Node does not respond."});
+}
+
+TEST_F(CoreThreadsTest, TheConnectingWindowTellsHowTheConnectionWent)
+{
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("Lang")));
+        QFile f(dir.filePath(QStringLiteral("Lang/Polski.lng")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Message]\nConnecting to interface=Laczenie\nConnected=Polaczono\n"
+                "No response=Brak odpowiedzi\n");
+    }
+    setLanguageFolder(dir.filePath(QStringLiteral("Lang")));
+    setLanguageFile(QStringLiteral("Polski.lng"));
+    TFormOnLine* w = main->FormOnLine;
+    ASSERT_GE(w->metaObject()->indexOfSlot("FormActivate()"), 0);
+    w->Label1->setText(QStringLiteral("Connecting to interface"));
+
+    main->connectingShow();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Laczenie"));
+    main->connectingClose();
+
+    main->OnlineClick();
+    EXPECT_TRUE(main->core().IsConnected());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Polaczono"));
+
+    main->OfflineClick();
+    bus.withInterface([](sim::InterfaceSpec& s, auto&, auto&) { s.silent = true; });
+    main->OnlineClick();
+    EXPECT_FALSE(main->core().IsConnected());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Brak odpowiedzi"));
+    EXPECT_TRUE(main->Online->isEnabled());
+    EXPECT_FALSE(main->Offline->isEnabled());
+    setLanguageFile(QStringLiteral("Default"));
 }
 
 }  // namespace
