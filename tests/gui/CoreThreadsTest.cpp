@@ -16,6 +16,7 @@
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/OnLine.h"
+#include "core/gui/Progress.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
@@ -238,6 +239,32 @@ TEST_F(CoreThreadsTest, TheConnectingWindowTellsHowTheConnectionWent)
     EXPECT_TRUE(main->Online->isEnabled());
     EXPECT_FALSE(main->Offline->isEnabled());
     setLanguageFile(QStringLiteral("Default"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgressWindow, AGaugeWithNothingToDoStaysEmptyAndKeepsItsProgressInRange)
+{
+    TForm_progress w;
+    w.start(0);
+    EXPECT_TRUE(w.isVisible());
+    // Not the platform's busy bar: an empty gauge.
+    EXPECT_GT(w.CGauge1->maximum(), w.CGauge1->minimum());
+    EXPECT_EQ(w.maximum(), 0);
+    w.addProgress();
+    EXPECT_EQ(w.progress(), 0);
+
+    w.start(2);
+    EXPECT_EQ(w.maximum(), 2);
+    for (int i = 0; i < 3; ++i)
+        w.addProgress();
+    EXPECT_EQ(w.progress(), 2);
+    w.resetProgress();
+    EXPECT_EQ(w.progress(), 0);
+    w.finish();
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace
