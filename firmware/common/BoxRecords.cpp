@@ -115,7 +115,7 @@ std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e,
     std::array<QString, 4> cells;
     if (code >= EnableBox && code <= ToggleBox) {
         const int index = code - EnableBox + l.ownCount;
-        if (index >= l.instructions.size() || e[Field::Param1] > 127 || e[Field::Param2] > 127)
+        if (index >= l.instructions.size() || e[Field::Param1] >= l.boxes || e[Field::Param2] >= l.boxes)
             return std::nullopt;
         cells[0] = l.instructions[index] + QLatin1Char(' ') + QString::number(e[Field::Param1] + 1) +
                    QStringLiteral(" + ") + QString::number(e[Field::Param2]);

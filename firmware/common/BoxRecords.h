@@ -59,6 +59,7 @@ QString hexByte(Byte b);    // "0x" + two upper-case digits
 struct Listing {
     QStringList instructions;  // own instructions, then the three box instructions
     int ownCount = 3;          // N: own instructions before the box instructions
+    int boxes = 128;           // box numbers a box instruction can name
     QString anyInGroup;        // translated "any in group"
     // Texts of an own instruction's "Execute instruction" and "with delay"
     // cells, or nothing when a parameter has no text.

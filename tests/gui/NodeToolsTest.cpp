@@ -20,6 +20,7 @@
 #include "tools/gui/BasicSet.h"
 #include "tools/gui/BasicSetInt.h"
 #include "tools/gui/FirmUpdate.h"
+#include "tools/gui/Nodes.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -753,4 +754,48 @@ TEST_F(NodeTools, InterfaceUpdateWritesTheInterfaceFlash)
         for (int k = 0; k < 16; ++k)
             ASSERT_EQ(flash[a + k], d[k]) << std::hex << a + k;
     EXPECT_FALSE(main->core().IsConnected());
+}
+
+// The same window reached through the real project window's node menu.
+TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
+{
+    QTemporaryDir dir;
+    sim::Simulator sim;
+    sim.addNode(SimFixture::relaySpec(3, 1));
+    const quint16 port = sim.listenTcp(0);
+    Dialogs::clearScript();
+    {
+        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        Settings& s = main.settings();
+        s.LinkPort = 0;
+        s.InterfaceIp = QStringLiteral("127.0.0.1");
+        s.InterfacePort = QString::number(port);
+        s.ResponseTimeout = 50;
+        main.NewProject1Click();
+        auto* nodes = qobject_cast<TFormNodes*>(main.projectWindow());
+        ASSERT_TRUE(nodes);
+        ASSERT_TRUE(main.core().OpenRawLink());
+        nodes->addNodeEntry(QStringLiteral("(3,1)"));
+        QStringList cells(7, QString());
+        cells[NodeCell::SerialNumber] = QStringLiteral("00120301h");
+        nodes->addNodeRow(QStringLiteral("(3,1)"), cells);
+        main.core().TargetNode = 3;
+        main.core().TargetGroup = 1;
+        nodes->GeneralSettings1Click();
+        auto* w = main.registry().get<TFormBasicSet>(QStringLiteral("FormBasicSet"));
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(w->Edit1->text(), "(3,1)");
+        w->ComboBox1->setCurrentIndex(6);
+        w->ComboBox2->setCurrentIndex(1);
+        w->BitBtn3->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList({"ID number has been changed."}));
+        EXPECT_EQ(nodes->FindTreeNodeIndex(QStringLiteral("(3,1)")), -1);
+        EXPECT_GE(nodes->FindTreeNodeIndex(QStringLiteral("(7,2)")), 0);
+        EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(7,2)")), 0);
+        EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,1)")), -1);
+        w->BitBtn1->click();
+        EXPECT_FALSE(w->isVisible());
+    }
+    Dialogs::clearScript();
+    sim.stop();
 }

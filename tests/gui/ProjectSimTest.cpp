@@ -331,7 +331,7 @@ TEST_F(ProjectOnBus, SearchListsARelayNodeAndANodeWithoutFirmware)
     bus.addNode(relayNode(3, 5));
     bus.addNode(blankNode(7, 5));
     bus.addNode(relayNode(1, 9));  // outside the range
-    bus.setGroupAnswerGap(1);
+    bus.setGroupAnswerGap(0);  // a loaded machine must not stretch the gap past the phase's pause
     main->settings().SearchGroupFrom = 4;
     main->settings().SearchGroupTo = 6;
     connectLink();

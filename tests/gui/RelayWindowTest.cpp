@@ -15,54 +15,12 @@
 #include "sim/Simulator.h"
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"
+#include "RelayFixture.h"
 
 using namespace vaskor;
+using namespace vaskor::test;
 
 namespace {
-
-// The node list the identity panel reads.
-class FakeProject : public ProjectWindowBase {
-public:
-    using ProjectWindowBase::ProjectWindowBase;
-    struct Row {
-        QString caption, description, serial;
-    };
-    QList<Row> rows;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString& t) const override
-    {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].caption == t)
-                return i;
-        return -1;
-    }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int r) const override { return rows[r].caption; }
-    void setRowCaption(int r, const QString& c) override { rows[r].caption = c; }
-    QString rowCell(int r, int cell) const override
-    {
-        return cell == NodeCell::Description ? rows[r].description : cell == NodeCell::SerialNumber ? rows[r].serial : QString();
-    }
-    QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
-};
-
-bool waitUntil(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-constexpr int kNode = 5, kGroup = 1;
 
 std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
 {
@@ -73,74 +31,16 @@ std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
     return out;
 }
 
-class RelayWindowTest : public ::testing::Test {
+class RelayWindowTest : public test::FirmwareWindowFixture {
 protected:
-    QTemporaryDir dir;
-    sim::Simulator sim;
-    std::unique_ptr<TFormMain> main;
-    FakeProject* project = nullptr;
     RelayConfigWindow* w = nullptr;
-    virtual QString windowName() const { return QStringLiteral("Form_3000_1_0_2_3"); }
-    virtual Byte appVersion() const { return 3; }
-
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_3"); }
+    Byte appVersion() const override { return 3; }
     void SetUp() override
     {
-        const quint16 port = sim.listenTcp(0);
-        sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
-        spec.uptime = 93784;
-        spec.appVersion = appVersion();
-        spec.health = {3, 2, 23, 12, 1, 2, 3};
-        spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
-        sim.addNode(spec);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))});
-        main->projectWindowFactory = [this](TFormMain* m) {
-            project = new FakeProject(m);
-            return project;
-        };
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
-        s.ResponseTimeout = 50;
-        main->NewProject1Click();
-        ASSERT_TRUE(project);
-        ASSERT_TRUE(main->core().OpenRawLink());
-        main->core().TargetNode = kNode;
-        main->core().TargetGroup = kGroup;
-        w = main->registry().get<RelayConfigWindow>(windowName());
+        FirmwareWindowFixture::SetUp();
+        w = qobject_cast<RelayConfigWindow*>(window);
         ASSERT_TRUE(w);
-        Dialogs::clearScript();
-        Dialogs::takeTexts();
-    }
-
-    void TearDown() override
-    {
-        if (w && w->isVisible()) {
-            Dialogs::pushAnswer(Answer::No);
-            w->close();
-        }
-        Dialogs::clearScript();
-        main.reset();
-        sim.stop();
-    }
-
-    Core& core() { return main->core(); }
-    ConfigBytes simImage()
-    {
-        ConfigBytes out{};
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
-            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
-        });
-        return out;
-    }
-    void setSimImage(const ConfigBytes& image)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
-            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
-        });
     }
     // An image with a few boxes, power-up values and notes.
     ConfigBytes sampleImage()

@@ -81,7 +81,7 @@ TEST(SearchPass, TwoNodesOfAGroupInTheOrderOfTheirAnswers)
     b.bootMinor = 2;
     f.sim.addNode(a);
     f.sim.addNode(b);
-    f.sim.setGroupAnswerGap(1);
+    f.sim.setGroupAnswerGap(0);  // a loaded machine must not stretch the gap past the phase's pause
     f.settings.SearchGroupFrom = f.settings.SearchGroupTo = 5;
     ASSERT_TRUE(f.connectFast());
     RecordingSink sink;

@@ -38,9 +38,8 @@ QComboBox* pickList(QWidget* parent, const char* name, const QStringList& items)
 }  // namespace
 
 BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
-                     std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant)
-    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)),
-      variant_(catchVariant)
+                     std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style)
+    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)), style_(style)
 {
     setWindowFlag(Qt::Window);
     setFixedSize(627, 423);
@@ -231,7 +230,7 @@ void BoxEditor::BitBtn3Click()
     box::Entry e;
     e.fill(0xFF);
     const bool chosen = part_->chosen();
-    if (chosen) {
+    if (chosen || !style_.markFollowsInstruction) {
         part_->store(e);
         const auto index = [](QComboBox* c) { return c->currentIndex() < 0 ? Byte(0xFF) : Byte(c->currentIndex()); };
         e[0] = index(ComboBox4);
@@ -245,7 +244,7 @@ void BoxEditor::BitBtn3Click()
     }
     const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
                             (CheckBox3->isChecked() ? 1 : 0));
-    if (!owner->storeBox(k, e, flags, chosen))
+    if (!owner->storeBox(k, e, flags, style_.markFollowsInstruction ? chosen : owner->boxMark(k)))
         return;
     FormClose();
     accept();
@@ -255,7 +254,7 @@ void BoxEditor::BitBtn2Click()
 {
     stopCatch();
     Core* c = &main_.core();
-    const status::CatchVariant variant = variant_;
+    const status::CatchVariant variant = style_.catchVariant;
     const QString section = section_;
     QPointer<BoxEditor> self(this);
     const auto post = [self](std::function<void()> fn) {
@@ -300,7 +299,8 @@ void BoxEditor::BitBtn2Click()
             w.sleepMs(1);
         }
     });
-    BitBtn2->setEnabled(false);
+    if (style_.catchDisablesButton)
+        BitBtn2->setEnabled(false);
     catch_->start();
 }
 

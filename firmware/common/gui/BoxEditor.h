@@ -29,6 +29,7 @@ struct BoxLists {
     QStringList boxNumbers;    // "1".."128"
     QStringList boxCounts;     // "+ 0".."+ 127"
     int ownCount = 3;
+    QStringList ownParameters;  // first parameter of an own instruction, when a list
 };
 
 // Where the edited box lives: an image of the owner window, or the node.
@@ -43,6 +44,7 @@ public:
     // Stores the box, its compare flags and its row's check mark; refreshes
     // the owner's list.
     virtual bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) = 0;
+    virtual bool boxMark(int k) const = 0;
 };
 
 class BoxEditor;
@@ -61,11 +63,21 @@ public:
     virtual void store(box::Entry& e) const = 0;  // bytes 5..7
 };
 
+// How an editor's OK and Catch behave.
+struct BoxEditorStyle {
+    status::CatchVariant catchVariant = status::kNewerCatch;
+    // OK sets the row's check mark by whether an instruction is chosen, and
+    // stores eight 0xFF without one; otherwise the mark stays and each list
+    // without a selection gives 0xFF.
+    bool markFollowsInstruction = true;
+    bool catchDisablesButton = true;  // Catch is off while the worker runs
+};
+
 class BoxEditor : public QDialog {
     Q_OBJECT
 public:
     BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
-              std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant = status::kNewerCatch);
+              std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style = {});
     ~BoxEditor() override;
 
     QString section() const { return section_; }
@@ -123,7 +135,7 @@ private:
     QString buttonSection_;
     std::function<BoxStore*()> owner_;
     std::unique_ptr<InstructionPart> part_;
-    status::CatchVariant variant_;
+    BoxEditorStyle style_;
     std::unique_ptr<FunctionWorker> catch_;
     int box_ = -1;
 };

@@ -104,12 +104,17 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     TabSheet1 = named(new QWidget, "TabSheet1");
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    if (spec.notesPage)
+        PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
 
     Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
     BitBtn6->setAutoDefault(false);
+    Label9->setVisible(spec.healthCheck);
+    BitBtn6->setVisible(spec.healthCheck);
+    for (QLabel* l : {Image25, StaticText13, Label7, Label8})
+        l->setVisible(spec.versionLabel.size() > 0);
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -178,6 +183,11 @@ void FirmwareWindow::fillIdentity()
 void FirmwareWindow::onPageChanged(int index)
 {
     const int previous = page_;
+    if (previous >= 0 && previous != index && !pageLeft(previous, index)) {
+        const QSignalBlocker b(PageControl1);
+        PageControl1->setCurrentIndex(previous);
+        return;
+    }
     page_ = index;
     if (previous == 0 && index != 0)
         TabSheet3Exit();

@@ -35,6 +35,8 @@ struct FirmwareWindowSpec {
     QString section;       // the family's translation section
     QString modelKind;     // Label7
     QString modelRating;   // Label8
+    bool notesPage = true;     // the Notes tab
+    bool healthCheck = true;   // the uptime label and the Health Check button
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -105,6 +107,9 @@ protected:
     virtual void translateMember() {}
     // First step of the Control tab's show (the unsaved-changes question).
     virtual void beforeControlShown() {}
+    // A page is about to be left for another; false keeps it (the other
+    // page's show does not run).
+    virtual bool pageLeft(int /*from*/, int /*to*/) { return true; }
     // The close query; false keeps the window open.
     virtual bool closeQuery() { return true; }
     virtual StatusCycle statusCycle() = 0;
