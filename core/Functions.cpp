@@ -228,12 +228,12 @@ void Core::ClientSocket1Error(int code)
     host_.setStatusPanel(0, Translate(QStringLiteral("Message"), QStringLiteral("Disconnected")) + QStringLiteral(" - ") + text);
 }
 
-void Core::linkDropped(int code)
+void Core::linkDropped(const LinkDevice* which, int code)
 {
     // From the link's reader thread: the window work happens on the
-    // user-interface thread, if this link is still the current one.
+    // user-interface thread, if the link that dropped is still the current
+    // one (not one the user closed meanwhile, nor a newer one).
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    const LinkDevice* which = currentLink().get();
     host_.postToUi([this, alive, which, code] {
         const auto a = alive.lock();
         if (!a || !a->load())
@@ -284,9 +284,10 @@ bool Core::openLink()
         }
     }
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    l->setDropHandler([this, alive](int code) {
+    const LinkDevice* device = l.get();
+    l->setDropHandler([this, alive, device](int code) {
         if (auto a = alive.lock(); a && a->load())
-            linkDropped(code);
+            linkDropped(device, code);
     });
     std::lock_guard g(linkPtrMutex_);
     link_ = std::move(l);
@@ -340,14 +341,20 @@ bool Core::EnsureConnected()
         lock_.reacquire(depth);
         return ok;
     }
+    if (IsConnected() && host_.projectOpen())
+        return true;  // no window work: a project window would not be made
+    // The window work may wait for the user (a message box): a reader on
+    // this thread lets the link go meanwhile, so that no worker waits for
+    // the user (and no window joining its worker waits forever).
+    const int depth = lock_.releaseAll();
     host_.newProject();
-    if (IsConnected())
-        return true;
-    if (connecting_.load())
-        return false;
-    connecting_.store(true);
-    const bool ok = connectProcedure();
-    connecting_.store(false);
+    bool ok = IsConnected();
+    if (!ok && !connecting_.load()) {
+        connecting_.store(true);
+        ok = connectProcedure();
+        connecting_.store(false);
+    }
+    lock_.reacquire(depth);
     return ok;
 }
 

@@ -112,7 +112,8 @@ public:
     static constexpr int kConnectTimeoutMs = 5000;
 
     // --- programming mode
-    bool ProgrammingModeActive = false;
+    // Set and cleared from the user-interface thread and from workers.
+    std::atomic<bool> ProgrammingModeActive{false};
     bool EnterNodeProgramming(Byte node, Byte group);
     bool ExitNodeProgramming(Byte node, Byte group);
     bool EnterInterfaceProgramming();
@@ -147,7 +148,7 @@ private:
     bool openLink();
     bool ensureConnectedOnUi();
     bool connectProcedure();
-    void linkDropped(int code);
+    void linkDropped(const LinkDevice* which, int code);
     void setProgrammingStatus(const QString& text);
     QString computerNodeText() const;
 

@@ -69,9 +69,12 @@ void LinkDevice::close()
     }
     if (reader_.joinable())
         reader_.join();
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    {
+        std::lock_guard w(fdMutex_);
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
     for (int& p : wakePipe_) {
         if (p >= 0)
             ::close(p);
@@ -105,7 +108,8 @@ QByteArray LinkDevice::read(int n)
 
 bool LinkDevice::write(const QByteArray& bytes)
 {
-    if (!isOpen())
+    std::lock_guard w(fdMutex_);
+    if (fd_ < 0 || !isOpen())
         return false;
     return writeRaw(bytes.constData(), int(bytes.size()));
 }
@@ -134,7 +138,11 @@ bool LinkDevice::writeRaw(const char* data, int size)
 
 void LinkDevice::purge()
 {
-    purgeDevice();
+    {
+        std::lock_guard w(fdMutex_);
+        if (fd_ >= 0)
+            purgeDevice();
+    }
     std::lock_guard g(mutex_);
     buffer_.clear();
     cv_.notify_all();

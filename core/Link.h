@@ -65,6 +65,10 @@ private:
     void readerLoop();
     void dropped(int code);
 
+    // Held by a write and by the closing of the descriptor, so that a write
+    // from one thread never reaches a descriptor another thread closed (and
+    // the system may have handed out again).
+    std::mutex fdMutex_;
     mutable std::mutex mutex_;
     mutable std::condition_variable cv_;
     QByteArray buffer_;

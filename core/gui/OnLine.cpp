@@ -42,6 +42,11 @@ void TFormOnLine::showConnecting()
         move(s->availableGeometry().center() - rect().center());
     show();
     raise();
+    FormActivate();
+}
+
+void TFormOnLine::FormActivate()
+{
     Label1->setText(Translate(QStringLiteral("Message"), QStringLiteral("Connecting to interface")));
     repaintNow();
 }
