@@ -168,6 +168,25 @@ protected:
     {
         sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { n.eeprom = e; });
     }
+    // The ExitProgramming frames the node received before the first
+    // StatusRequest from now on (the Control tab's worker starts with one).
+    int exitsBeforeStatus()
+    {
+        const auto statusAt = [&] {
+            const std::vector<Frame> got = sim.framesReceived();
+            for (size_t i = 0; i < got.size(); ++i)
+                if (got[i].type() == FrameType::Status && !got[i].isResponse())
+                    return int(i);
+            return -1;
+        };
+        if (!waitUntil([&] { return statusAt() >= 0; }))
+            return -1;
+        const std::vector<Frame> got = sim.framesReceived();
+        int n = 0;
+        for (int i = 0; i < statusAt(); ++i)
+            n += got[size_t(i)].type() == FrameType::ExitProgramming;
+        return n;
+    }
     int sentCount(const std::function<bool(const Frame&)>& which)
     {
         int n = 0;

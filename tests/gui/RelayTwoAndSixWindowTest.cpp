@@ -241,6 +241,25 @@ TEST_F(Relay10Test, PowerUpValuesAndAMinimalSave)
     EXPECT_EQ(simImage()[46], 0x00);
 }
 
+TEST_F(Relay10Test, YesToSaveOnTheControlTabSavesThenTakesTheNodeOutOfProgrammingTwice)
+{
+    openAndRead(sampleImage());
+    w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    // Each leaving of programming mode sends its frame twice.
+    EXPECT_EQ(exitsBeforeStatus(), 4);
+
+    // Without a question the node leaves programming mode once.
+    configure();
+    sim.clearReceived();
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(exitsBeforeStatus(), 2);
+}
+
 TEST_F(Relay10Test, EraseClearsTheWholeBoxTable)
 {
     const ConfigBytes img = sampleImage();

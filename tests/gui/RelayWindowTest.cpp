@@ -239,6 +239,21 @@ TEST_F(RelayWindowTest, UnsavedEditsAskWhenTheControlTabIsShown)
     EXPECT_FALSE(w->ConfigChanged());
 }
 
+TEST_F(RelayWindowTest, YesToSaveOnTheControlTabTakesTheNodeOutOfProgrammingOnce)
+{
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_EQ(exitsBeforeStatus(), 2);  // one leaving, its frame sent twice
+}
+
 TEST_F(RelayWindowTest, ClosingFromTheControlTabStopsTheWorkerBeforeSaving)
 {
     setSimImage(sampleImage());

@@ -236,6 +236,8 @@ void ConfigImageWindow::beforeControlShown()
     switch (Dialogs::question(message("Save settings?"), kVaskor, true)) {
     case Answer::Yes:
         SaveConfig();
+        if (config_.exitAfterSaveOnControl)
+            core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
         break;
     case Answer::No:
         core().EditedConfigImage = core().ConfigImage;

@@ -25,6 +25,9 @@ struct ConfigImageSpec {
     QStringList instructions;  // own instructions, then the box instructions
     int ownCount = 3;
     QString boxEditor;         // instance name of the window's box editor
+    // Yes to the question when the Control tab is shown saves and then takes
+    // the node out of programming mode at once, before the tab does so too.
+    bool exitAfterSaveOnControl = false;
 };
 
 class ConfigImageWindow : public FirmwareWindow, public BoxStore {

@@ -252,7 +252,11 @@ void FirmwareWindow::startStatusThread()
     const int polls = c->settings().ResponseTimeout * 10;
     const StatusCycle cycle = statusCycle();
     TFormHealth* health = healthWindow();  // lives for the whole run
-    QPointer<FirmwareWindow> self(this);
+    // The worker never reads the window: results are posted to it, and the
+    // window outlives the worker (it is stopped and waited for before the
+    // window goes away). Posted work still queued when the window is
+    // destroyed is dropped by Qt with it.
+    FirmwareWindow* const self = this;
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
             c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
@@ -275,8 +279,8 @@ void FirmwareWindow::startStatusThread()
                             health->DecodeHealthAnswer();
                     }
                 }
-                if (work && self)
-                    QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
+                if (work)
+                    QMetaObject::invokeMethod(self, std::move(work), Qt::QueuedConnection);
             }
         }
     });

@@ -7,7 +7,7 @@ TForm_3000_1_0_2_10::TForm_3000_1_0_2_10(TFormMain& main)
                                 QStringLiteral("MULX 1.0.2.x"), QStringLiteral("Monostable Relay"),
                                 QStringLiteral("2 channel 250V/5A")},
                                QStringLiteral("Form_3000_1_0_2_10_Box"),
-                               2, 1280, false})
+                               2, 1280, false, true})
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_10"));
     // The on pictures keep the names of the six-relay windows: Image7, Image8.

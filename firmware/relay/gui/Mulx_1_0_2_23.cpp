@@ -9,7 +9,7 @@ TForm_3000_1_0_2_23::TForm_3000_1_0_2_23(TFormMain& main)
                                 QStringLiteral("MULX 1.0.2.x"), QStringLiteral("Bistable Relay"),
                                 QStringLiteral("6 channel 250V/5A")},
                                QStringLiteral("Form_3000_1_0_2_23_Box"),
-                               6, 1024, false})
+                               6, 1024, false, true})
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_23"));
     // The box list's group is GroupBox5 here; GroupBox4 is the polarity.

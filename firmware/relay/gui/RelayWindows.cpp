@@ -31,6 +31,7 @@ ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
     c.ownCount = int(kRelayInstructions.size());
     c.boxEditor = spec.boxEditor;
     c.eraseTo = spec.eraseTo;
+    c.exitAfterSaveOnControl = spec.exitAfterSaveOnControl;
     return c;
 }
 
@@ -191,14 +192,17 @@ StatusCycle RelayConfigWindow::statusCycle()
     const QStringList instructions = listTexts(ListBox1);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
+    const bool ownHealth = ownHealth_;
     StatusCycle cycle;
-    cycle.healthToWindow = !ownHealth_;
+    cycle.healthToWindow = !ownHealth;
+    // Runs on the worker: it reads only the copies above; what it answers
+    // runs on the user-interface thread.
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord, kMaxChannels))
             return [this, r = *r] { showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, r); };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
-        if (!ownHealth_)
+        if (!ownHealth)
             return {};
         if (const auto h = relay::decodeRelayHealth(f, tn, tg))
             return [this, h = *h] {

@@ -23,6 +23,7 @@ struct RelayWindowSpec {
     int channels = 6;
     int eraseTo = 1280;     // end of the box table's range that Erase clears
     bool ownHealth = true;  // health answers shown by the window itself
+    bool exitAfterSaveOnControl = false;  // see ConfigImageSpec
 };
 
 class RelayConfigWindow : public ConfigImageWindow {
