@@ -4,6 +4,8 @@
 // firmware window tests.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/Language.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
@@ -110,6 +113,7 @@ protected:
 
     void TearDown() override
     {
+        setLanguageFile(QStringLiteral("Default"));
         if (window && window->isVisible()) {
             Dialogs::pushAnswer(Answer::No);
             window->close();
@@ -120,6 +124,17 @@ protected:
     }
 
     Core& core() { return main->core(); }
+    // A language file of the given sections, in use until the test ends.
+    void useLanguage(const QByteArray& sections)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Lang"));
+        QFile f(dir.filePath(QStringLiteral("Lang/Test.lng")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[File]\r\nLanguage=Test\r\n" + sections);
+        f.close();
+        setLanguageFolder(dir.filePath(QStringLiteral("Lang")));
+        setLanguageFile(QStringLiteral("Test.lng"));
+    }
     ConfigBytes simImage()
     {
         ConfigBytes out{};

@@ -532,22 +532,14 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
 
 TEST_F(Relay23BoxTest, ButtonsAreTranslatedInTheirOwnSection)
 {
-    QDir(dir.path()).mkpath(QStringLiteral("Lang"));
-    QFile f(dir.filePath(QStringLiteral("Lang/Test.lng")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[File]\r\nLanguage=Test\r\n"
-            "[MULX 1.0.2.x]\r\nCancel=Wrong\r\nSet instruction=Rozkaz\r\nwith delay=z opoznieniem\r\n"
-            "[MULX 1.0.2.2x]\r\nCancel=Anuluj\r\nCatch=Lap\r\nSet instruction=Wrong\r\n");
-    f.close();
-    setLanguageFolder(dir.filePath(QStringLiteral("Lang")));
-    setLanguageFile(QStringLiteral("Test.lng"));
+    useLanguage("[MULX 1.0.2.x]\r\nCancel=Wrong\r\nSet instruction=Rozkaz\r\nwith delay=z opoznieniem\r\n"
+                "[MULX 1.0.2.2x]\r\nCancel=Anuluj\r\nCatch=Lap\r\nSet instruction=Wrong\r\n");
     openAndRead(sampleImage());
     edit(0);
     EXPECT_EQ(editor->BitBtn4->text(), QStringLiteral("Anuluj"));
     EXPECT_EQ(editor->BitBtn2->text(), QStringLiteral("Lap"));
     EXPECT_EQ(editor->Panel1->text(), QStringLiteral(" Rozkaz"));
     EXPECT_EQ(part->Label5->text(), QStringLiteral("z opoznieniem"));
-    setLanguageFile(QStringLiteral("Default"));
 }
 
 TEST_F(Relay10Test, BoxEditorHasTwoChannelsAndTheBoxPanel)

@@ -589,6 +589,28 @@ TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxe
     EXPECT_EQ(cell(3, 2), QStringLiteral("1min 5s"));
 }
 
+TEST_F(Relay22WindowTest, BoxEditorTextsAreTranslatedInItsOwnSection)
+{
+    useLanguage("[MULX 1.0.2.x]\r\nCatch=Wrong\r\nwhen node=Wrong\r\nSet condition=Wrong\r\nany in group=Wrong\r\n"
+                "[MULX 1.0.2.22]\r\nCatch=Lap\r\nwhen node=gdy wezel\r\nSet condition=Warunek\r\n"
+                "any in group=dowolny\r\nwith delay=z opoznieniem\r\n");
+    setSimImage(sampleImage());
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
+    ASSERT_TRUE(editor);
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->BitBtn2->text(), QStringLiteral("Lap"));
+    EXPECT_EQ(editor->Label2->text(), QStringLiteral("gdy wezel"));
+    EXPECT_EQ(editor->Panel2->text(), QStringLiteral(" Warunek"));
+    EXPECT_EQ(editor->ComboBox4->itemText(0), QStringLiteral("dowolny"));
+    EXPECT_EQ(editor->relayPart().Label5->text(), QStringLiteral("z opoznieniem"));
+    editor->BitBtn4->click();
+}
+
 TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 {
     open();

@@ -270,10 +270,12 @@ void BoxEditor::BitBtn2Click()
     Core* c = &main_.core();
     const status::CatchVariant variant = style_.catchVariant;
     const QString section = section_;
-    QPointer<BoxEditor> self(this);
+    // The worker never reads the editor: it posts to it, and the editor
+    // stops and waits for the worker before it goes away (posted work still
+    // queued then is dropped with it).
+    BoxEditor* const self = this;
     const auto post = [self](std::function<void()> fn) {
-        if (self)
-            QMetaObject::invokeMethod(self.data(), std::move(fn), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(self, std::move(fn), Qt::QueuedConnection);
     };
     catch_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         const QString waiting = Translate(section, QStringLiteral(" Waiting for a message on the network..."));

@@ -257,9 +257,10 @@ TForm_3000_1_0_2_22::TForm_3000_1_0_2_22(TFormMain& main)
 
 // --- box editors ------------------------------------------------------------------
 
-RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels, MaskDelayPart::Style style)
+RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels, MaskDelayPart::Style style,
+                               const QString& section)
     : BoxEditor(
-          main, kSection,
+          main, section,
           [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
           std::make_unique<MaskDelayPart>(channels, style))
 {
@@ -289,7 +290,9 @@ TForm_3000_1_0_2_11_Box::TForm_3000_1_0_2_11_Box(TFormMain& main)
 }
 
 TForm_3000_1_0_2_22_Box::TForm_3000_1_0_2_22_Box(TFormMain& main)
-    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_22"), 6, MaskDelayPart::Style::SharedList)
+    // Its texts have a section of their own.
+    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_22"), 6, MaskDelayPart::Style::SharedList,
+                     QStringLiteral("MULX 1.0.2.22"))
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_22_Box"));
 }

@@ -99,7 +99,8 @@ class RelayBoxEditor : public BoxEditor {
     Q_OBJECT
 public:
     RelayBoxEditor(TFormMain& main, const QString& owner, int channels,
-                   MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel);
+                   MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel,
+                   const QString& section = QStringLiteral("MULX 1.0.2.x"));
     MaskDelayPart& relayPart();
 };
 
