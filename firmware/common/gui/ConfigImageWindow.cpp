@@ -14,41 +14,15 @@ namespace vaskor {
 namespace {
 constexpr int kNotes = 1280;
 
-QString message(const char* text)
+BoxTableSpec tableOf(const ConfigImageSpec& c)
 {
-    return Translate(QStringLiteral("Message"), QString::fromLatin1(text));
+    return {c.shownBoxes, 128, c.instructions, c.ownCount, c.boxEditor};
 }
-
-const QString kVaskor = QStringLiteral("VASKOR");
 }  // namespace
 
 ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config)
-    : FirmwareWindow(main, spec), config_(config)
+    : BoxImageWindow(main, spec, tableOf(config), box::kConfigImageLayout), config_(config)
 {
-    GroupBox4 = new QGroupBox(TabSheet4);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    ListView1 = boxlist::make(GroupBox4, config_.shownBoxes);
-    BitBtn3 = new QPushButton(QStringLiteral("Read"), GroupBox4);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn4 = new QPushButton(QStringLiteral("Erase"), GroupBox4);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn5 = new QPushButton(QStringLiteral("Save"), GroupBox4);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    BitBtn5->setToolTip(QStringLiteral("Zapisz ustawienia"));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    auto* listRow = new QHBoxLayout(GroupBox4);
-    listRow->addWidget(ListView1, 1);
-    listRow->addLayout(buttons);
-    auto* page = new QVBoxLayout(TabSheet4);
-    page->addWidget(GroupBox4, 1);
-    settingsArea = new QVBoxLayout;
-    page->addLayout(settingsArea);
-
     Memo1 = new QPlainTextEdit(TabSheet1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -59,23 +33,9 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
     notes->addWidget(Memo1, 1);
     notes->addWidget(Label10);
 
-    const auto list = [this](const char* name, const QStringList& items) {
-        auto* l = new QListWidget(TabSheet3);
-        l->setObjectName(QString::fromLatin1(name));
-        l->addItems(items);
-        return l;
-    };
-    ListBox3 = list("ListBox3", box::delayTexts());
-    ListBox4 = list("ListBox4", config_.instructions);
-    ListBox5 = list("ListBox5", box::numberList(1, 128));
-    ListBox6 = list("ListBox6", box::numberList(0, 127, QStringLiteral("+ ")));
-    for (QListWidget* l : {ListBox4, ListBox5, ListBox6})
-        l->hide();
-
     connect(BitBtn3, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn5Click);
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &ConfigImageWindow::ListView1DblClick);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &ConfigImageWindow::Memo1Change);
 }
 
@@ -83,46 +43,24 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
 
 void ConfigImageWindow::resetBeforeControl()
 {
-    core().ConfigImage.fill(0);
-    imageRead_ = false;
+    forgetImage();
 }
 
 void ConfigImageWindow::resetAfterControl()
 {
-    setReadState(false);
+    takeReadImage(false);
     boxlist::reset(ListView1);
     resetSettings();
 }
 
-void ConfigImageWindow::translateMember()
+void ConfigImageWindow::readStateChanged(bool read)
 {
-    translateItems(section(), ListBox4);
-    translateHeader(section(), ListView1);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, BitBtn5})
-        translateInPlace(section(), w);
-}
-
-void ConfigImageWindow::setReadState(bool read)
-{
-    ListView1->setEnabled(read);
-    BitBtn4->setEnabled(read);
-    BitBtn5->setEnabled(read);
     if (pageIndex(TabSheet1) >= 0)
         PageControl1->setTabVisible(pageIndex(TabSheet1), read);
     Memo1->setEnabled(read);
-    enableSettings(read);
 }
 
 // --- the image -------------------------------------------------------------
-
-box::Listing ConfigImageWindow::listing() const
-{
-    box::Listing l;
-    l.instructions = listTexts(ListBox4);
-    l.ownCount = config_.ownCount;
-    l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
-    return l;
-}
 
 bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
 {
@@ -142,7 +80,7 @@ bool ConfigImageWindow::ConfigChanged() const
 {
     // Nothing read, nothing changed: an image that is really all zero is
     // still an image.
-    if (!imageRead_)
+    if (!imageRead())
         return false;
     return boxlist::marksDiffer(ListView1, core().ConfigImage.data(), box::kConfigImageLayout) ||
            core().EditedConfigImage != core().ConfigImage;
@@ -156,30 +94,20 @@ bool ConfigImageWindow::SaveConfig()
         return false;
     c.ConfigImage = c.EditedConfigImage;
     ShowConfig(c.ConfigImage, true);
-    Dialogs::message(message("Configuration has been saved."));
+    Dialogs::message(messageText("Configuration has been saved."));
     return true;
 }
 
 void ConfigImageWindow::BitBtn5Click()
 {
-    if (imageRead_)
+    if (imageRead())
         SaveConfig();
-}
-
-void ConfigImageWindow::takeReadImage(bool read)
-{
-    imageRead_ = read;
-    if (!read)
-        core().ConfigImage.fill(0);
-    // After a failed or refused Read nothing can be saved, erased or edited
-    // until the next good one.
-    setReadState(read);
 }
 
 void ConfigImageWindow::BitBtn3Click()
 {
     if (ConfigChanged()) {
-        if (Dialogs::question(message("Configuration has been changed. Save settings?"), kVaskor) == Answer::Yes) {
+        if (Dialogs::question(messageText("Configuration has been changed. Save settings?"), vaskorCaption()) == Answer::Yes) {
             SaveConfig();
             return;
         }
@@ -191,21 +119,21 @@ void ConfigImageWindow::BitBtn3Click()
     }
     if (!ShowConfig(c.ConfigImage, true)) {
         takeReadImage(false);
-        if (Dialogs::question(message("Current configuration is not compatible with this firmware. Do you want to erase config?"),
+        if (Dialogs::question(messageText("Current configuration is not compatible with this firmware. Do you want to erase config?"),
                               QString()) != Answer::No)
             c.EraseNodeConfigRange(40, kConfigSize, true);
         return;
     }
     takeReadImage(true);
-    Dialogs::message(message("Configuration has been read."));
+    Dialogs::message(messageText("Configuration has been read."));
     c.EditedConfigImage = c.ConfigImage;
 }
 
 void ConfigImageWindow::BitBtn4Click()
 {
-    if (!imageRead_)
+    if (!imageRead())
         return;
-    if (Dialogs::question(message("Erase all data in boxes?"), QString()) != Answer::Yes)
+    if (Dialogs::question(messageText("Erase all data in boxes?"), QString()) != Answer::Yes)
         return;
     Core& c = core();
     Host& host = c.host();
@@ -221,7 +149,7 @@ void ConfigImageWindow::BitBtn4Click()
         std::fill(c.ConfigImage.begin() + config_.eraseFrom, c.ConfigImage.begin() + config_.eraseTo, Byte(0xFF));
         std::fill(c.EditedConfigImage.begin() + config_.eraseFrom, c.EditedConfigImage.begin() + config_.eraseTo,
                   Byte(0xFF));
-        Dialogs::message(message("Data in boxes have been erased."));
+        Dialogs::message(messageText("Data in boxes have been erased."));
     }
     ShowConfig(c.EditedConfigImage, true);
     host.progressClose();
@@ -233,7 +161,7 @@ void ConfigImageWindow::beforeControlShown()
 {
     if (!ConfigChanged())
         return;
-    switch (Dialogs::question(message("Save settings?"), kVaskor, true)) {
+    switch (Dialogs::question(messageText("Save settings?"), vaskorCaption(), true)) {
     case Answer::Yes:
         SaveConfig();
         if (config_.exitAfterSaveOnControl)
@@ -252,7 +180,7 @@ bool ConfigImageWindow::closeQuery()
 {
     if (!ConfigChanged())
         return true;
-    switch (Dialogs::question(message("Save settings?"), kVaskor, true)) {
+    switch (Dialogs::question(messageText("Save settings?"), vaskorCaption(), true)) {
     case Answer::Yes:
         return SaveConfig();
     case Answer::No:
@@ -286,56 +214,6 @@ void ConfigImageWindow::Memo1Change()
     std::copy(area.begin(), area.end(), core().EditedConfigImage.begin() + kNotes);
     Label10->setText(Translate(section(), QStringLiteral("Remaining chars")) + QStringLiteral(": ") +
                      QString::number(notes::kAreaSize - notes::storedLength(text)));
-}
-
-// --- the box editor's store ---------------------------------------------------
-
-void ConfigImageWindow::ListView1DblClick()
-{
-    if (!imageRead_ || selectedBox() < 0)
-        return;
-    if (auto* editor = qobject_cast<QDialog*>(mainWindow().registry().find(config_.boxEditor)))
-        Dialogs::showModal(editor);
-}
-
-int ConfigImageWindow::selectedBox() const
-{
-    return boxlist::selectedRow(ListView1);
-}
-
-BoxLists ConfigImageWindow::boxLists() const
-{
-    return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), config_.ownCount};
-}
-
-bool ConfigImageWindow::boxMark(int k) const
-{
-    return k >= 0 && k < config_.shownBoxes && ListView1->topLevelItem(k)->checkState(0) == Qt::Checked;
-}
-
-bool ConfigImageWindow::loadBox(int k, box::Entry& e, Byte& flags)
-{
-    if (k < 0 || k >= config_.shownBoxes)
-        return false;
-    e = box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, k);
-    flags = box::compareFlags(core().EditedConfigImage.data(), box::kConfigImageLayout, k);
-    return true;
-}
-
-bool ConfigImageWindow::boxShowable(const box::Entry& e) const
-{
-    return box::rowTexts(listing(), e, 0).has_value();
-}
-
-bool ConfigImageWindow::storeBox(int k, const box::Entry& e, Byte flags, bool mark)
-{
-    if (k < 0 || k >= config_.shownBoxes || !boxShowable(e))
-        return false;
-    boxlist::setMark(ListView1, k, mark);
-    box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, k, e);
-    box::setCompareFlags(core().EditedConfigImage.data(), box::kConfigImageLayout, k, flags);
-    ShowConfig(core().EditedConfigImage, false);
-    return true;
 }
 
 }  // namespace vaskor

@@ -1,0 +1,98 @@
+#pragma once
+// What the Configure tabs over a program-wide image share: the box list with
+// its check marks and the buttons Read, Erase and Save, the hidden lists of
+// the Control tab that the box list and the box editor read, the explicit
+// "image read" state, and the box editor's store over the edited image. The
+// image itself (which one, how it is read, saved and erased) is the
+// variant's.
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "firmware/common/BoxRecords.h"
+#include "firmware/common/gui/BoxEditor.h"
+#include "firmware/common/gui/FirmwareWindow.h"
+
+namespace vaskor {
+
+// The box table a Configure tab shows.
+struct BoxTableSpec {
+    int shownBoxes = 96;       // rows of the box list
+    int boxNumbers = 128;      // boxes a box instruction can name
+    QStringList instructions;  // own instructions, then the box instructions
+    int ownCount = 3;
+    QString boxEditor;         // instance name of the window's box editor
+};
+
+// A text of the section "Message", translated.
+QString messageText(const char* text);
+// The caption of the unsaved-changes questions.
+QString vaskorCaption();
+
+class BoxImageWindow : public FirmwareWindow, public BoxStore {
+    Q_OBJECT
+public:
+    BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
+                   const box::Layout& layout);
+
+    QGroupBox* GroupBox4;
+    QTreeWidget* ListView1;
+    QPushButton* BitBtn3;  // Read
+    QPushButton* BitBtn4;  // Erase
+    QPushButton* BitBtn5;  // Save
+    QVBoxLayout* settingsArea;  // where the member puts its settings group
+    // Lists of the Control tab: the delay list and the hidden lists of all
+    // instructions, box numbers and further boxes.
+    QListWidget* ListBox3;
+    QListWidget* ListBox4;
+    QListWidget* ListBox5;
+    QListWidget* ListBox6;
+
+    bool imageRead() const { return imageRead_; }
+
+    // --- BoxStore over the edited image
+    int selectedBox() const override;
+    BoxLists boxLists() const override;
+    bool loadBox(int k, box::Entry& e, Byte& compareFlags) override;
+    bool boxShowable(const box::Entry& e) const override;
+    bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) override;
+    bool boxMark(int k) const override;
+
+public slots:
+    void ListView1DblClick();
+
+protected:
+    // --- the member's settings controls
+    virtual void enableSettings(bool) {}
+    virtual void resetSettings() {}
+    // The own instructions' cell texts of the box list.
+    virtual box::Listing listing() const;
+    // The texts of an own instruction's first parameter, when a list.
+    virtual QStringList ownParameters() const { return {}; }
+
+    // --- the variant's image
+    virtual Byte* editedBytes() = 0;
+    virtual void clearImage() = 0;
+    // The edited image shown again after the box editor's OK.
+    virtual void showEdited() = 0;
+    // Read state changed: the variant's controls follow (after the box list,
+    // Erase, Save and the settings).
+    virtual void readStateChanged(bool) {}
+
+    void translateMember() override;
+    // Read or not: after a failed or refused Read nothing can be saved,
+    // erased or edited until the next good one; the image is cleared.
+    void takeReadImage(bool read);
+    // The image read state dropped at a showing, before the Control tab.
+    void forgetImage();
+
+    const BoxTableSpec table_;
+    const box::Layout layout_;
+
+private:
+    bool imageRead_ = false;
+};
+
+}  // namespace vaskor
