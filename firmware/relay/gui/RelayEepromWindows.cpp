@@ -121,26 +121,18 @@ box::Listing RelayEepromWindow::listing() const
 
 bool RelayEepromWindow::showSettings(const EepromBytes& image)
 {
-    for (int n = 0; n < powerUp.size(); ++n) {
-        const QSignalBlocker b(powerUp[n]);
-        powerUp[n]->setCurrentIndex(relay::powerUpChoice(image[kPowerUpOn], image[kPowerUpLast], n + 1));
-    }
+    showPowerUp(powerUp, image[kPowerUpOn], image[kPowerUpLast]);
     return true;
 }
 
 void RelayEepromWindow::enableSettings(bool on)
 {
-    for (QComboBox* c : powerUp)
-        c->setEnabled(on);
+    enablePowerUp(powerUp, on);
 }
 
 void RelayEepromWindow::resetSettings()
 {
-    for (QComboBox* c : powerUp) {
-        const QSignalBlocker b(c);
-        c->setCurrentIndex(-1);
-        c->setEnabled(false);
-    }
+    resetPowerUp(powerUp);
 }
 
 void RelayEepromWindow::PowerUpChange(int n)
@@ -148,9 +140,8 @@ void RelayEepromWindow::PowerUpChange(int n)
     if (!imageRead())
         return;
     EepromBytes& img = edited();
-    relay::setPowerUpChoice(img[kPowerUpOn], img[kPowerUpLast], n, powerUp[n - 1]->currentIndex());
+    takePowerUp(powerUp, n, img[kPowerUpOn], img[kPowerUpLast]);
 }
-
 
 void RelayEepromWindow::BitBtn2Click()
 {

@@ -80,4 +80,32 @@ QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels, const std::functi
     return boxes;
 }
 
+void showPowerUp(const QList<QComboBox*>& lists, Byte onBits, Byte lastBits)
+{
+    for (int n = 0; n < lists.size(); ++n) {
+        const QSignalBlocker b(lists[n]);
+        lists[n]->setCurrentIndex(relay::powerUpChoice(onBits, lastBits, n + 1));
+    }
+}
+
+void enablePowerUp(const QList<QComboBox*>& lists, bool on)
+{
+    for (QComboBox* c : lists)
+        c->setEnabled(on);
+}
+
+void resetPowerUp(const QList<QComboBox*>& lists)
+{
+    for (QComboBox* c : lists) {
+        const QSignalBlocker b(c);
+        c->setCurrentIndex(-1);
+        c->setEnabled(false);
+    }
+}
+
+void takePowerUp(const QList<QComboBox*>& lists, int n, Byte& onBits, Byte& lastBits)
+{
+    relay::setPowerUpChoice(onBits, lastBits, n, lists[n - 1]->currentIndex());
+}
+
 }  // namespace vaskor

@@ -33,5 +33,13 @@ void showRelayReport(const RelayStatusWidgets& w, const relay::RelayReport& r);
 
 // The power-up lists ComboBox1.. under StaticText7.., "OFF", "ON", "Last state".
 QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels, const std::function<void(int)>& changed);
+// The lists from the power-up bytes (on bits, last-state bits), without
+// their change handlers running.
+void showPowerUp(const QList<QComboBox*>& lists, Byte onBits, Byte lastBits);
+void enablePowerUp(const QList<QComboBox*>& lists, bool on);
+// Disabled and without a selection.
+void resetPowerUp(const QList<QComboBox*>& lists);
+// The choice of channel n (1..) into the power-up bytes.
+void takePowerUp(const QList<QComboBox*>& lists, int n, Byte& onBits, Byte& lastBits);
 
 }  // namespace vaskor

@@ -136,26 +136,18 @@ box::Listing RelayConfigWindow::listing() const
 
 bool RelayConfigWindow::showSettings(const ConfigBytes& image)
 {
-    for (int n = 0; n < powerUp.size(); ++n) {
-        const QSignalBlocker b(powerUp[n]);
-        powerUp[n]->setCurrentIndex(relay::powerUpChoice(image[kPowerUpOn], image[kPowerUpLast], n + 1));
-    }
+    showPowerUp(powerUp, image[kPowerUpOn], image[kPowerUpLast]);
     return true;
 }
 
 void RelayConfigWindow::enableSettings(bool on)
 {
-    for (QComboBox* c : powerUp)
-        c->setEnabled(on);
+    enablePowerUp(powerUp, on);
 }
 
 void RelayConfigWindow::resetSettings()
 {
-    for (QComboBox* c : powerUp) {
-        const QSignalBlocker b(c);
-        c->setCurrentIndex(-1);
-        c->setEnabled(false);
-    }
+    resetPowerUp(powerUp);
 }
 
 void RelayConfigWindow::PowerUpChange(int n)
@@ -163,7 +155,7 @@ void RelayConfigWindow::PowerUpChange(int n)
     if (!imageRead())
         return;
     ConfigBytes& img = edited();
-    relay::setPowerUpChoice(img[kPowerUpOn], img[kPowerUpLast], n, powerUp[n - 1]->currentIndex());
+    takePowerUp(powerUp, n, img[kPowerUpOn], img[kPowerUpLast]);
 }
 
 // --- direct control ------------------------------------------------------------
