@@ -13,17 +13,10 @@ using namespace vaskor::test;
 
 namespace {
 
-class RelayDirectWindowTest : public FirmwareWindowFixture {
+class RelayDirectWindowTest : public WindowFixture<RelayDirectWindow> {
 protected:
-    RelayDirectWindow* w = nullptr;
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_1"); }
     Byte appVersion() const override { return 1; }
-    void SetUp() override
-    {
-        FirmwareWindowFixture::SetUp();
-        w = qobject_cast<RelayDirectWindow*>(window);
-        ASSERT_TRUE(w);
-    }
     void setBox(int k, const box::Entry& b)
     {
         sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { std::copy(b.begin(), b.end(), n.eeprom.begin() + 0x40 + 8 * k); });

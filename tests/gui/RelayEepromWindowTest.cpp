@@ -13,17 +13,10 @@ using namespace vaskor::test;
 
 namespace {
 
-class RelayEepromWindowTest : public FirmwareWindowFixture {
+class RelayEepromWindowTest : public WindowFixture<RelayEepromWindow> {
 protected:
-    RelayEepromWindow* w = nullptr;
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_21"); }
     Byte appVersion() const override { return 21; }
-    void SetUp() override
-    {
-        FirmwareWindowFixture::SetUp();
-        w = qobject_cast<RelayEepromWindow*>(window);
-        ASSERT_TRUE(w);
-    }
     EepromBytes sample()
     {
         EepromBytes e;

@@ -211,4 +211,16 @@ protected:
     }
 };
 
+// The fixture with the window as its own class.
+template <class Window> class WindowFixture : public FirmwareWindowFixture {
+protected:
+    Window* w = nullptr;
+    void SetUp() override
+    {
+        FirmwareWindowFixture::SetUp();
+        w = qobject_cast<Window*>(window);
+        ASSERT_TRUE(w);
+    }
+};
+
 }  // namespace vaskor::test

@@ -23,16 +23,16 @@ using test::kGroup;
 using test::kNode;
 
 // The fixture for a window class of its own.
-template <class Window> class RelayNodeWindowTest : public test::FirmwareWindowFixture {
+template <class Window> class RelayNodeWindowTest : public test::WindowFixture<Window> {
 protected:
-    Window* w = nullptr;
-
-    void SetUp() override
-    {
-        test::FirmwareWindowFixture::SetUp();
-        w = qobject_cast<Window*>(window);
-        ASSERT_TRUE(w);
-    }
+    using test::WindowFixture<Window>::w;
+    using test::FirmwareWindowFixture::sim;
+    using test::FirmwareWindowFixture::core;
+    using test::FirmwareWindowFixture::setSimImage;
+    using test::FirmwareWindowFixture::simImage;
+    using test::FirmwareWindowFixture::open;
+    using test::FirmwareWindowFixture::configure;
+    using test::FirmwareWindowFixture::cell;
 
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
@@ -59,17 +59,6 @@ protected:
         return img;
     }
 
-    void open()
-    {
-        Dialogs::showModal(w);
-        ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(w->statusRunning());
-    }
-    void configure()
-    {
-        w->PageControl1->setCurrentIndex(1);
-        ASSERT_FALSE(w->statusRunning());
-    }
     void openAndRead(const ConfigBytes& img)
     {
         setSimImage(img);
@@ -79,7 +68,6 @@ protected:
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     QWidget* child(const char* name) { return w->template findChild<QWidget*>(QString::fromLatin1(name)); }
-    QString cell(int row, int col) { return w->ListView1->topLevelItem(row)->text(col); }
     void choose(QComboBox* c, int i)
     {
         c->setCurrentIndex(i);

@@ -31,17 +31,10 @@ std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
     return out;
 }
 
-class RelayWindowTest : public test::FirmwareWindowFixture {
+class RelayWindowTest : public test::WindowFixture<RelayConfigWindow> {
 protected:
-    RelayConfigWindow* w = nullptr;
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_3"); }
     Byte appVersion() const override { return 3; }
-    void SetUp() override
-    {
-        FirmwareWindowFixture::SetUp();
-        w = qobject_cast<RelayConfigWindow*>(window);
-        ASSERT_TRUE(w);
-    }
     // An image with a few boxes, power-up values and notes.
     ConfigBytes sampleImage()
     {
