@@ -13,15 +13,10 @@ namespace vaskor {
 
 namespace {
 constexpr int kNotes = 1280;
-
-BoxTableSpec tableOf(const ConfigImageSpec& c)
-{
-    return {c.shownBoxes, 128, c.instructions, c.ownCount, c.boxEditor};
-}
 }  // namespace
 
 ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config)
-    : BoxImageWindow(main, spec, tableOf(config), box::kConfigImageLayout), config_(config)
+    : BoxImageWindow(main, spec, config, box::kConfigImageLayout), config_(config)
 {
     Memo1 = new QPlainTextEdit(TabSheet1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -157,6 +152,12 @@ void ConfigImageWindow::BitBtn4Click()
 
 // --- questions ---------------------------------------------------------------
 
+void ConfigImageWindow::dropEdits()
+{
+    core().EditedConfigImage = core().ConfigImage;
+    ShowConfig(core().ConfigImage, true);
+}
+
 void ConfigImageWindow::beforeControlShown()
 {
     if (!ConfigChanged())
@@ -168,8 +169,7 @@ void ConfigImageWindow::beforeControlShown()
             core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
         break;
     case Answer::No:
-        core().EditedConfigImage = core().ConfigImage;
-        ShowConfig(core().ConfigImage, true);
+        dropEdits();
         break;
     default:
         break;
@@ -184,8 +184,7 @@ bool ConfigImageWindow::closeQuery()
     case Answer::Yes:
         return SaveConfig();
     case Answer::No:
-        core().EditedConfigImage = core().ConfigImage;
-        ShowConfig(core().ConfigImage, true);
+        dropEdits();
         return true;
     default:
         return false;

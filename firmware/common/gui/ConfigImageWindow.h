@@ -11,14 +11,11 @@
 
 namespace vaskor {
 
-// What a configuration-image window shows of the image.
-struct ConfigImageSpec {
-    int shownBoxes = 96;
+// What a configuration-image window shows of the image, and how it erases
+// and saves.
+struct ConfigImageSpec : BoxTableSpec {
     int eraseFrom = 256;  // the box table's range that Erase clears
     int eraseTo = 1280;
-    QStringList instructions;  // own instructions, then the box instructions
-    int ownCount = 3;
-    QString boxEditor;         // instance name of the window's box editor
     // Yes to the question when the Control tab is shown saves and then takes
     // the node out of programming mode at once, before the tab does so too.
     bool exitAfterSaveOnControl = false;
@@ -62,6 +59,8 @@ protected:
     const ConfigImageSpec config_;
 
 private:
+    // The image as read comes back; the edits are lost.
+    void dropEdits();
     bool loadingNotes_ = false;
     QString lastNotes_;
 };

@@ -11,15 +11,10 @@ namespace vaskor {
 
 namespace {
 constexpr int kBoxTable = 64;
-
-BoxTableSpec tableOf(const EepromImageSpec& e)
-{
-    return {e.boxes, e.boxes, e.instructions, e.ownCount, e.boxEditor};
-}
 }  // namespace
 
 EepromImageWindow::EepromImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom)
-    : BoxImageWindow(main, spec, tableOf(eeprom), box::kEepromImageLayout), eeprom_(eeprom)
+    : BoxImageWindow(main, spec, eeprom, box::kEepromImageLayout), eeprom_(eeprom)
 {
     connect(BitBtn3, &QPushButton::clicked, this, &EepromImageWindow::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &EepromImageWindow::BitBtn4Click);

@@ -10,11 +10,9 @@
 
 namespace vaskor {
 
-struct EepromImageSpec {
-    int boxes = 24;
-    QStringList instructions;  // own instructions, then the box instructions
-    int ownCount = 3;
-    QString boxEditor;         // instance name of the window's box editor
+// The EEPROM image holds 24 boxes.
+struct EepromImageSpec : BoxTableSpec {
+    EepromImageSpec() { shownBoxes = boxNumbers = 24; }
     // An image the lists cannot show leads to the offer to erase it.
     bool offerErase = true;
 };
