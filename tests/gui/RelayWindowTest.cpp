@@ -392,6 +392,22 @@ TEST_F(RelayWindowTest, StatusAndUptimeComeFromTheNodesMessages)
     EXPECT_TRUE(w->onPictures[2]->isHidden());
 }
 
+TEST_F(RelayWindowTest, TheFirstShowingReportsInTheTranslatedTexts)
+{
+    // The worker starts before the window is translated; what it shows is
+    // still in the translated texts.
+    useLanguage("[MULX 1.0.2.x]\r\nTurn on =Wlacz\r\nin=za\r\nUptime=Czas pracy\r\n");
+    open();
+    EXPECT_EQ(w->ListBox1->item(1)->text(), QStringLiteral("Wlacz"));
+    w->ListBox1->setCurrentRow(1);
+    w->channelChecks[2]->setChecked(true);
+    w->ListBox3->setCurrentRow(60);
+    w->BitBtn2->click();
+    EXPECT_TRUE(waitUntil([&] { return w->channelTexts[2]->text() == QStringLiteral("Wlacz  K3 za 1min"); }))
+        << w->channelTexts[2]->text().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Czas pracy: 1d")); }));
+}
+
 TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
 {
     setSimImage(sampleImage());
