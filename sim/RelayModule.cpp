@@ -53,6 +53,18 @@ int delayMs(Byte c)
     return s * 1000;
 }
 
+// The delay code a waiting instruction reports: the shortest delay that is
+// not less than what remains, so it counts down with the time.
+Byte remainingCode(int remainingMs)
+{
+    if (remainingMs <= 0)
+        return 0;
+    for (int c = 1; c < 256; ++c)
+        if (delayMs(Byte(c)) >= remainingMs)
+            return Byte(c);
+    return 0xFF;
+}
+
 struct Pending {
     Byte instr = 0xFF;
     Byte mask = 0;
@@ -85,7 +97,7 @@ Frame relayMessage(const SimNode& n, const RelayState& s, int channel, bool answ
 {
     const Pending& p = s.pending[channel - 1];
     Data8 d = {0xFF, 0xFF, Byte(channel), Byte((s.on >> (channel - 1)) & 1 ? 0xFF : 0x00), 0x00, p.instr,
-               p.instr == 0xFF ? Byte(0) : p.mask, p.instr == 0xFF ? Byte(0) : p.delay};
+               p.instr == 0xFF ? Byte(0) : p.mask, p.instr == 0xFF ? Byte(0) : remainingCode(p.remainingMs)};
     return Frame::make(0x302, answer, Byte(n.node()), Byte(n.group()), d);
 }
 

@@ -72,6 +72,25 @@ TEST(RelayModule, DirectControlIsReportedAndADelayedOneWaits)
     EXPECT_EQ(got[1].d(5), 0xFF);
 }
 
+TEST(RelayModule, AWaitingInstructionReportsTheDelayThatRemains)
+{
+    SimFixture f;
+    f.sim.addNode(SimFixture::relaySpec(3, 1));
+    ASSERT_TRUE(f.connectFast());
+    f.core->SendFrame(directControlFrame(240, 240, 3, 1, 1, 0x02, 10));  // K2 on in 10 s
+    auto got = relayMessages(f, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].d(7), 10);
+    // Some time later the status tells less.
+    relayMessages(f, 1, 1500);
+    f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, 3, 1));
+    got = relayMessages(f, 6);
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(got[1].d(5), 1);
+    EXPECT_LT(got[1].d(7), 10);
+    EXPECT_GT(got[1].d(7), 0);
+}
+
 TEST(RelayModule, SelectorAndCombinedCodes)
 {
     SimFixture f;
