@@ -160,11 +160,19 @@ void FirmwareWindow::FormShow()
 {
     closing_ = false;
     resetBeforeControl();
+    // Translated before the Control tab is shown: its worker copies the
+    // texts it shows when it starts. Translation in place changes nothing
+    // else that the steps between look at.
+    translateFrame();
     // Configure, then Control: the Control tab is shown anew at every showing.
     PageControl1->setCurrentIndex(1);
     PageControl1->setCurrentIndex(0);
     resetAfterControl();
+    fillIdentity();
+}
 
+void FirmwareWindow::translateFrame()
+{
     const QString s = spec_.section;
     PageControl1->setTabText(0, Translate(s, PageControl1->tabText(0)));
     PageControl1->setTabText(1, Translate(s, PageControl1->tabText(1)));
@@ -173,7 +181,6 @@ void FirmwareWindow::FormShow()
     translateMember();
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3})
         translateInPlace(QStringLiteral("NodeSettings"), w);
-    fillIdentity();
 }
 
 void FirmwareWindow::fillIdentity()

@@ -138,6 +138,7 @@ private:
     void startStatusThread();
     void onPageChanged(int index);
     void fillIdentity();
+    void translateFrame();
 
     TFormMain& main_;
     FirmwareWindowSpec spec_;

@@ -181,6 +181,7 @@ StatusCycle RelayConfigWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
     const int channels = channels_;
+    const QStringList instructions = listTexts(ListBox1);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     const bool ownHealth = ownHealth_;
@@ -189,14 +190,8 @@ StatusCycle RelayConfigWindow::statusCycle()
     // Runs on the worker: it reads only the copies above; what it answers
     // runs on the user-interface thread.
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        // The worker may start before the window is translated: the report's
-        // text is made on the user-interface thread from the list as it is.
-        if (relay::decodeRelayMessage(f, tn, tg, channels, {}, inWord, kMaxChannels))
-            return [=, this] {
-                if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, listTexts(ListBox1), inWord,
-                                                             kMaxChannels))
-                    showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, *r);
-            };
+        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord, kMaxChannels))
+            return [this, r = *r] { showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, r); };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
         if (!ownHealth)
