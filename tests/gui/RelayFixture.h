@@ -169,6 +169,24 @@ protected:
         window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
+    void openAndRead(const ConfigBytes& image)
+    {
+        setSimImage(image);
+        open();
+        configure();
+        read();
+    }
+    // Row 1 ticked, then the Control tab chosen and Yes given to the
+    // question: the edit saved.
+    void saveAskedOnControlTab()
+    {
+        window->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        sim.clearReceived();
+        Dialogs::pushAnswer(Answer::Yes);
+        frame()->PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(Dialogs::takeTexts(),
+                  (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    }
     QString cell(int row, int col)
     {
         return window->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(row)->text(col);

@@ -33,6 +33,7 @@ protected:
     using test::FirmwareWindowFixture::open;
     using test::FirmwareWindowFixture::configure;
     using test::FirmwareWindowFixture::cell;
+    using test::FirmwareWindowFixture::openAndRead;
 
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
@@ -59,14 +60,6 @@ protected:
         return img;
     }
 
-    void openAndRead(const ConfigBytes& img)
-    {
-        setSimImage(img);
-        open();
-        configure();
-        w->BitBtn3->click();
-        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
-    }
     QWidget* child(const char* name) { return w->template findChild<QWidget*>(QString::fromLatin1(name)); }
     void choose(QComboBox* c, int i)
     {
@@ -232,12 +225,7 @@ TEST_F(Relay10Test, PowerUpValuesAndAMinimalSave)
 TEST_F(Relay10Test, YesToSaveOnTheControlTabSavesThenTakesTheNodeOutOfProgrammingTwice)
 {
     openAndRead(sampleImage());
-    w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    sim.clearReceived();
-    Dialogs::pushAnswer(Answer::Yes);
-    w->PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(Dialogs::takeTexts(),
-              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    saveAskedOnControlTab();
     // Each leaving of programming mode sends its frame twice.
     EXPECT_EQ(exitsBeforeStatus(), 4);
 

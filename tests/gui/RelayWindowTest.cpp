@@ -234,16 +234,8 @@ TEST_F(RelayWindowTest, UnsavedEditsAskWhenTheControlTabIsShown)
 
 TEST_F(RelayWindowTest, YesToSaveOnTheControlTabTakesTheNodeOutOfProgrammingOnce)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
-    w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    sim.clearReceived();
-    Dialogs::pushAnswer(Answer::Yes);
-    w->PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(Dialogs::takeTexts(),
-              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    openAndRead(sampleImage());
+    saveAskedOnControlTab();
     EXPECT_EQ(exitsBeforeStatus(), 2);  // one leaving, its frame sent twice
 }
 
@@ -603,10 +595,7 @@ TEST_F(Relay22WindowTest, BoxEditorTextsAreTranslatedInItsOwnSection)
     useLanguage("[MULX 1.0.2.x]\r\nCatch=Wrong\r\nwhen node=Wrong\r\nSet condition=Wrong\r\nany in group=Wrong\r\n"
                 "[MULX 1.0.2.22]\r\nCatch=Lap\r\nwhen node=gdy wezel\r\nSet condition=Warunek\r\n"
                 "any in group=dowolny\r\nwith delay=z opoznieniem\r\n");
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
     ASSERT_TRUE(editor);
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
