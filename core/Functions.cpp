@@ -10,6 +10,11 @@
 
 namespace vaskor {
 
+namespace {
+// Set in a worker thread whose last connect attempt failed.
+thread_local bool tWorkerConnectFailed = false;
+}  // namespace
+
 // --- LinkLock --------------------------------------------------------------
 
 void LinkLock::lock()
@@ -329,15 +334,23 @@ void Core::CloseRawLink()
 bool Core::EnsureConnected()
 {
     if (!host_.onUiThread()) {
-        if (IsConnected() && host_.projectOpen())
+        if (IsConnected() && host_.projectOpen()) {
+            tWorkerConnectFailed = false;
             return true;
+        }
         if (Worker::currentStopRequested())
+            return false;
+        // A worker whose connect attempt failed does not try again by itself:
+        // its loop goes on with false answers, without a message or the
+        // connecting window at every frame, until the link is up again.
+        if (tWorkerConnectFailed && !IsConnected())
             return false;
         // Window work is done on the user-interface thread; never hold the
         // link while waiting for it.
         const int depth = lock_.releaseAll();
         const bool ok = host_.callOnUi([this] { return EnsureConnected(); });
         lock_.reacquire(depth);
+        tWorkerConnectFailed = !ok;
         return ok;
     }
     host_.newProject();
