@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
+#include "core/gui/ShowNow.h"
 
 namespace vaskor {
 
@@ -40,10 +41,9 @@ void TFormOnLine::showConnecting()
 {
     if (auto* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
     Label1->setText(Translate(QStringLiteral("Message"), QStringLiteral("Connecting to interface")));
-    repaintNow();
+    // The connect procedure keeps the user-interface thread busy.
+    showAndPaintNow(this);
 }
 
 void TFormOnLine::setLabel(const QString& text)

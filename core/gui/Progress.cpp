@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/gui/ShowNow.h"
+
 namespace vaskor {
 
 TForm_progress::TForm_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -25,9 +27,8 @@ void TForm_progress::start(int maximum)
     setMaximum(maximum);
     if (auto* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    repaint();
+    // Node-memory operations keep the user-interface thread busy.
+    showAndPaintNow(this);
 }
 
 void TForm_progress::setMaximum(int maximum)
