@@ -358,9 +358,23 @@ bool Core::EnsureConnected()
         return true;
     if (connecting_.load())
         return false;
+    // A connect that failed is not tried again before the user-interface
+    // thread is idle again: a long operation on it (a node-memory transfer,
+    // Refresh) then ends with its own failure, not with a connect attempt,
+    // a message or the connecting window at every frame.
+    if (uiConnectFailed_)
+        return false;
     connecting_.store(true);
     const bool ok = connectProcedure();
     connecting_.store(false);
+    if (!ok) {
+        uiConnectFailed_ = true;
+        std::weak_ptr<std::atomic<bool>> alive = alive_;
+        host_.postToUi([this, alive] {
+            if (const auto a = alive.lock(); a && a->load())
+                uiConnectFailed_ = false;
+        });
+    }
     return ok;
 }
 

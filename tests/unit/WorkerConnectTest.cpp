@@ -80,11 +80,32 @@ TEST(WorkerConnect, NewWorkerTriesAgainAndLinkUpAgainCounts)
 
     // The next worker asks again, and with the interface there it connects.
     f.settings.InterfacePort = QString::number(f.port);
+    host.processPosted();
     bool up = false;
     FunctionWorker second([&](FunctionWorker&) { up = core.EnsureConnected(); });
     runToEnd(second);
     EXPECT_TRUE(up);
     EXPECT_TRUE(core.IsConnected());
+}
+
+// On the user-interface thread a failed connect is not tried again within
+// the same busy stretch (a long operation ends with its own failure), but
+// once the thread has been idle.
+TEST(WorkerConnect, UiThreadTriesAgainOnceIdle)
+{
+    Settings settings;
+    settings.LinkPort = 3;
+    settings.comDevices[3] = QStringLiteral("/dev/vaskor-no-such-port");
+    test::RecordingHost host;
+    Core core(settings, host);
+    for (int i = 0; i < 20; ++i) {
+        core.SendFrame(Frame{});
+        EXPECT_FALSE(core.ReceiveFrame());
+    }
+    EXPECT_EQ(host.messages.size(), 1);
+    host.processPosted();
+    EXPECT_FALSE(core.EnsureConnected());
+    EXPECT_EQ(host.messages.size(), 2);
 }
 
 }  // namespace
