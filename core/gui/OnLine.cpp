@@ -10,7 +10,7 @@
 
 namespace vaskor {
 
-TFormOnLine::TFormOnLine(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TFormOnLine::TFormOnLine(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormOnLine"));
     setFixedSize(215, 59);
@@ -53,7 +53,7 @@ void TFormOnLine::setLabel(const QString& text)
 
 void TFormOnLine::repaintNow()
 {
-    repaint();
+    vaskor::repaintNow(this);
 }
 
 }  // namespace vaskor

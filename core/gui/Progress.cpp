@@ -7,7 +7,7 @@
 
 namespace vaskor {
 
-TForm_progress::TForm_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TForm_progress::TForm_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form_progress"));
     setFixedSize(218, 50);
@@ -41,7 +41,7 @@ void TForm_progress::addProgress()
 {
     if (CGauge1->value() < CGauge1->maximum())
         CGauge1->setValue(CGauge1->value() + 1);
-    CGauge1->repaint();
+    repaintNow(CGauge1);
 }
 
 void TForm_progress::resetProgress()

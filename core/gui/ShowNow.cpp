@@ -5,8 +5,33 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <dlfcn.h>
 
 namespace vaskor {
+
+namespace {
+
+// Sends what the program has drawn to an X server: the xcb connection is
+// flushed by the event loop, which does not run while the user-interface
+// thread is busy. Nothing on other windowing systems.
+void flushWindowSystem()
+{
+    using FlushFn = int (*)(void*);
+    static const FlushFn flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "xcb_flush"));
+    if (!flush)
+        return;
+    if (auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        if (void* connection = x11->connection())
+            flush(connection);
+}
+
+}  // namespace
+
+void repaintNow(QWidget* widget)
+{
+    widget->repaint();
+    flushWindowSystem();
+}
 
 void showAndPaintNow(QWidget* window)
 {
@@ -24,7 +49,7 @@ void showAndPaintNow(QWidget* window)
         if (!mapped())
             QThread::msleep(5);
     }
-    window->repaint();
+    repaintNow(window);
 }
 
 }  // namespace vaskor

@@ -12,4 +12,8 @@ namespace vaskor {
 // it, then repaints it.
 void showAndPaintNow(QWidget* window);
 
+// Repaints the widget at once and hands the drawing to the windowing system
+// (which otherwise takes it only when the event loop next runs).
+void repaintNow(QWidget* widget);
+
 }  // namespace vaskor
