@@ -106,6 +106,10 @@ TFormHealth::TFormHealth(TFormMain& main, QWidget* parent) : QDialog(parent), ma
 void TFormHealth::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Minimising and restoring the window neither shows it anew nor ends
+    // its showing.
+    if (e->spontaneous())
+        return;
     FormShow();
     FormActivate();
     showing_.store(true);
@@ -113,7 +117,8 @@ void TFormHealth::showEvent(QShowEvent* e)
 
 void TFormHealth::hideEvent(QHideEvent* e)
 {
-    showing_.store(false);
+    if (!e->spontaneous())
+        showing_.store(false);
     QDialog::hideEvent(e);
 }
 
