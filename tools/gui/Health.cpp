@@ -190,10 +190,16 @@ void TFormHealth::reject()
 void TFormHealth::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        BitBtn1Click();
+        FormKeyDown(e->key());
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFormHealth::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        BitBtn1Click();
 }
 
 void TFormHealth::BitBtn2Click()
