@@ -430,3 +430,31 @@ TEST_F(ProjectOnBus, OnlyALeftDoubleClickOpensTheFirmwareWindow)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], request(FrameType::FirmwareVersion, 3, 1));
 }
+
+TEST_F(ProjectOnBus, NodeRowsOutliveADisconnectAndAFailedReconnect)
+{
+    bus.addNode(relayNode(3, 5));
+    main->settings().SearchGroupFrom = main->settings().SearchGroupTo = 5;
+    connectLink();
+    auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet"));
+    main->SearchNetClick();
+    waitForSearch(search);
+    search->SpeedButton1Click();
+    ASSERT_EQ(nodes->rowCount(), 2);
+
+    main->OfflineClick();
+    EXPECT_FALSE(nodes->InterfaceListed);
+    ASSERT_EQ(nodes->rowCount(), 1);
+    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(3,5)"));
+    EXPECT_EQ(nodes->interfaceGroup()->childCount(), 0);
+
+    bus.stop();
+    main->OnlineClick();
+    settle();
+    Dialogs::takeTexts();
+    EXPECT_FALSE(main->core().IsConnected());
+    ASSERT_EQ(nodes->rowCount(), 1);
+    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(3,5)"));
+    EXPECT_EQ(nodes->rowCell(0, NodeCell::SerialNumber), QStringLiteral("0000123Ah"));
+    EXPECT_EQ(nodes->nodesGroup()->childCount(), 1);
+}
