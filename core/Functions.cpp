@@ -131,32 +131,30 @@ bool Core::ReceiveFrame()
     if (!EnsureConnected())
         return false;
     std::lock_guard g(lock_);
-    const auto l = currentLink();
-    if (!l)
+    if (!readUnit(12))
         return false;
-    const QByteArray bytes = l->read(12);
-    if (bytes.size() != 12)
-        return false;
-    for (int i = 0; i < 12; ++i)
-        RxFrame[i] = Byte(bytes[i]);
-    ++rxSeq_;
     host_.logReceivedFrame(rxFrame());
     return true;
 }
 
-bool Core::ReceiveInterfaceMessage()
+bool Core::readUnit(int size)
 {
     std::lock_guard g(lock_);
     const auto l = currentLink();
     if (!l)
         return false;
-    const QByteArray bytes = l->read(13);
-    if (bytes.size() != 13)
+    const QByteArray bytes = l->read(size);
+    if (bytes.size() != size)
         return false;
-    for (int i = 0; i < 13; ++i)
+    for (int i = 0; i < size; ++i)
         RxFrame[i] = Byte(bytes[i]);
     ++rxSeq_;
     return true;
+}
+
+bool Core::ReceiveInterfaceMessage()
+{
+    return readUnit(13);
 }
 
 void Core::FlushInput()
@@ -303,17 +301,7 @@ bool Core::OpenRawLink()
 
 bool Core::ReadRawFrame()
 {
-    std::lock_guard g(lock_);
-    const auto l = currentLink();
-    if (!l)
-        return false;
-    const QByteArray bytes = l->read(12);
-    if (bytes.size() != 12)
-        return false;
-    for (int i = 0; i < 12; ++i)
-        RxFrame[i] = Byte(bytes[i]);
-    ++rxSeq_;
-    return true;
+    return readUnit(12);
 }
 
 void Core::CloseRawLink()
@@ -490,48 +478,43 @@ void Core::PauseForUnit(int ms, int unitBytes)
         std::this_thread::sleep_until(deadline);
 }
 
-bool Core::PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
-                     bool readFirst)
+bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
+                    bool readFirst)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     for (;;) {
         if (!readFirst) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), 12);
+            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), unitBytes);
         }
         {
             std::lock_guard g(lock_);
-            ReceiveFrame();
-            if (rxSequence() > sinceSeq && match(rxFrame()))
+            if (readAndMatch())
                 return true;
         }
         if (readFirst)
-            PauseForUnit(pauseMs, 12);
+            PauseForUnit(pauseMs, unitBytes);
         if (Clock::now() >= deadline || Worker::currentStopRequested())
             return false;
     }
 }
 
+bool Core::PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
+                     bool readFirst)
+{
+    return pollUnit(pauseMs, limitMs, 12, [&] {
+        ReceiveFrame();
+        return rxSequence() > sinceSeq && match(rxFrame());
+    }, readFirst);
+}
+
 bool Core::PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
                                 const std::function<bool(const std::array<Byte, 13>&)>& match, bool readFirst)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
-    for (;;) {
-        if (!readFirst) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), 13);
-        }
-        {
-            std::lock_guard g(lock_);
-            ReceiveInterfaceMessage();
-            if (rxSequence() > sinceSeq && match(RxFrame))
-                return true;
-        }
-        if (readFirst)
-            PauseForUnit(pauseMs, 13);
-        if (Clock::now() >= deadline || Worker::currentStopRequested())
-            return false;
-    }
+    return pollUnit(pauseMs, limitMs, 13, [&] {
+        ReceiveInterfaceMessage();
+        return rxSequence() > sinceSeq && match(RxFrame);
+    }, readFirst);
 }
 
 // --- programming mode -------------------------------------------------------
