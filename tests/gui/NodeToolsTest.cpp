@@ -669,6 +669,33 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     EXPECT_FALSE(programming(3, 1));
 }
 
+TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
+{
+    connectFast();
+    addNode(3, 1);
+    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    ASSERT_TRUE(update);
+    // A file for another hardware: the run ends after its one question.
+    update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, {0x26, 0x30, 1, 0, 1, 1, 0, 1})),
+                                        kNodeFirmwareEnd));
+    sim.clearReceived();
+    Dialogs::showModal(update);
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    const auto once = frames();
+    ASSERT_EQ(once, std::vector<Frame>({requestFrame(FrameType::HardwareType, 240, 240, 3, 1)}));
+    QShowEvent again;
+    QCoreApplication::sendEvent(update, &again);  // as when the window is restored
+    EXPECT_EQ(frames(), once);
+    update->SpeedButton1->click();
+    EXPECT_EQ(frames().size(), once.size() + 2);  // the two exit frames
+    // The next showing runs the update once more.
+    sim.clearReceived();
+    Dialogs::showModal(update);
+    ASSERT_TRUE(waitUntil([&] { return !sim.framesReceived().empty(); }));
+    update->SpeedButton1->click();
+    EXPECT_EQ(frames().front(), once.front());
+}
+
 TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
 {
     ASSERT_TRUE(main->core().EnsureConnected());
