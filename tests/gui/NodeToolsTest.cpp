@@ -411,6 +411,16 @@ TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
     Dialogs::pushFileName(dir.filePath("missing/backup"));
     w->BitBtn7->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"The file could not be written."}));
+
+    // A name ending in "." and one without extension both get ".vsc".
+    for (const char* name : {"dotted.", "plain"}) {
+        Dialogs::pushFileName(dir.filePath(name));
+        w->BitBtn7->click();
+        const QString written = dir.filePath(QString::fromLatin1(name).remove(QLatin1Char('.')) + ".vsc");
+        EXPECT_EQ(readFile(written), backupText(image)) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.vsc"}, QDir::Files),
+              QStringList({"backup.vsc", "dotted.vsc", "plain.vsc"}));
 }
 
 TEST_F(NodeTools, EveryRejectedRestoreFileSendsNothing)

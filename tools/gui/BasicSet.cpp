@@ -366,9 +366,10 @@ void TFormBasicSet::BitBtn7Click()
         return;
     Memo1->setPlainText(backupLines(core.ConfigImage).join(QLatin1Char('\n')));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
-    // The overwrite question is asked about the name that is really written.
+    // The overwrite question is asked about the name that is really written;
+    // that name gets the extension itself (a name ending in "." too).
     const QString file = Dialogs::saveFileName(this, QString(), {QStringLiteral("Home Automation Config File (*.vsc)")},
-                                               Edit3->text(), QStringLiteral("vsc"), backupFileName);
+                                               Edit3->text(), QString(), backupFileName);
     if (!file.isEmpty())
         SaveDialog1CanClose(file);
     SaveDialog1Close();
