@@ -242,6 +242,35 @@ TEST_F(NodeTools, WindowShowsTheTargetRowAndItsDefaultIdentifier)
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
 }
 
+TEST_F(NodeTools, SettingsWindowsShownAgainWhileOpenKeepWhatTheyShow)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    w->PageControl1->setCurrentWidget(w->TabSheet3);
+    w->Edit13->setText(QStringLiteral("typed"));
+    w->ComboBox1->setCurrentIndex(9);
+    QShowEvent again;
+    QCoreApplication::sendEvent(w, &again);  // as when the window is restored
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+    EXPECT_EQ(w->Edit13->text(), "typed");
+    EXPECT_EQ(w->ComboBox1->currentIndex(), 9);
+    w->BitBtn1->click();
+    Dialogs::showModal(w);  // a new showing starts afresh
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
+    EXPECT_EQ(w->Edit13->text(), "Relay");
+    EXPECT_EQ(w->ComboBox1->currentIndex(), 2);
+    w->BitBtn1->click();
+
+    auto* wi = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
+    ASSERT_TRUE(wi);
+    Dialogs::showModal(wi);
+    wi->Edit11->setText(QStringLiteral("typed"));
+    QCoreApplication::sendEvent(wi, &again);
+    EXPECT_EQ(wi->Edit11->text(), "typed");
+    wi->BitBtn1->click();
+}
+
 TEST_F(NodeTools, CaptionsAreTranslatedFromTheirDesignTextAtEveryShowing)
 {
     QDir().mkpath(dir.filePath("Lang"));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -160,7 +161,18 @@ QString TFormBasicSet::targetText() const
 void TFormBasicSet::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Restored after being minimised, the window keeps what it shows.
+    if (showing_)
+        return;
+    showing_ = true;
     FormShow();
+}
+
+void TFormBasicSet::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        showing_ = false;
 }
 
 void TFormBasicSet::FormShow()

@@ -53,10 +53,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QString T(const QString& text) const;
     TFormMain& main_;
+    bool showing_ = false;  // from a showing until the window is hidden
 };
 
 }  // namespace vaskor
