@@ -269,6 +269,14 @@ TEST_F(NodeTools, SettingsWindowsShownAgainWhileOpenKeepWhatTheyShow)
     QCoreApplication::sendEvent(wi, &again);
     EXPECT_EQ(wi->Edit11->text(), "typed");
     wi->BitBtn1->click();
+
+    // Esc takes the path of Close in both windows.
+    for (QDialog* d : {static_cast<QDialog*>(w), static_cast<QDialog*>(wi)}) {
+        Dialogs::showModal(d);
+        d->reject();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Accepted) << d->objectName().toStdString();
+    }
 }
 
 TEST_F(NodeTools, CaptionsAreTranslatedFromTheirDesignTextAtEveryShowing)

@@ -127,6 +127,12 @@ void TFormBasicSetInt::BitBtn1Click()
     accept();
 }
 
+void TFormBasicSetInt::reject()
+{
+    // Esc and the close button take the path of Close.
+    BitBtn1Click();
+}
+
 void TFormBasicSetInt::BitBtn2Click()
 {
     Core& core = main_.core();

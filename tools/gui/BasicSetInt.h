@@ -50,6 +50,7 @@ public slots:
     void BitBtn3Click();  // Browse
     bool OpenDialog1CanClose(const QString& fileName);
     void BitBtn4Click();  // Upload
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
