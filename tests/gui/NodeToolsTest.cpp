@@ -1,6 +1,8 @@
 // The node and interface settings windows against the simulator, with a
 // small stand-in for the project window's tree and node list.
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <QApplication>
 #include <QDir>
@@ -536,6 +538,51 @@ TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
     EXPECT_EQ(project->rows[1].description, description);
     EXPECT_EQ(main->core().TargetNode, 12);
     EXPECT_EQ(main->core().TargetGroup, 3);
+}
+
+TEST_F(NodeTools, RestoreThatFailsOnTheWayLeavesTheNodeUnderItsIdentifier)
+{
+    connectFast();
+    addNode(5, 1);
+    ConfigBytes image;
+    for (int i = 0; i < kConfigSize; ++i)
+        image[i] = Byte(i * 13 + 5);
+    image[38] = 12;
+    image[39] = 3;
+    writeFile(dir.filePath("node.vsc"), backupText(image));
+    TFormBasicSet* w = showBasicSet();
+    sim.setAnswerDelay(3);
+    // Once the step at offset 48 has been sent, the node answers no data
+    // frame any more.
+    Data8 at48;
+    std::copy(image.begin() + 48, image.begin() + 56, at48.begin());
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        while (!done) {
+            const auto got = sim.framesReceived();
+            if (std::find(got.begin(), got.end(), dataFrame(5, 1, at48)) != got.end()) {
+                sim.dropAnswers(FrameType::Data, 100000);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    Dialogs::pushFileName(dir.filePath("node.vsc"));
+    w->BitBtn8->click();
+    done = true;
+    watcher.join();
+    sim.dropAnswers(FrameType::Data, 0);
+    sim.setAnswerDelay(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Transmission error."}));
+    w->BitBtn1->click();  // Close takes the node out of programming mode
+    frames();
+    EXPECT_TRUE(sim.hasNode(5, 1));
+    EXPECT_FALSE(sim.hasNode(12, 3));
+    const EepromBytes e = eeprom(5, 1);
+    EXPECT_EQ(e[38], 5);
+    EXPECT_EQ(e[39], 1);
+    EXPECT_FALSE(programming(5, 1));
+    EXPECT_EQ(project->rows[1].caption, "(5,1)");
 }
 
 TEST_F(NodeTools, EepromRestoreLeavesTheFlashErased)

@@ -451,7 +451,15 @@ void TFormBasicSet::RestoreConfiguration()
         }
         host.progressStep();
     }
-    for (int b = 0; b < writeEnd; b += 8) {
+    // The identifier block goes last: a restore that fails on the way leaves
+    // the node under the identifier the project window shows, also after it
+    // has left programming mode.
+    std::vector<int> steps;
+    for (int b = 0; b < writeEnd; b += 8)
+        if (b != kNodeIdBlockAddress)
+            steps.push_back(b);
+    steps.push_back(kNodeIdBlockAddress);
+    for (int b : steps) {
         if (!core.WriteNodeConfigRange(b, b + 8, false)) {
             host.progressClose();
             return;
