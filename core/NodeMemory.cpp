@@ -3,6 +3,7 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
+#include "core/Worker.h"
 
 namespace vaskor {
 
@@ -37,7 +38,7 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
     // before the step began does not.
     quint64 since = rxSequence();
     bool ok = false;
-    for (int t = 0; t < kTries && !ok; ++t) {
+    for (int t = 0; t < kTries && !ok && !Worker::currentStopRequested(); ++t) {
         SendFrame(addr);
         ok = PollFrame(1, rt, since, [&](const Frame& f) { return f == echo; });
     }
@@ -50,7 +51,7 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
     since = rxSequence();
     ok = false;
     Frame answer;
-    for (int t = 0; t < kTries && !ok; ++t) {
+    for (int t = 0; t < kTries && !ok && !Worker::currentStopRequested(); ++t) {
         SendFrame(df);
         ok = PollFrame(1, rt, since, [&](const Frame& f) {
             if (!f.isFrom(FrameType::Data, true, tn, tg))
