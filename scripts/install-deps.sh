@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program, its tests and the simulator need on Debian 12.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev iputils-ping)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

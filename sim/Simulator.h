@@ -6,6 +6,7 @@
 // on its own thread; tests call these methods from theirs.
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,11 @@ struct NodeSpec {
     quint32 uptime = 0;         // seconds at start; counts up
     std::array<Byte, 7> health{};        // values since restart (D1..D7)
     std::array<Byte, 7> healthMax{};     // maximum values ever
+    // Default identifier taken on a DefaultIdRequest; 0 = from the serial
+    // number: node = its third byte, group = its fourth (D6, D7 of the
+    // hardware-type answer), as the node settings window shows it.
+    int defaultNode = 0;
+    int defaultGroup = 0;
 };
 
 struct InterfaceSpec {
@@ -63,8 +69,26 @@ struct SimNode {
     int group() const { return spec.group; }
     // Family behaviour (status, direct control, module messages), set by
     // the families that need it; answers are queued with Simulator::emitFrame.
+    // It sees the status request and direct control addressed to this node,
+    // and every other frame of type 0x200 and up that the program sends
+    // (module messages of other nodes, simulated button presses).
     std::function<void(SimNode&, const Frame& request, std::vector<Frame>& answers)> module;
+    // Called about every 10 ms with the time since the last call, for
+    // family timers (delayed switching); frames put in out are sent.
+    std::function<void(SimNode&, int elapsedMs, std::vector<Frame>& out)> tick;
     std::array<Byte, 32> moduleState{};
+
+    // Seconds since the node (re)started.
+    quint32 uptimeNow() const;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    // Set while in programming mode when the identifier bytes (EEPROM
+    // 0x26/0x27) or the firmware area (0x1000..0x77FF) were written.
+    bool idWritten = false;
+    bool firmwareWritten = false;
+    // The address frame of the current memory step (none before one came).
+    bool haveAddress = false;
+    quint32 address = 0;
+    Byte command = 0;
 };
 
 class Simulator {
@@ -111,9 +135,13 @@ public:
     void dropAnswers(int frameType, int count);    // the next count answers of this request type are not sent
     void setAnswerDelay(int ms);                   // every answer is sent ms later
     void corruptNextEcho(int frameType);           // next echo of 0x030/0x040 has one data byte changed
+    // The same, changing frame byte byteIndex (0..11: 2 = node, 4..6 =
+    // address, 9 = command) by xor with mask.
+    void corruptNextEcho(int frameType, int byteIndex, Byte mask);
     void setSplitWrites(bool on);                  // answers are written a few bytes at a time
     void setGroupAnswerGap(int ms);                // pause between the answers of nodes to a group request
     void closeConnection();                        // drops the current client
+    bool hasClient() const;                        // a TCP client is connected
 
 private:
     struct Impl;

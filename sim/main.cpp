@@ -1,1 +1,143 @@
-int main() { return 0; }
+// vaskor-sim: a simulated bus interface with its nodes.
+//
+//   vaskor-sim [--tcp PORT] [--pty] [--config FILE]
+//
+// --tcp PORT listens on 127.0.0.1 (0 = a free port) and prints "tcp: <port>";
+// --pty opens a pseudo-terminal and prints "pty: <device path>" (map it to a
+// COM number in the program's settings). Without either it listens on a
+// free TCP port. --config FILE loads a JSON installation (see sim/Json.cpp);
+// without it a small demo installation is used. Runs until interrupted.
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "sim/Simulator.h"
+
+using namespace vaskor;
+using namespace vaskor::sim;
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int)
+{
+    g_stop = 1;
+}
+
+void demoInstallation(Simulator& sim)
+{
+    InterfaceSpec iface;  // Ethernet interface NAVO 1.0
+    iface.description = QByteArrayLiteral("Demo interface");
+    sim.setInterface(iface);
+
+    NodeSpec relay;  // MULX 1.0.2.3 relay
+    relay.node = 3;
+    relay.group = 1;
+    relay.hardwareType = 0x3000;
+    relay.serial = 0x00120301;
+    relay.appType = 2;
+    relay.appVersion = 3;
+    relay.description = QByteArrayLiteral("Relay hall");
+    relay.supplyRaw = 0x6000;
+    sim.addNode(relay);
+
+    NodeSpec button;  // MULX 1.0.1.2 button
+    button.node = 5;
+    button.group = 1;
+    button.hardwareType = 0x3000;
+    button.serial = 0x00130501;
+    button.appType = 1;
+    button.appVersion = 2;
+    button.description = QByteArrayLiteral("Button door");
+    button.supplyRaw = 0x61A8;
+    sim.addNode(button);
+
+    NodeSpec blank;  // a universal module without firmware
+    blank.node = 7;
+    blank.group = 2;
+    blank.hardwareType = 0x3000;
+    blank.serial = 0x00140702;
+    blank.hasFirmware = false;
+    blank.errorCode = 3;
+    blank.bootMajor = 1;
+    blank.bootMinor = 4;
+    sim.addNode(blank);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: vaskor-sim [--tcp PORT] [--pty] [--config FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    bool tcp = false, pty = false;
+    quint16 port = 0;
+    QString config;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--tcp") && i + 1 < args.size()) {
+            bool ok = false;
+            const uint p = args[++i].toUInt(&ok);
+            if (!ok || p > 65535)
+                return usage();
+            tcp = true;
+            port = quint16(p);
+        } else if (a == QLatin1String("--pty")) {
+            pty = true;
+        } else if (a == QLatin1String("--config") && i + 1 < args.size()) {
+            config = args[++i];
+        } else {
+            return usage();
+        }
+    }
+    if (!tcp && !pty)
+        tcp = true;
+
+    Simulator sim;
+    if (config.isEmpty()) {
+        demoInstallation(sim);
+    } else {
+        QString error;
+        if (!sim.loadJson(config, &error)) {
+            std::fprintf(stderr, "vaskor-sim: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    if (tcp) {
+        const quint16 got = sim.listenTcp(port);
+        if (got == 0) {
+            std::fprintf(stderr, "vaskor-sim: cannot listen on port %u: %s\n", unsigned(port), std::strerror(errno));
+            return 1;
+        }
+        std::printf("tcp: %u\n", unsigned(got));
+    }
+    if (pty) {
+        const QString path = sim.openPty();
+        if (path.isEmpty()) {
+            std::fprintf(stderr, "vaskor-sim: cannot open a pseudo-terminal\n");
+            return 1;
+        }
+        std::printf("pty: %s\n", qPrintable(path));
+    }
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    while (!g_stop)
+        ::usleep(50000);
+    sim.stop();
+    return 0;
+}

@@ -1,0 +1,183 @@
+// The installation file of the simulator:
+// {
+//   "interface": {"hardwareType": "0x2430", "serial": "0x0000ABCD", "description": "Interface", ...},
+//   "nodes": [{"node": 3, "group": 1, "hardwareType": "0x3000", "appType": 2, "appVersion": 3,
+//              "serial": "0x00120301", "description": "Relay", "hasFirmware": true, ...}]
+// }
+// Every key is a field of InterfaceSpec or NodeSpec of the same name;
+// numbers may be given as JSON numbers or as text ("0x3000", "12").
+// Texts are stored byte for byte (Latin-1), health values are arrays of 7.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "sim/SimulatorImpl.h"
+
+namespace vaskor::sim {
+
+namespace {
+
+struct Reader {
+    const QJsonObject& o;
+    QString* error;
+    QString where;
+    bool ok = true;
+
+    void fail(const QString& key, const QString& why)
+    {
+        if (ok && error)
+            *error = QStringLiteral("%1: %2 %3").arg(where, key, why);
+        ok = false;
+    }
+
+    template <typename T>
+    void number(const char* key, T& out, qint64 lo, qint64 hi)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        qint64 x = 0;
+        bool good = false;
+        if (v.isDouble()) {
+            x = qint64(v.toDouble());
+            good = double(x) == v.toDouble();
+        } else if (v.isString()) {
+            x = v.toString().trimmed().toLongLong(&good, 0);
+        }
+        if (!good || x < lo || x > hi) {
+            fail(QLatin1String(key), QStringLiteral("is not a number from %1 to %2").arg(lo).arg(hi));
+            return;
+        }
+        out = T(x);
+    }
+
+    void flag(const char* key, bool& out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        if (!v.isBool()) {
+            fail(QLatin1String(key), QStringLiteral("is not true or false"));
+            return;
+        }
+        out = v.toBool();
+    }
+
+    void text(const char* key, QByteArray& out, int maxBytes)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        if (!v.isString()) {
+            fail(QLatin1String(key), QStringLiteral("is not a text"));
+            return;
+        }
+        out = v.toString().toLatin1().left(maxBytes);
+    }
+
+    void values(const char* key, std::array<Byte, 7>& out)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return;
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || a.size() != 7) {
+            fail(QLatin1String(key), QStringLiteral("is not an array of 7 numbers"));
+            return;
+        }
+        for (int i = 0; i < 7; ++i) {
+            const int x = a[i].toInt(-1);
+            if (x < 0 || x > 255) {
+                fail(QLatin1String(key), QStringLiteral("holds a value outside 0..255"));
+                return;
+            }
+            out[size_t(i)] = Byte(x);
+        }
+    }
+};
+
+}  // namespace
+
+bool Simulator::loadJson(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, f.errorString());
+        return false;
+    }
+    return loadJsonText(f.readAll(), error);
+}
+
+bool Simulator::loadJsonText(const QByteArray& json, QString* error)
+{
+    QJsonParseError pe{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (error)
+            *error = pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not a JSON object");
+        return false;
+    }
+    const QJsonObject root = doc.object();
+
+    InterfaceSpec iface;
+    bool haveInterface = false;
+    if (root.contains(QLatin1String("interface"))) {
+        const QJsonObject o = root.value(QLatin1String("interface")).toObject();
+        Reader r{o, error, QStringLiteral("interface")};
+        r.number("hardwareType", iface.hardwareType, 0, 0xFFFF);
+        r.number("hwMajor", iface.hwMajor, 0, 255);
+        r.number("hwMinorRev", iface.hwMinorRev, 0, 255);
+        r.number("serial", iface.serial, 0, 0xFFFFFFFFll);
+        r.flag("hasFirmware", iface.hasFirmware);
+        r.number("appType", iface.appType, 0, 255);
+        r.number("appVersion", iface.appVersion, 0, 255);
+        r.number("bootMajor", iface.bootMajor, 0, 255);
+        r.number("bootMinor", iface.bootMinor, 0, 255);
+        r.text("description", iface.description, 16);
+        r.number("supplyRaw", iface.supplyRaw, 0, 0xFFFF);
+        r.flag("silent", iface.silent);
+        if (!r.ok)
+            return false;
+        haveInterface = true;
+    }
+
+    std::vector<NodeSpec> specs;
+    const QJsonArray nodes = root.value(QLatin1String("nodes")).toArray();
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const QJsonObject o = nodes[i].toObject();
+        NodeSpec s;
+        Reader r{o, error, QStringLiteral("nodes[%1]").arg(i)};
+        r.number("node", s.node, 1, 255);
+        r.number("group", s.group, 1, 255);
+        r.number("hardwareType", s.hardwareType, 0, 0xFFFF);
+        r.number("hwMajor", s.hwMajor, 0, 255);
+        r.number("hwMinorRev", s.hwMinorRev, 0, 255);
+        r.number("serial", s.serial, 0, 0xFFFFFFFFll);
+        r.flag("hasFirmware", s.hasFirmware);
+        r.number("errorCode", s.errorCode, 0, 255);
+        r.number("appType", s.appType, 0, 255);
+        r.number("appVersion", s.appVersion, 0, 255);
+        r.number("bootMajor", s.bootMajor, 0, 255);
+        r.number("bootMinor", s.bootMinor, 0, 255);
+        r.text("description", s.description, 16);
+        r.number("supplyRaw", s.supplyRaw, 0, 0xFFFF);
+        r.number("uptime", s.uptime, 0, 0xFFFFFFFFll);
+        r.values("health", s.health);
+        r.values("healthMax", s.healthMax);
+        r.number("defaultNode", s.defaultNode, 0, 255);
+        r.number("defaultGroup", s.defaultGroup, 0, 255);
+        if (!r.ok)
+            return false;
+        specs.push_back(s);
+    }
+    if (haveInterface)
+        setInterface(iface);
+    for (const NodeSpec& s : specs)
+        addNode(s);
+    return true;
+}
+
+}  // namespace vaskor::sim

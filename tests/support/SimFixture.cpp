@@ -1,0 +1,116 @@
+#include "support/SimFixture.h"
+
+#include <thread>
+
+void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '[' << bytes.toHex(' ').toUpper().toStdString() << ']';
+}
+
+void vaskor::PrintTo(const Frame& f, std::ostream* os)
+{
+    *os << '[' << f.hex().toStdString() << ']';
+}
+
+namespace vaskor::test {
+
+SimFixture::SimFixture(Transport transport)
+{
+    settings.ResponseTimeout = 50;
+    if (transport == Tcp) {
+        port = sim.listenTcp(0);
+        settings.LinkPort = 0;
+        settings.InterfaceIp = QStringLiteral("127.0.0.1");
+        settings.InterfacePort = QString::number(port);
+    } else {
+        ptyPath = sim.openPty();
+        settings.LinkPort = 1;
+        settings.comDevices[1] = ptyPath;
+    }
+    host.interfaceRow = nodeText(settings.ComputerNode, settings.ComputerGroup);
+    core = std::make_unique<Core>(settings, host);
+}
+
+SimFixture::~SimFixture()
+{
+    core.reset();
+    sim.stop();
+}
+
+bool SimFixture::connect()
+{
+    host.interfaceRow = nodeText(settings.ComputerNode, settings.ComputerGroup);
+    return core->EnsureConnected();
+}
+
+bool SimFixture::connectFast()
+{
+    host.newProject();
+    return core->OpenRawLink();
+}
+
+void SimFixture::setTarget(int node, int group)
+{
+    core->TargetNode = Byte(node);
+    core->TargetGroup = Byte(group);
+}
+
+bool SimFixture::waitForBytes(int n, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (core->BytesWaiting() < n) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+EepromBytes SimFixture::simEeprom(int node, int group)
+{
+    EepromBytes out{};
+    sim.withNode(node, group, [&](sim::SimNode& n) { out = n.eeprom; });
+    return out;
+}
+
+std::vector<Byte> SimFixture::simFlash(int node, int group)
+{
+    std::vector<Byte> out;
+    sim.withNode(node, group, [&](sim::SimNode& n) { out = n.flash; });
+    return out;
+}
+
+ConfigBytes SimFixture::simConfigImage(int node, int group)
+{
+    ConfigBytes out{};
+    sim.withNode(node, group, [&](sim::SimNode& n) {
+        std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
+        std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
+    });
+    return out;
+}
+
+void SimFixture::setSimConfigImage(int node, int group, const ConfigBytes& image)
+{
+    sim.withNode(node, group, [&](sim::SimNode& n) {
+        std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+        std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+    });
+}
+
+sim::NodeSpec SimFixture::relaySpec(int node, int group)
+{
+    sim::NodeSpec s;
+    s.node = node;
+    s.group = group;
+    s.hardwareType = 0x3000;
+    s.hwMajor = 1;
+    s.hwMinorRev = 0;
+    s.serial = 0x00120301;
+    s.appType = 2;
+    s.appVersion = 3;
+    s.description = QByteArrayLiteral("Relay");
+    return s;
+}
+
+}  // namespace vaskor::test

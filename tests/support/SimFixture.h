@@ -1,0 +1,69 @@
+#pragma once
+// An in-process bus simulator wired to a Core, for headless tests:
+//
+//   vaskor::test::SimFixture f;             // simulator on a free TCP port
+//   f.sim.addNode(spec);                    // any time, also after connecting
+//   ASSERT_TRUE(f.connect());               // the full connect procedure (about 3 s)
+//   // or f.connectFast(): the link up and a project open, no procedure
+//   f.setTarget(3, 1);
+//   ASSERT_TRUE(f.core->ReadNodeConfig());
+//   EXPECT_EQ(f.simConfigImage(3, 1), f.core->ConfigImage);
+//
+// SimFixture f(SimFixture::Pty) goes over a pseudo-terminal instead (COM1
+// mapped to the terminal's device). Settings: ResponseTimeout 50, the
+// computer ID 240,240; change f.settings before connecting. f.host records
+// messages, status panels, list rows and the frames the core sent and read.
+// Each fixture has its own simulator, port and terminal: tests may run in
+// parallel.
+
+#include <memory>
+#include <ostream>
+
+#include "core/Functions.h"
+#include "sim/Simulator.h"
+#include "support/RecordingHost.h"
+
+// Readable failures: byte arrays and frames print as hex.
+void PrintTo(const QByteArray& bytes, std::ostream* os);
+namespace vaskor {
+void PrintTo(const Frame& f, std::ostream* os);
+}
+
+namespace vaskor::test {
+
+class SimFixture {
+public:
+    enum Transport { Tcp, Pty };
+    explicit SimFixture(Transport transport = Tcp);
+    ~SimFixture();
+
+    sim::Simulator sim;
+    Settings settings;
+    RecordingHost host;
+    std::unique_ptr<Core> core;
+    quint16 port = 0;  // TCP port of the simulator (Tcp)
+    QString ptyPath;   // its terminal device (Pty)
+
+    // EnsureConnected: the connect procedure with its pauses.
+    bool connect();
+    // The link opened without the connect procedure (a project window is
+    // open, nothing was exchanged): EnsureConnected then answers true at once.
+    bool connectFast();
+    void setTarget(int node, int group);
+
+    // Waits until the core has n bytes waiting (false after timeoutMs).
+    bool waitForBytes(int n, int timeoutMs = 2000);
+
+    // The simulated node's memory (node and group as it answers now).
+    EepromBytes simEeprom(int node, int group);
+    std::vector<Byte> simFlash(int node, int group);
+    // EEPROM followed by flash 0x7800..0x7FFF, as ConfigImage maps it.
+    ConfigBytes simConfigImage(int node, int group);
+    void setSimConfigImage(int node, int group, const ConfigBytes& image);
+
+    // A universal-module relay node 1.0.2.3 (hardware 0x3000 1.0, serial
+    // 0x00120301) under node, group.
+    static sim::NodeSpec relaySpec(int node, int group);
+};
+
+}  // namespace vaskor::test
