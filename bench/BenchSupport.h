@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the benchmarks: a core on a recording host, linked over
-// loopback TCP to an in-process simulator with one relay node (3,1).
+// loopback TCP (or a pseudo-terminal) to an in-process simulator with one
+// relay node (3,1).
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +24,7 @@ struct Bench {
     std::unique_ptr<Core> core;
 
     // False when the link could not be opened.
-    bool start()
+    bool start(bool pty = false)
     {
         sim::NodeSpec relay;
         relay.node = 3;
@@ -32,15 +33,20 @@ struct Bench {
         relay.appType = 2;
         relay.appVersion = 3;
         sim.addNode(relay);
-        settings.LinkPort = 0;
-        settings.InterfaceIp = QStringLiteral("127.0.0.1");
-        settings.InterfacePort = QString::number(sim.listenTcp(0));
+        if (pty) {
+            settings.LinkPort = 1;
+            settings.comDevices[1] = sim.openPty();
+        } else {
+            settings.LinkPort = 0;
+            settings.InterfaceIp = QStringLiteral("127.0.0.1");
+            settings.InterfacePort = QString::number(sim.listenTcp(0));
+        }
         settings.ResponseTimeout = 50;
         core = std::make_unique<Core>(settings, host);
         host.newProject();
         if (!core->OpenRawLink())
             return false;
-        while (!sim.hasClient())
+        while (!pty && !sim.hasClient())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         core->TargetNode = 3;
         core->TargetGroup = 1;

@@ -1,17 +1,21 @@
 // Request-answer exchanges over loopback TCP against the simulator: a
 // HardwareTypeRequest sent with SendFrame and its answer polled the way
-// every waiting loop does (pause 1 ms, ending early when a frame waits).
+// every waiting loop does (pause 1 ms, ending early when a frame waits);
+// the same over a pseudo-terminal for comparison.
 
 #include "BenchSupport.h"
 
 using namespace vaskor;
 
-int main()
+namespace {
+
+// Median and 99th percentile of the exchanges over one kind of link.
+bool measure(bool pty)
 {
     bench::Bench b;
-    if (!b.start()) {
+    if (!b.start(pty)) {
         std::fprintf(stderr, "link_roundtrip: no link to the simulator\n");
-        return 1;
+        return false;
     }
     const Frame request = requestFrame(FrameType::HardwareType, 240, 240, 3, 1);
     std::vector<double> times;
@@ -31,8 +35,16 @@ int main()
         b.host.sent.clear();
         b.host.received.clear();
     }
-    std::printf("link_roundtrip_median: %.4f ms\n", bench::median(times));
-    std::printf("link_roundtrip_p99: %.4f ms\n", bench::percentile(times, 0.99));
-    std::printf("link_roundtrip_lost: %d count\n", lost);
-    return 0;
+    const char* name = pty ? "link_roundtrip_pty" : "link_roundtrip";
+    std::printf("%s_median: %.4f ms\n", name, bench::median(times));
+    std::printf("%s_p99: %.4f ms\n", name, bench::percentile(times, 0.99));
+    std::printf("%s_lost: %d count\n", name, lost);
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    return measure(false) && measure(true) ? 0 : 1;
 }

@@ -136,32 +136,30 @@ bool Core::ReceiveFrame()
     if (!EnsureConnected())
         return false;
     std::lock_guard g(lock_);
-    const auto l = currentLink();
-    if (!l)
+    if (!readUnit(12))
         return false;
-    const QByteArray bytes = l->read(12);
-    if (bytes.size() != 12)
-        return false;
-    for (int i = 0; i < 12; ++i)
-        RxFrame[i] = Byte(bytes[i]);
-    ++rxSeq_;
     host_.logReceivedFrame(rxFrame());
     return true;
 }
 
-bool Core::ReceiveInterfaceMessage()
+bool Core::readUnit(int size)
 {
     std::lock_guard g(lock_);
     const auto l = currentLink();
     if (!l)
         return false;
-    const QByteArray bytes = l->read(13);
-    if (bytes.size() != 13)
+    const QByteArray bytes = l->read(size);
+    if (bytes.size() != size)
         return false;
-    for (int i = 0; i < 13; ++i)
+    for (int i = 0; i < size; ++i)
         RxFrame[i] = Byte(bytes[i]);
     ++rxSeq_;
     return true;
+}
+
+bool Core::ReceiveInterfaceMessage()
+{
+    return readUnit(13);
 }
 
 void Core::FlushInput()
@@ -233,12 +231,12 @@ void Core::ClientSocket1Error(int code)
     host_.setStatusPanel(0, Translate(QStringLiteral("Message"), QStringLiteral("Disconnected")) + QStringLiteral(" - ") + text);
 }
 
-void Core::linkDropped(int code)
+void Core::linkDropped(const LinkDevice* which, int code)
 {
     // From the link's reader thread: the window work happens on the
-    // user-interface thread, if this link is still the current one.
+    // user-interface thread, if the link that dropped is still the current
+    // one (not one the user closed meanwhile, nor a newer one).
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    const LinkDevice* which = currentLink().get();
     host_.postToUi([this, alive, which, code] {
         const auto a = alive.lock();
         if (!a || !a->load())
@@ -289,9 +287,10 @@ bool Core::openLink()
         }
     }
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    l->setDropHandler([this, alive](int code) {
+    const LinkDevice* device = l.get();
+    l->setDropHandler([this, alive, device](int code) {
         if (auto a = alive.lock(); a && a->load())
-            linkDropped(code);
+            linkDropped(device, code);
     });
     std::lock_guard g(linkPtrMutex_);
     link_ = std::move(l);
@@ -307,17 +306,7 @@ bool Core::OpenRawLink()
 
 bool Core::ReadRawFrame()
 {
-    std::lock_guard g(lock_);
-    const auto l = currentLink();
-    if (!l)
-        return false;
-    const QByteArray bytes = l->read(12);
-    if (bytes.size() != 12)
-        return false;
-    for (int i = 0; i < 12; ++i)
-        RxFrame[i] = Byte(bytes[i]);
-    ++rxSeq_;
-    return true;
+    return readUnit(12);
 }
 
 void Core::CloseRawLink()
@@ -353,28 +342,32 @@ bool Core::EnsureConnected()
         tWorkerConnectFailed = !ok;
         return ok;
     }
+    if (IsConnected() && host_.projectOpen())
+        return true;  // no window work: a project window would not be made
+    // The window work may wait for the user (a message box): a reader on
+    // this thread lets the link go meanwhile, so that no worker waits for
+    // the user (and no window joining its worker waits forever).
+    const int depth = lock_.releaseAll();
     host_.newProject();
-    if (IsConnected())
-        return true;
-    if (connecting_.load())
-        return false;
+    bool ok = IsConnected();
     // A connect that failed is not tried again before the user-interface
     // thread is idle again: a long operation on it (a node-memory transfer,
     // Refresh) then ends with its own failure, not with a connect attempt,
     // a message or the connecting window at every frame.
-    if (uiConnectFailed_)
-        return false;
-    connecting_.store(true);
-    const bool ok = connectProcedure();
-    connecting_.store(false);
-    if (!ok) {
-        uiConnectFailed_ = true;
-        std::weak_ptr<std::atomic<bool>> alive = alive_;
-        host_.postToUi([this, alive] {
-            if (const auto a = alive.lock(); a && a->load())
-                uiConnectFailed_ = false;
-        });
+    if (!ok && !connecting_.load() && !uiConnectFailed_) {
+        connecting_.store(true);
+        ok = connectProcedure();
+        connecting_.store(false);
+        if (!ok) {
+            uiConnectFailed_ = true;
+            std::weak_ptr<std::atomic<bool>> alive = alive_;
+            host_.postToUi([this, alive] {
+                if (const auto a = alive.lock(); a && a->load())
+                    uiConnectFailed_ = false;
+            });
+        }
     }
+    lock_.reacquire(depth);
     return ok;
 }
 
@@ -510,48 +503,43 @@ void Core::PauseForUnit(int ms, int unitBytes)
         std::this_thread::sleep_until(deadline);
 }
 
-bool Core::PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
-                     bool readFirst)
+bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
+                    bool readFirst)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     for (;;) {
         if (!readFirst) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), 12);
+            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), unitBytes);
         }
         {
             std::lock_guard g(lock_);
-            ReceiveFrame();
-            if (rxSequence() > sinceSeq && match(rxFrame()))
+            if (readAndMatch())
                 return true;
         }
         if (readFirst)
-            PauseForUnit(pauseMs, 12);
+            PauseForUnit(pauseMs, unitBytes);
         if (Clock::now() >= deadline || Worker::currentStopRequested())
             return false;
     }
 }
 
+bool Core::PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
+                     bool readFirst)
+{
+    return pollUnit(pauseMs, limitMs, 12, [&] {
+        ReceiveFrame();
+        return rxSequence() > sinceSeq && match(rxFrame());
+    }, readFirst);
+}
+
 bool Core::PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
                                 const std::function<bool(const std::array<Byte, 13>&)>& match, bool readFirst)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
-    for (;;) {
-        if (!readFirst) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), 13);
-        }
-        {
-            std::lock_guard g(lock_);
-            ReceiveInterfaceMessage();
-            if (rxSequence() > sinceSeq && match(RxFrame))
-                return true;
-        }
-        if (readFirst)
-            PauseForUnit(pauseMs, 13);
-        if (Clock::now() >= deadline || Worker::currentStopRequested())
-            return false;
-    }
+    return pollUnit(pauseMs, limitMs, 13, [&] {
+        ReceiveInterfaceMessage();
+        return rxSequence() > sinceSeq && match(RxFrame);
+    }, readFirst);
 }
 
 // --- programming mode -------------------------------------------------------

@@ -112,7 +112,8 @@ public:
     static constexpr int kConnectTimeoutMs = 5000;
 
     // --- programming mode
-    bool ProgrammingModeActive = false;
+    // Set and cleared from the user-interface thread and from workers.
+    std::atomic<bool> ProgrammingModeActive{false};
     bool EnterNodeProgramming(Byte node, Byte group);
     bool ExitNodeProgramming(Byte node, Byte group);
     bool EnterInterfaceProgramming();
@@ -144,10 +145,20 @@ public:
     static constexpr int kTries = 10;
 
 private:
+    // Reads one whole unit (12-byte frame, 13-byte interface message) into
+    // RxFrame when it waits.
+    bool readUnit(int size);
+    // The polling loop under PollFrame and PollInterfaceMessage.
+    bool pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
+                  bool readFirst);
+    bool readImage(Byte* image, int size);
+    // After a failed memory step: the message, and the progress window closed
+    // and set back when it was shown.
+    void failedStep(bool progressShown);
     bool openLink();
     bool ensureConnectedOnUi();
     bool connectProcedure();
-    void linkDropped(int code);
+    void linkDropped(const LinkDevice* which, int code);
     void setProgrammingStatus(const QString& text);
     QString computerNodeText() const;
 

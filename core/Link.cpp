@@ -69,9 +69,12 @@ void LinkDevice::close()
     }
     if (reader_.joinable())
         reader_.join();
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    {
+        std::lock_guard w(fdMutex_);
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
     for (int& p : wakePipe_) {
         if (p >= 0)
             ::close(p);
@@ -105,7 +108,8 @@ QByteArray LinkDevice::read(int n)
 
 bool LinkDevice::write(const QByteArray& bytes)
 {
-    if (!isOpen())
+    std::lock_guard w(fdMutex_);
+    if (fd_ < 0 || !isOpen())
         return false;
     return writeRaw(bytes.constData(), int(bytes.size()));
 }
@@ -114,7 +118,9 @@ bool LinkDevice::writeRaw(const char* data, int size)
 {
     int done = 0;
     while (done < size) {
-        const ssize_t w = ::write(fd_, data + done, size_t(size - done));
+        // A socket write must not raise SIGPIPE when the peer has gone.
+        const ssize_t w = socket_ ? ::send(fd_, data + done, size_t(size - done), MSG_NOSIGNAL)
+                                  : ::write(fd_, data + done, size_t(size - done));
         if (w > 0) {
             done += int(w);
             continue;
@@ -134,7 +140,11 @@ bool LinkDevice::writeRaw(const char* data, int size)
 
 void LinkDevice::purge()
 {
-    purgeDevice();
+    {
+        std::lock_guard w(fdMutex_);
+        if (fd_ >= 0)
+            purgeDevice();
+    }
     std::lock_guard g(mutex_);
     buffer_.clear();
     cv_.notify_all();
@@ -262,28 +272,6 @@ std::unique_ptr<TcpLink> TcpLink::connect(const QString& ipv4, quint16 port, int
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return std::unique_ptr<TcpLink>(new TcpLink(fd));
-}
-
-bool TcpLink::writeRaw(const char* data, int size)
-{
-    int done = 0;
-    while (done < size) {
-        const ssize_t w = ::send(fd_, data + done, size_t(size - done), MSG_NOSIGNAL);
-        if (w > 0) {
-            done += int(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd_, POLLOUT, 0};
-            if (::poll(&p, 1, 1000) <= 0)
-                return false;
-            continue;
-        }
-        return false;
-    }
-    return true;
 }
 
 // --- Serial ------------------------------------------------------------

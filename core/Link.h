@@ -56,7 +56,7 @@ public:
 
 protected:
     LinkDevice(int fd, bool socket);
-    virtual bool writeRaw(const char* data, int size);  // on fd_
+    bool writeRaw(const char* data, int size);  // on fd_
     virtual void purgeDevice() {}
     int fd_ = -1;
     const bool socket_;
@@ -65,6 +65,10 @@ private:
     void readerLoop();
     void dropped(int code);
 
+    // Held by a write and by the closing of the descriptor, so that a write
+    // from one thread never reaches a descriptor another thread closed (and
+    // the system may have handed out again).
+    std::mutex fdMutex_;
     mutable std::mutex mutex_;
     mutable std::condition_variable cv_;
     QByteArray buffer_;
@@ -80,9 +84,6 @@ public:
     // Connects to a dotted IPv4 address within timeoutMs. On failure answers
     // null and sets error to the socket error code.
     static std::unique_ptr<TcpLink> connect(const QString& ipv4, quint16 port, int timeoutMs, int& error);
-
-protected:
-    bool writeRaw(const char* data, int size) override;
 
 private:
     explicit TcpLink(int fd) : LinkDevice(fd, true) {}

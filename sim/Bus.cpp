@@ -115,6 +115,8 @@ struct Memory {
 // After a firmware update the node answers with what its flash holds.
 void adoptFirmware(const std::vector<Byte>& flash, bool& hasFirmware, Byte& appType, Byte& appVersion)
 {
+    if (flash.size() < kFirmwareIdAddress + 8)
+        return;
     const Byte* id = flash.data() + kFirmwareIdAddress;
     if (id[0] == 0xFF && id[1] == 0xFF) {
         hasFirmware = false;

@@ -7,7 +7,10 @@ namespace vaskor::sim {
 namespace {
 
 // How one relay firmware version takes its instructions.
-enum class Codes { OffOnToggle, OnOffToggle };  // what codes 0 and 1 mean
+// What the instruction codes mean: 0 off / 1 on / 2 toggle, 0 on / 1 off /
+// 2 toggle, or nine codes that each name their channels (off, on, toggle of
+// K1 and K2, K1, K2).
+enum class Codes { OffOnToggle, OnOffToggle, Combined };
 enum class Channels { Mask, Selector };         // parameter 1: bit mask or channel selector
 
 struct RelayFirmware {
@@ -19,7 +22,7 @@ struct RelayFirmware {
 
 // The relay firmware versions the simulator knows; a new version is one row.
 constexpr RelayFirmware kFirmware[] = {
-    {0, 6, Codes::OnOffToggle, Channels::Selector},  {1, 6, Codes::OnOffToggle, Channels::Selector},
+    {0, 2, Codes::Combined, Channels::Mask},  {1, 6, Codes::OnOffToggle, Channels::Selector},
     {2, 6, Codes::OnOffToggle, Channels::Selector},  {21, 6, Codes::OnOffToggle, Channels::Selector},
     {3, 6, Codes::OffOnToggle, Channels::Mask},      {4, 6, Codes::OffOnToggle, Channels::Mask},
     {10, 2, Codes::OffOnToggle, Channels::Mask},     {11, 6, Codes::OffOnToggle, Channels::Mask},
@@ -86,9 +89,27 @@ Frame relayMessage(const SimNode& n, const RelayState& s, int channel, bool answ
     return Frame::make(0x302, answer, Byte(n.node()), Byte(n.group()), d);
 }
 
+// The channels and the plain instruction (0 off, 1 on, 2 toggle) of a
+// combined code.
+void combined(Byte code, quint8& bits, Byte& action)
+{
+    static const quint8 kBits[] = {3, 3, 1, 1, 2, 2, 3, 1, 2};
+    static const Byte kAction[] = {0, 1, 0, 1, 0, 1, 2, 2, 2};
+    bits = code < 9 ? kBits[code] : 0;
+    action = code < 9 ? kAction[code] : 0xFF;
+}
+
 // Applies an instruction to one channel now.
 void apply(RelayState& s, int channel, Byte instr)
 {
+    if (s.fw.codes == Codes::Combined) {
+        quint8 bits;
+        combined(instr, bits, instr);
+        s.fw.codes = Codes::OffOnToggle;
+        apply(s, channel, instr);
+        s.fw.codes = Codes::Combined;
+        return;
+    }
     const quint8 bit = quint8(1 << (channel - 1));
     const bool off = s.fw.codes == Codes::OffOnToggle ? instr == 0 : instr == 1;
     const bool on = s.fw.codes == Codes::OffOnToggle ? instr == 1 : instr == 0;
@@ -119,9 +140,17 @@ void installRelayModule(SimNode& node)
         if (!f.is(0x10A, false))
             return;
         const Byte instr = f.d(5), p1 = f.d(6), p2 = f.d(7);
-        if (instr > 2)
-            return;
-        const quint8 bits = channelBits(s.fw, p1);
+        quint8 bits;
+        if (s.fw.codes == Codes::Combined) {
+            Byte action;
+            combined(instr, bits, action);
+            if (action == 0xFF)
+                return;
+        } else {
+            if (instr > 2)
+                return;
+            bits = channelBits(s.fw, p1);
+        }
         for (int c = 1; c <= s.fw.channels; ++c) {
             if (!((bits >> (c - 1)) & 1))
                 continue;

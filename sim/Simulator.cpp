@@ -22,6 +22,13 @@ namespace {
 
 constexpr int kOutCap = 1 << 20;  // unread output kept per connection
 
+// Byte arrays cross between the simulator's thread and the caller's as
+// copies of their own, never as shared data.
+QByteArray deep(const QByteArray& b)
+{
+    return QByteArray(b.constData(), b.size());
+}
+
 void closeFd(int& fd)
 {
     if (fd >= 0)
@@ -310,13 +317,17 @@ std::vector<Frame> Simulator::framesReceived() const
 std::vector<QByteArray> Simulator::interfaceMessagesReceived() const
 {
     std::lock_guard g(d->m);
-    return d->messages;
+    std::vector<QByteArray> out;
+    out.reserve(d->messages.size());
+    for (const QByteArray& m : d->messages)
+        out.push_back(deep(m));
+    return out;
 }
 
 QByteArray Simulator::bytesReceived() const
 {
     std::lock_guard g(d->m);
-    return d->raw;
+    return deep(d->raw);
 }
 
 void Simulator::clearReceived()
@@ -368,7 +379,7 @@ void Simulator::emitFrame(const Frame& f)
 void Simulator::emitRaw(const QByteArray& bytes)
 {
     std::lock_guard g(d->m);
-    d->schedule(d->connectedMask(), bytes, SimClock::now());
+    d->schedule(d->connectedMask(), deep(bytes), SimClock::now());
 }
 
 void Simulator::startStream(const Frame& f, int perSecond, int durationMs)

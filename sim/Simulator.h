@@ -98,17 +98,23 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    // --- installation
+    // --- installation (any time, also while the program is connected)
+    // The interface's and a node's EEPROM start as 0xFF with the
+    // description at 0x30..0x3F (NUL-padded) and, for a node, its identifier
+    // at 0x26/0x27; flash starts erased with the FirmwareIdBlock at 0x1010
+    // when there is firmware. addNode also installs the family module.
     void setInterface(const InterfaceSpec& spec);
     void addNode(const NodeSpec& spec);
-    // JSON installation file: {"interface": {...}, "nodes": [{...}, ...]}.
+    // JSON installation file: {"interface": {...}, "nodes": [{...}, ...]},
+    // keys named like the fields of InterfaceSpec and NodeSpec (sim/Json.cpp).
     bool loadJson(const QString& path, QString* error = nullptr);
     bool loadJsonText(const QByteArray& json, QString* error = nullptr);
 
     // --- endpoints
-    quint16 listenTcp(quint16 port = 0);  // on 127.0.0.1; answers the port
-    QString openPty();                   // answers the device path for the program
-    void stop();
+    // One TCP client at a time: a new connection replaces the old one.
+    quint16 listenTcp(quint16 port = 0);  // on 127.0.0.1; answers the port (0 on failure)
+    QString openPty();                   // answers the device path for the program (empty on failure)
+    void stop();                         // closes both endpoints; the state stays
 
     // --- what the program sent (thread-safe copies)
     std::vector<Frame> framesReceived() const;          // node frames, in order
@@ -123,7 +129,8 @@ public:
     void withNode(int node, int group, const std::function<void(SimNode&)>& fn);
     void withInterface(const std::function<void(InterfaceSpec&, std::array<Byte, 256>& eeprom, std::vector<Byte>& flash)>& fn);
 
-    // --- traffic from the bus
+    // --- traffic from the bus (to every connected program; lost while
+    // none is connected; queued behind answers still waiting to go out)
     void emitFrame(const Frame& f);          // sends a frame to the program now
     void emitRaw(const QByteArray& bytes);   // stray or partial bytes
     // A steady stream of copies of f at perSecond for durationMs (0 = until stopStream).
@@ -132,15 +139,18 @@ public:
     quint64 streamedCount() const;
 
     // --- faults
-    void dropAnswers(int frameType, int count);    // the next count answers of this request type are not sent
+    // The next count answers to requests of this type (node frames and
+    // interface messages alike; each frame of a two-frame answer counts)
+    // are not sent; count 0 ends it.
+    void dropAnswers(int frameType, int count);
     void setAnswerDelay(int ms);                   // every answer is sent ms later
-    void corruptNextEcho(int frameType);           // next echo of 0x030/0x040 has one data byte changed
+    void corruptNextEcho(int frameType);           // next node echo of 0x030/0x040 has D0 changed
     // The same, changing frame byte byteIndex (0..11: 2 = node, 4..6 =
     // address, 9 = command) by xor with mask.
     void corruptNextEcho(int frameType, int byteIndex, Byte mask);
-    void setSplitWrites(bool on);                  // answers are written a few bytes at a time
+    void setSplitWrites(bool on);                  // output goes out 5 bytes at a time, 1 ms apart
     void setGroupAnswerGap(int ms);                // pause between the answers of nodes to a group request
-    void closeConnection();                        // drops the current client
+    void closeConnection();                        // drops the current TCP client (and half-read input)
     bool hasClient() const;                        // a TCP client is connected
 
 private:

@@ -128,9 +128,18 @@ void TFormMain::createWindows()
 TFormMain::~TFormMain()
 {
     delete splash_.data();
-    // Child windows may run workers on the core: they go before it.
+    // Child windows and the windows made at start may run workers on the
+    // core: they go before it, the last made first.
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
         delete sub;
+    for (;;) {
+        // Asked anew each time: deleting one window may take others with it.
+        QList<QWidget*> windows = registry_.all();
+        windows.removeAll(this);
+        if (windows.isEmpty())
+            break;
+        delete windows.last();
+    }
     core_.reset();
     if (gMain == this)
         gMain = nullptr;
@@ -301,6 +310,9 @@ QMdiSubWindow* TFormMain::addChild(QWidget* w)
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* e)
 {
+    // What workers read of the project window, kept on this thread.
+    if ((e->type() == QEvent::Hide || e->type() == QEvent::Show) && watched == project_.data())
+        projectOpenNow_.store(ProjectOpen());
     // A child window that closed itself (close() on the window rather than
     // on its frame) takes its frame with it.
     if (e->type() == QEvent::Hide && !e->spontaneous()) {
@@ -378,7 +390,9 @@ void TFormMain::NewProject1Click()
         return;
     w->setObjectName(QStringLiteral("FormNodes"));
     project_ = w;
+    connect(w, &QObject::destroyed, this, [this] { projectOpenNow_.store(ProjectOpen()); });
     addChild(w);
+    projectOpenNow_.store(ProjectOpen());
     setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("new project")) + QStringLiteral(" - ") +
                    Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
     emit projectWindowChanged();
@@ -698,6 +712,12 @@ void TFormMain::closeEvent(QCloseEvent* e)
 
 // --- Host ----------------------------------------------------------------
 
+bool TFormMain::projectOpen() const
+{
+    // Workers must not look at the windows themselves.
+    return onUiThread() ? ProjectOpen() : projectOpenNow_.load();
+}
+
 bool TFormMain::onUiThread() const
 {
     return QThread::currentThread() == thread();
@@ -762,25 +782,28 @@ void TFormMain::postToUi(std::function<void()> fn)
     QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
-void TFormMain::onUi(const std::function<void()>& fn)
+void TFormMain::onUi(std::function<void()> fn)
 {
-    if (onUiThread())
+    if (onUiThread()) {
         fn();
-    else
-        callOnUi([&] {
-            fn();
-            return true;
-        });
+        return;
+    }
+    // A worker that is asked to stop gives up waiting while the call may
+    // still run here: the call owns everything it uses.
+    callOnUi([fn = std::move(fn)] {
+        fn();
+        return true;
+    });
 }
 
 void TFormMain::message(const QString& text)
 {
-    onUi([&] { Dialogs::message(text); });
+    onUi([text] { Dialogs::message(text); });
 }
 
 void TFormMain::setStatusPanel(int panel, const QString& text)
 {
-    onUi([&] {
+    onUi([this, panel, text] {
         if (panel == 0 || panel == 1) {
             statusPanel[panel]->setText(text);
             statusPanel[panel]->repaint();
@@ -790,7 +813,7 @@ void TFormMain::setStatusPanel(int panel, const QString& text)
 
 void TFormMain::setConnectButtons(bool connected)
 {
-    onUi([&] {
+    onUi([this, connected] {
         Online->setEnabled(!connected);
         Offline->setEnabled(connected);
     });
@@ -798,7 +821,7 @@ void TFormMain::setConnectButtons(bool connected)
 
 void TFormMain::listInterface(const QString& treeText, const QString& type, const QString& serial, const QString& hw)
 {
-    onUi([&] {
+    onUi([this, treeText, type, serial, hw] {
         if (auto* project = projectWindow())
             project->ListInterface(treeText, type, serial, hw);
     });
@@ -806,7 +829,7 @@ void TFormMain::listInterface(const QString& treeText, const QString& type, cons
 
 void TFormMain::unlistInterface()
 {
-    onUi([&] {
+    onUi([this] {
         if (auto* project = projectWindow())
             project->UnlistInterface();
     });
@@ -814,14 +837,15 @@ void TFormMain::unlistInterface()
 
 bool TFormMain::hasNodeRow(const QString& nodeText)
 {
-    bool has = false;
-    onUi([&] { has = projectWindow() && projectWindow()->FindNodeRow(nodeText) >= 0; });
-    return has;
+    return callOnUi([this, nodeText] {
+        ProjectWindowBase* project = projectWindow();
+        return project && project->FindNodeRow(nodeText) >= 0;
+    });
 }
 
 void TFormMain::setNodeListCell(const QString& nodeText, int cell, const QString& text)
 {
-    onUi([&] {
+    onUi([this, nodeText, cell, text] {
         if (auto* project = projectWindow())
             project->SetNodeListCell(nodeText, cell, text);
     });
@@ -829,7 +853,7 @@ void TFormMain::setNodeListCell(const QString& nodeText, int cell, const QString
 
 void TFormMain::appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes)
 {
-    onUi([&] {
+    onUi([this, nodeText, cell, bytes] {
         if (auto* project = projectWindow())
             project->AppendNodeListCell(nodeText, cell, bytes);
     });
@@ -837,7 +861,7 @@ void TFormMain::appendNodeListBytes(const QString& nodeText, int cell, const QBy
 
 void TFormMain::setNodeTreeIcon(const QString& nodeText, bool programming)
 {
-    onUi([&] {
+    onUi([this, nodeText, programming] {
         if (auto* project = projectWindow())
             project->SetNodeTreeIcon(nodeText, programming);
     });
@@ -845,47 +869,47 @@ void TFormMain::setNodeTreeIcon(const QString& nodeText, bool programming)
 
 void TFormMain::connectingShow()
 {
-    onUi([&] { FormOnLine->showConnecting(); });
+    onUi([this] { FormOnLine->showConnecting(); });
 }
 
 void TFormMain::connectingSetLabel(const QString& text)
 {
-    onUi([&] { FormOnLine->setLabel(text); });
+    onUi([this, text] { FormOnLine->setLabel(text); });
 }
 
 void TFormMain::connectingRepaint()
 {
-    onUi([&] { FormOnLine->repaintNow(); });
+    onUi([this] { FormOnLine->repaintNow(); });
 }
 
 void TFormMain::connectingClose()
 {
-    onUi([&] { FormOnLine->hide(); });
+    onUi([this] { FormOnLine->hide(); });
 }
 
 void TFormMain::progressShow(int maximum)
 {
-    onUi([&] { Form_progress->start(maximum); });
+    onUi([this, maximum] { Form_progress->start(maximum); });
 }
 
 void TFormMain::progressSetMaximum(int maximum)
 {
-    onUi([&] { Form_progress->setMaximum(maximum); });
+    onUi([this, maximum] { Form_progress->setMaximum(maximum); });
 }
 
 void TFormMain::progressStep()
 {
-    onUi([&] { Form_progress->addProgress(); });
+    onUi([this] { Form_progress->addProgress(); });
 }
 
 void TFormMain::progressReset()
 {
-    onUi([&] { Form_progress->resetProgress(); });
+    onUi([this] { Form_progress->resetProgress(); });
 }
 
 void TFormMain::progressClose()
 {
-    onUi([&] { Form_progress->finish(); });
+    onUi([this] { Form_progress->finish(); });
 }
 
 }  // namespace vaskor

@@ -4,6 +4,7 @@
 // also the core's host: it carries the core's window work over to the
 // user-interface thread.
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -145,7 +146,7 @@ public:
     void postToUi(std::function<void()> fn) override;
     void message(const QString& text) override;
     void newProject() override { NewProject1Click(); }
-    bool projectOpen() const override { return ProjectOpen(); }
+    bool projectOpen() const override;
     void setStatusPanel(int panel, const QString& text) override;
     void setConnectButtons(bool connected) override;
     void listInterface(const QString& treeText, const QString& type, const QString& serial,
@@ -206,7 +207,7 @@ private:
     void tileChildren(Qt::Orientation orientation);
     void showTool(const std::function<void()>& hook, const QString& instanceName);
     // Runs window work on the user-interface thread for any caller thread.
-    void onUi(const std::function<void()>& fn);
+    void onUi(std::function<void()> fn);
 
     ProgramPaths paths_;
     Settings settings_;
@@ -215,6 +216,9 @@ private:
     FrameLog frameLog_;
     QPointer<ProjectWindowBase> project_;
     QPointer<MonitorBase> monitor_;
+    // Whether the project window is open, as the user-interface thread last
+    // saw it: what workers are told.
+    std::atomic<bool> projectOpenNow_{false};
     bool shownOnce_ = false;
     QPointer<TFormLogo> splash_;
     std::optional<std::chrono::steady_clock::time_point> settingsReadAt_;

@@ -41,9 +41,16 @@ void TFormOnLine::showConnecting()
 {
     if (auto* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    Label1->setText(Translate(QStringLiteral("Message"), QStringLiteral("Connecting to interface")));
-    // The connect procedure keeps the user-interface thread busy.
+    // The connect procedure keeps the user-interface thread busy: the window
+    // is mapped first, then its activation paints it.
     showAndPaintNow(this);
+    FormActivate();
+}
+
+void TFormOnLine::FormActivate()
+{
+    Label1->setText(Translate(QStringLiteral("Message"), QStringLiteral("Connecting to interface")));
+    repaintNow();
 }
 
 void TFormOnLine::setLabel(const QString& text)

@@ -11,9 +11,14 @@ class TFormOnLine : public QWidget {
 public:
     explicit TFormOnLine(QWidget* parent = nullptr);
     QLabel* Label1;
-    void showConnecting();  // shown, activated: "Connecting to interface"
+    void showConnecting();  // shown, then activated
     void setLabel(const QString& text);
     void repaintNow();
+
+public slots:
+    // Activation: the label says "Connecting to interface" (translated)
+    // and the window is painted at once.
+    void FormActivate();
 };
 
 }  // namespace vaskor

@@ -33,13 +33,15 @@ void TForm_progress::start(int maximum)
 
 void TForm_progress::setMaximum(int maximum)
 {
-    // The gauge keeps its progress between 0 and its maximum.
-    CGauge1->setRange(0, std::max(maximum, 0));
+    // The gauge keeps its progress between 0 and its maximum. A maximum of
+    // 0 (nothing to do) shows an empty gauge, not a busy bar.
+    maximum_ = std::max(maximum, 0);
+    CGauge1->setRange(0, std::max(maximum_, 1));
 }
 
 void TForm_progress::addProgress()
 {
-    if (CGauge1->value() < CGauge1->maximum())
+    if (CGauge1->value() < maximum_)
         CGauge1->setValue(CGauge1->value() + 1);
     repaintNow(CGauge1);
 }

@@ -18,7 +18,10 @@ public:
     void resetProgress();
     void finish();
     int progress() const { return CGauge1->value(); }
-    int maximum() const { return CGauge1->maximum(); }
+    int maximum() const { return maximum_; }
+
+private:
+    int maximum_ = 100;
 };
 
 }  // namespace vaskor

@@ -115,7 +115,7 @@ std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e,
     std::array<QString, 4> cells;
     if (code >= EnableBox && code <= ToggleBox) {
         const int index = code - EnableBox + l.ownCount;
-        if (index >= l.instructions.size() || e[Field::Param1] > 127 || e[Field::Param2] > 127)
+        if (index >= l.instructions.size() || e[Field::Param1] >= l.boxes || e[Field::Param2] >= l.boxes)
             return std::nullopt;
         cells[0] = l.instructions[index] + QLatin1Char(' ') + QString::number(e[Field::Param1] + 1) +
                    QStringLiteral(" + ") + QString::number(e[Field::Param2]);
@@ -158,6 +158,24 @@ std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDela
 QString editorCaption(int k)
 {
     return QStringLiteral("Box ") + QString::number(k + 1);
+}
+
+}  // namespace vaskor::box
+
+namespace vaskor::box {
+
+const QStringList& levelValueTexts()
+{
+    static const QStringList texts = [] {
+        QStringList t;
+        const auto percent = [](int v) { return (v * 200 + 255) / 510; };  // v x 100 / 255, rounded
+        for (int v = 0; v < 256; ++v) {
+            const bool mark = v == 255 || (v < 254 && (v == 0 || percent(v) != percent(v - 1)));
+            t << (mark ? QStringLiteral("%1 - %2%").arg(v).arg(v == 255 ? 100 : percent(v)) : QString::number(v));
+        }
+        return t;
+    }();
+    return texts;
 }
 
 }  // namespace vaskor::box

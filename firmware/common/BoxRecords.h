@@ -59,6 +59,7 @@ QString hexByte(Byte b);    // "0x" + two upper-case digits
 struct Listing {
     QStringList instructions;  // own instructions, then the three box instructions
     int ownCount = 3;          // N: own instructions before the box instructions
+    int boxes = 128;           // box numbers a box instruction can name
     QString anyInGroup;        // translated "any in group"
     // Texts of an own instruction's "Execute instruction" and "with delay"
     // cells, or nothing when a parameter has no text.
@@ -77,5 +78,14 @@ std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDela
 
 // The "Box n" caption of the editor of box k.
 QString editorCaption(int k);
+
+}  // namespace vaskor::box
+
+namespace vaskor::box {
+
+// The 256 value texts of the older box editors: "0 - 0%", "1", "2 - 1%", ...
+// "254", "255 - 100%" (a value carries its rounded percentage when that
+// differs from the previous value's; 100 % stands at 255).
+const QStringList& levelValueTexts();
 
 }  // namespace vaskor::box

@@ -7,7 +7,8 @@
 namespace vaskor::relay {
 
 std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
-                                              const QStringList& instructions, const QString& inWord)
+                                              const QStringList& instructions, const QString& inWord,
+                                              int maskChannels)
 {
     if (f.b[0] != 0x30 || (f.b[1] != 0x20 && f.b[1] != 0x21) || f.node() != tn || f.group() != tg)
         return std::nullopt;
@@ -22,8 +23,8 @@ std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, 
     const Byte instr = f.d(5);
     if (instr < instructions.size()) {
         r.text = instructions[instr] + QLatin1Char(' ');
-        // The mask names one of K1..K6 whatever relays the node has.
-        for (int n = 1; n <= 6; ++n)
+        const int named = maskChannels > 0 ? maskChannels : channels;
+        for (int n = 1; n <= named; ++n)
             if (f.d(6) == (1 << (n - 1)))
                 r.text += QStringLiteral(" K") + QString::number(n);
         r.text += QLatin1Char(' ');
@@ -69,6 +70,70 @@ std::optional<HealthUpdate> decodeRelayHealth(const Frame& f, Byte tn, Byte tg)
         return u;
     }
     return std::nullopt;
+}
+
+}  // namespace vaskor::relay
+
+namespace vaskor::relay {
+
+const QStringList& channelSelectorTexts()
+{
+    static const QStringList texts = [] {
+        QStringList t{QStringLiteral("All")};
+        for (int n = 1; n <= 6; ++n)
+            t << QStringLiteral("K") + QString::number(n);
+        QString upTo = QStringLiteral("K1");
+        for (int n = 2; n <= 5; ++n)
+            t << (upTo += QStringLiteral("+K") + QString::number(n));
+        return t;
+    }();
+    return texts;
+}
+
+int powerUpChoice(Byte on, Byte last, int n)
+{
+    const Byte bit = Byte(1 << (n - 1));
+    return last & bit ? 2 : on & bit ? 1 : 0;
+}
+
+void setPowerUpChoice(Byte& on, Byte& last, int n, int choice)
+{
+    const Byte bit = Byte(1 << (n - 1));
+    switch (choice) {
+    case 2:
+        last |= bit;
+        break;
+    case 1:
+        last &= Byte(~bit);
+        on |= bit;
+        break;
+    case 0:
+        last &= Byte(~bit);
+        on &= Byte(~bit);
+        break;
+    default:
+        last &= Byte(~bit);
+        break;
+    }
+}
+
+std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
+                                                      const QStringList& instructions, const QStringList& selectors,
+                                                      const QString& inWord)
+{
+    // The same frame tests and pictures as the mask form; only the text differs.
+    auto r = decodeRelayMessage(f, tn, tg, channels, QStringList(), inWord);
+    if (!r)
+        return r;
+    const Byte instr = f.d(5);
+    if (instr < instructions.size()) {
+        r->text = instructions[instr] + QLatin1Char(' ');
+        if (!selectors.isEmpty())
+            r->text += selectors.value(f.d(6)) + QLatin1Char(' ');
+        if (f.d(7) != 0)
+            r->text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
+    }
+    return r;
 }
 
 }  // namespace vaskor::relay

@@ -15,54 +15,12 @@
 #include "sim/Simulator.h"
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"
+#include "RelayFixture.h"
 
 using namespace vaskor;
+using namespace vaskor::test;
 
 namespace {
-
-// The node list the identity panel reads.
-class FakeProject : public ProjectWindowBase {
-public:
-    using ProjectWindowBase::ProjectWindowBase;
-    struct Row {
-        QString caption, description, serial;
-    };
-    QList<Row> rows;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString& t) const override
-    {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].caption == t)
-                return i;
-        return -1;
-    }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int r) const override { return rows[r].caption; }
-    void setRowCaption(int r, const QString& c) override { rows[r].caption = c; }
-    QString rowCell(int r, int cell) const override
-    {
-        return cell == NodeCell::Description ? rows[r].description : cell == NodeCell::SerialNumber ? rows[r].serial : QString();
-    }
-    QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
-};
-
-bool waitUntil(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-constexpr int kNode = 5, kGroup = 1;
 
 std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
 {
@@ -73,74 +31,16 @@ std::vector<Frame> memoryFrames(const std::vector<Frame>& frames)
     return out;
 }
 
-class RelayWindowTest : public ::testing::Test {
+class RelayWindowTest : public test::FirmwareWindowFixture {
 protected:
-    QTemporaryDir dir;
-    sim::Simulator sim;
-    std::unique_ptr<TFormMain> main;
-    FakeProject* project = nullptr;
     RelayConfigWindow* w = nullptr;
-    virtual QString windowName() const { return QStringLiteral("Form_3000_1_0_2_3"); }
-    virtual Byte appVersion() const { return 3; }
-
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_3"); }
+    Byte appVersion() const override { return 3; }
     void SetUp() override
     {
-        const quint16 port = sim.listenTcp(0);
-        sim::NodeSpec spec = test::SimFixture::relaySpec(kNode, kGroup);
-        spec.uptime = 93784;
-        spec.appVersion = appVersion();
-        spec.health = {3, 2, 23, 12, 1, 2, 3};
-        spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
-        sim.addNode(spec);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))});
-        main->projectWindowFactory = [this](TFormMain* m) {
-            project = new FakeProject(m);
-            return project;
-        };
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
-        s.ResponseTimeout = 50;
-        main->NewProject1Click();
-        ASSERT_TRUE(project);
-        ASSERT_TRUE(main->core().OpenRawLink());
-        main->core().TargetNode = kNode;
-        main->core().TargetGroup = kGroup;
-        w = main->registry().get<RelayConfigWindow>(windowName());
+        FirmwareWindowFixture::SetUp();
+        w = qobject_cast<RelayConfigWindow*>(window);
         ASSERT_TRUE(w);
-        Dialogs::clearScript();
-        Dialogs::takeTexts();
-    }
-
-    void TearDown() override
-    {
-        if (w && w->isVisible()) {
-            Dialogs::pushAnswer(Answer::No);
-            w->close();
-        }
-        Dialogs::clearScript();
-        main.reset();
-        sim.stop();
-    }
-
-    Core& core() { return main->core(); }
-    ConfigBytes simImage()
-    {
-        ConfigBytes out{};
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
-            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
-        });
-        return out;
-    }
-    void setSimImage(const ConfigBytes& image)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
-            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
-        });
     }
     // An image with a few boxes, power-up values and notes.
     ConfigBytes sampleImage()
@@ -167,23 +67,6 @@ protected:
         return img;
     }
 
-    void open()
-    {
-        Dialogs::showModal(w);
-        ASSERT_TRUE(w->isVisible());
-        ASSERT_TRUE(w->statusRunning());
-    }
-    void configure()
-    {
-        w->PageControl1->setCurrentIndex(1);
-        ASSERT_FALSE(w->statusRunning());
-    }
-    void read()
-    {
-        w->BitBtn3->click();
-        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
-    }
-    QString cell(int row, int col) { return w->ListView1->topLevelItem(row)->text(col); }
 };
 
 }  // namespace
@@ -391,6 +274,68 @@ TEST_F(RelayWindowTest, ClosingFromTheControlTabStopsTheWorkerBeforeSaving)
               (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(simImage()[45], 0x07);
+}
+
+TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
+{
+    setSimImage(ConfigBytes{});
+    open();
+    configure();
+    read();
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Turn off"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("any in group 0"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("0xXX 0xXX 0xXX"));
+    w->ListView1->topLevelItem(7)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(w->ConfigChanged());
+    w->ListView1->topLevelItem(7)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(w->ConfigChanged());
+
+    // A Read that fails: nothing can be saved, erased or edited any more.
+    sim.dropAnswers(FrameType::Address, 1000);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_FALSE(w->imageRead());
+    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    EXPECT_FALSE(w->powerUp[0]->isEnabled());
+    sim.dropAnswers(FrameType::Address, 0);
+    w->close();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+}
+
+TEST_F(RelayWindowTest, NotesAreLimitedByTheBytesTheNodeStores)
+{
+    ConfigBytes img = sampleImage();
+    std::fill(img.begin() + 1280, img.end(), Byte('x'));  // 1024 characters, no NUL
+    setSimImage(img);
+    open();
+    configure();
+    read();
+    ASSERT_EQ(w->Memo1->toPlainText().size(), 1024);
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 0"));
+    QTextCursor c = w->Memo1->textCursor();
+    c.movePosition(QTextCursor::End);
+    w->Memo1->setTextCursor(c);
+    w->Memo1->insertPlainText(QStringLiteral("y"));
+    EXPECT_EQ(w->Memo1->toPlainText().size(), 1024);
+    w->Memo1->textCursor().deletePreviousChar();
+    EXPECT_EQ(w->Memo1->toPlainText().size(), 1023);
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 1"));
+    EXPECT_EQ(core().EditedConfigImage[2302], 'x');
+    EXPECT_EQ(core().EditedConfigImage[2303], 0);
+    // A line break counts two bytes: it does not fit into the last one.
+    w->Memo1->insertPlainText(QStringLiteral("\n"));
+    EXPECT_EQ(w->Memo1->toPlainText().size(), 1023);
+    c = w->Memo1->textCursor();
+    c.movePosition(QTextCursor::Start);
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 3);
+    c.removeSelectedText();
+    w->Memo1->setTextCursor(c);
+    w->Memo1->insertPlainText(QStringLiteral("\n"));
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 2"));
+    EXPECT_EQ(core().EditedConfigImage[1280], '\r');
+    EXPECT_EQ(core().EditedConfigImage[1281], '\n');
 }
 
 TEST_F(RelayWindowTest, SendAndPictureClicksPutTheirBytesIntoDirectControl)

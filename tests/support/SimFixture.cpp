@@ -2,11 +2,6 @@
 
 #include <thread>
 
-void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '[' << bytes.toHex(' ').toUpper().toStdString() << ']';
-}
-
 void vaskor::PrintTo(const Frame& f, std::ostream* os)
 {
     *os << '[' << f.hex().toStdString() << ']';
@@ -109,6 +104,11 @@ void SimFixture::setSimConfigImage(int node, int group, const ConfigBytes& image
         std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
         std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
     });
+}
+
+QByteArray hexBytes(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
 sim::NodeSpec SimFixture::relaySpec(int node, int group)

@@ -18,13 +18,13 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "core/Functions.h"
 #include "sim/Simulator.h"
 #include "support/RecordingHost.h"
 
-// Readable failures: byte arrays and frames print as hex.
-void PrintTo(const QByteArray& bytes, std::ostream* os);
+// Readable failures: frames print as hex.
 namespace vaskor {
 void PrintTo(const Frame& f, std::ostream* os);
 }
@@ -68,6 +68,20 @@ public:
     // A universal-module relay node 1.0.2.3 (hardware 0x3000 1.0, serial
     // 0x00120301) under node, group.
     static sim::NodeSpec relaySpec(int node, int group);
+};
+
+// "AA 10 40 50 A5" -> those bytes.
+QByteArray hexBytes(const char* text);
+
+// Names the cases of a test run over both links:
+//   INSTANTIATE_TEST_SUITE_P(Links, MyTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
+//                            test::TransportName());
+struct TransportName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param == SimFixture::Tcp ? "Tcp" : "Pty";
+    }
 };
 
 }  // namespace vaskor::test

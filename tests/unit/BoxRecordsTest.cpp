@@ -133,3 +133,13 @@ TEST(Notes, StoredBytesCountLineBreaksTwiceAndKeep1023)
     EXPECT_EQ(shown.size(), 1024);
     EXPECT_EQ(notes::toArea(shown).left(1023), erased.left(1023));
 }
+
+TEST(LevelValues, PercentMarksOfTheOlderEditors)
+{
+    const QStringList& t = box::levelValueTexts();
+    ASSERT_EQ(t.size(), 256);
+    const QStringList head = {"0 - 0%", "1", "2 - 1%", "3", "4 - 2%", "5", "6", "7 - 3%"};
+    EXPECT_EQ(t.mid(0, 8), head);
+    const QStringList tail = {"251", "252 - 99%", "253", "254", "255 - 100%"};
+    EXPECT_EQ(t.mid(251), tail);
+}

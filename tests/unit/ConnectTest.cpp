@@ -12,7 +12,7 @@ using test::SimFixture;
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return test::hexBytes(text);
 }
 
 class ConnectTest : public ::testing::TestWithParam<SimFixture::Transport> {};
@@ -71,7 +71,7 @@ TEST_P(ConnectTest, SilentInterfaceGivesNoResponseAndClosesTheLink)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ConnectTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
 
 }  // namespace
 }  // namespace vaskor

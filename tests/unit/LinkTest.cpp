@@ -19,7 +19,7 @@ using test::SimFixture;
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return test::hexBytes(text);
 }
 
 QByteArray counting(int n, int start = 1)
@@ -163,7 +163,7 @@ TEST_P(LinkTest, GarbageIsReadAsFramesWithoutHarm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
 
 // --- TCP only ----------------------------------------------------------------
 
@@ -229,7 +229,12 @@ TEST(LinkErrors, PeerClosingTheConnectionMidFrameDisconnects)
     f.sim.closeConnection();
     ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
     EXPECT_EQ(f.core->BytesWaiting(), 0);
-    f.host.processPosted();  // the socket error event on the user-interface thread
+    // The socket error event reaches the user-interface thread a moment later.
+    ASSERT_TRUE(eventually([&] {
+        f.host.processPosted();
+        std::lock_guard g(f.host.m);
+        return !f.host.statusPanel[0].isEmpty();
+    }));
     EXPECT_EQ(f.host.statusPanel[0], QStringLiteral("Disconnected - (10054). Connection is reset by remote side."));
     EXPECT_FALSE(f.host.interfaceListed);
 
@@ -302,9 +307,11 @@ TEST(LinkErrors, SerialDeviceGoingAwayDisconnectsQuietly)
     ASSERT_TRUE(f.connectFast());
     f.host.statusPanel[0] = QStringLiteral(" Connected to port COM1");
     f.sim.stop();
-    ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
-    f.host.processPosted();
-    EXPECT_EQ(f.host.statusPanel[0], QString());
+    ASSERT_TRUE(eventually([&] {
+        f.host.processPosted();
+        return f.host.statusPanel[0].isEmpty();
+    }));
+    EXPECT_FALSE(f.core->IsConnected());
     EXPECT_FALSE(f.host.connected);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/SimFixture.h"
 
 namespace vaskor {
@@ -127,6 +129,26 @@ TEST_P(NodeMemoryTest, EraseNodeConfigRangeKeepsTheIdentifierBytes)
         ASSERT_EQ(node[size_t(i)], i < 40 ? image[size_t(i)] : 0xFF) << i;
 }
 
+// The erases of the box table and of the notes: flash blocks only, and no
+// progress window.
+TEST_P(NodeMemoryTest, EraseNodeConfigRangeOfFlashOnly)
+{
+    for (const auto [from, to] : {std::pair{256, 1280}, std::pair{256, 1024}}) {
+        f.setSimConfigImage(3, 1, image);
+        f.sim.clearReceived();
+        f.host.events.clear();
+        ASSERT_TRUE(f.core->EraseNodeConfigRange(from, to, false));
+        const auto a = addresses();
+        ASSERT_EQ(int(a.size()), (to - from) / 64);
+        for (size_t i = 0; i < a.size(); ++i)
+            EXPECT_EQ(a[i], at(0x7800u + std::uint32_t(i) * 64, 3));
+        const ConfigBytes node = f.simConfigImage(3, 1);
+        for (int i = 0; i < kConfigSize; ++i)
+            ASSERT_EQ(node[size_t(i)], i >= from && i < to ? 0xFF : image[size_t(i)]) << i;
+        EXPECT_TRUE(f.host.events.filter(QStringLiteral("progress")).isEmpty());
+    }
+}
+
 TEST_P(NodeMemoryTest, ClearNodeEepromRangeIn24Steps)
 {
     ASSERT_TRUE(f.core->ClearNodeEepromRange(64, 255));
@@ -192,6 +214,32 @@ TEST_P(NodeMemoryTest, WrongEchoCountsAsNone)
     }
 }
 
+// A node that does not enter programming mode: only its message, no
+// progress window, nothing else sent.
+TEST_P(NodeMemoryTest, EveryRoutineStopsWhenTheNodeDoesNotEnter)
+{
+    f.setTarget(8, 8);
+    const std::function<bool()> routines[] = {
+        [&] { return f.core->ReadNodeEeprom(); },
+        [&] { return f.core->ReadNodeConfig(); },
+        [&] { return f.core->WriteNodeEeprom(f.core->EditedEepromImage, 0, 255); },
+        [&] { return f.core->ClearNodeEepromRange(40, 255); },
+        [&] { return f.core->WriteNodeConfigRange(64, 144, true); },
+        [&] { return f.core->EraseNodeConfigRange(40, kConfigSize, true); },
+        [&] { return f.core->WriteNodeConfigChanges(0, kConfigSize); },
+    };
+    f.core->EditedConfigImage[5] = 1;
+    for (const auto& routine : routines) {
+        f.sim.clearReceived();
+        f.host.events.clear();
+        EXPECT_FALSE(routine());
+        EXPECT_EQ(f.host.takeMessages(), QStringList{QStringLiteral("Node does not respond.")});
+        EXPECT_TRUE(f.host.events.filter(QStringLiteral("progress")).isEmpty());
+        EXPECT_EQ(f.sim.framesReceived().size(), 1u);
+        EXPECT_FALSE(f.core->ProgrammingModeActive);
+    }
+}
+
 // Ranges that do not end on a step boundary never reach past the EEPROM,
 // and bytes of the node outside the range keep their values.
 TEST_P(NodeMemoryTest, UnalignedEepromRangesStayInside)
@@ -218,7 +266,7 @@ TEST_P(NodeMemoryTest, UnalignedEepromRangesStayInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, NodeMemoryTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
 
 }  // namespace
 }  // namespace vaskor

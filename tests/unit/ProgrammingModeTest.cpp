@@ -154,7 +154,7 @@ TEST_P(ProgrammingModeTest, NewIdentifierCountsWhenTheNodeLeaves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ProgrammingModeTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
-                         [](const auto& info) { return info.param == SimFixture::Tcp ? "Tcp" : "Pty"; });
+                         test::TransportName());
 
 }  // namespace
 }  // namespace vaskor

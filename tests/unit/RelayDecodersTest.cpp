@@ -69,3 +69,62 @@ TEST(RelayHealth, ValuesSinceRestartAndMaximumEver)
     EXPECT_FALSE(decodeRelayHealth(Frame::make(0x115, true, 4, 2, {3, 0, 0, 0, 0, 0, 0, 0}), 4, 2));
     EXPECT_FALSE(decodeRelayHealth(now, 4, 3));
 }
+
+TEST(RelaySelector, TextsAndPowerUpChoices)
+{
+    const QStringList& t = channelSelectorTexts();
+    ASSERT_EQ(t.size(), 11);
+    EXPECT_EQ(t[0], QStringLiteral("All"));
+    EXPECT_EQ(t[6], QStringLiteral("K6"));
+    EXPECT_EQ(t[7], QStringLiteral("K1+K2"));
+    EXPECT_EQ(t[10], QStringLiteral("K1+K2+K3+K4+K5"));
+
+    Byte on = 0x01, last = 0x01;
+    EXPECT_EQ(powerUpChoice(on, last, 1), 2);
+    setPowerUpChoice(on, last, 1, 0);
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(last, 0);
+    setPowerUpChoice(on, last, 2, 1);
+    EXPECT_EQ(on, 0x02);
+    setPowerUpChoice(on, last, 2, 2);
+    EXPECT_EQ(on, 0x02);
+    EXPECT_EQ(last, 0x02);
+    setPowerUpChoice(on, last, 2, -1);
+    EXPECT_EQ(on, 0x02);
+    EXPECT_EQ(last, 0);
+}
+
+TEST(RelayMessage, SelectorTextsOfTheEepromAndDirectWindows)
+{
+    const QStringList eeprom = {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle")};
+    const QStringList direct0 = {QStringLiteral("Turn off  K1 & K2 "), QStringLiteral("Turn on K1 & K2 "),
+                                 QStringLiteral("Turn off K1 ")};
+    struct Case {
+        QStringList instructions;
+        QStringList selectors;
+        int channels;
+        Data8 d;
+        const char* text;
+    };
+    const QStringList sel = channelSelectorTexts();
+    const Case cases[] = {
+        {eeprom, sel, 6, {0xFF, 0xFF, 3, 0xFF, 0, 1, 3, 5}, "Turn off  K3 in 5s"},
+        {eeprom, sel, 6, {0xFF, 0xFF, 3, 0xFF, 0, 1, 3, 0}, "Turn off  K3 "},
+        {eeprom, sel, 6, {0xFF, 0xFF, 3, 0xFF, 0, 0xFF, 3, 0}, ""},
+        {eeprom, sel, 6, {0xFF, 0xFF, 3, 0xFF, 0, 3, 3, 0}, ""},
+        {eeprom + QStringList{QStringLiteral("Turn on and turn off the rest")}, sel, 6, {0xFF, 0xFF, 1, 0, 0, 0, 1, 60},
+         "Turn on K1 in 1min"},
+        {eeprom, sel, 6, {0xFF, 0xFF, 1, 0, 0, 0, 12, 0}, "Turn on  "},
+        {direct0, {}, 2, {0xFF, 0xFF, 1, 0, 0, 2, 0xFF, 5}, "Turn off K1  in 5s"},
+        {direct0, {}, 2, {0xFF, 0xFF, 1, 0, 0, 2, 0xFF, 0}, "Turn off K1  "},
+    };
+    for (const Case& c : cases) {
+        const Frame f = Frame::make(0x302, true, 4, 2, c.d);
+        const auto r = decodeSelectorRelayMessage(f, 4, 2, c.channels, c.instructions, c.selectors, QStringLiteral("in"));
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(r->text, QString::fromLatin1(c.text));
+    }
+    // Relay 3 of a two-relay node is no message of the window.
+    EXPECT_FALSE(decodeSelectorRelayMessage(Frame::make(0x302, true, 4, 2, {0xFF, 0xFF, 3, 0, 0, 0, 0, 0}), 4, 2, 2,
+                                            direct0, {}, QStringLiteral("in")));
+}

@@ -50,7 +50,7 @@ TEST(RelayMessageOfTwoAndSixRelays, PicturesAndWaitingInstructionTexts)
         {2, relayMessage(kTn, {0xFF, 0xFF, 1, 0xFF, 0, 1, 1, 0}, 0x301), 0, std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        const auto r = relay::decodeRelayMessage(c.f, kTn, kTg, c.channels, kInstr, QStringLiteral("in"));
+        const auto r = relay::decodeRelayMessage(c.f, kTn, kTg, c.channels, kInstr, QStringLiteral("in"), 6);
         SCOPED_TRACE(c.f.hex().toStdString());
         if (c.channel == 0) {
             EXPECT_FALSE(r.has_value());

@@ -16,7 +16,7 @@ using test::SimFixture;
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return test::hexBytes(text);
 }
 
 Frame frame(const char* text)
@@ -173,6 +173,24 @@ TEST_F(SimulatorTest, ProgrammingModeAndMemorySteps)
     EXPECT_TRUE(sim.hasNode(0x11, 2));
 }
 
+// After a firmware update the node answers with what its flash holds.
+TEST_F(SimulatorTest, NodeTakesItsNewFirmwareWhenItLeavesProgrammingMode)
+{
+    exchange("10 00 F0 F0 FF FF 03 01 FF FF FF FF", 12);
+    exchange("03 00 03 01 00 10 00 FF FF 03 FF FF", 12);  // erase 0x1000..0x103F
+    exchange("04 00 03 01 FF FF FF FF FF FF FF FF", 12);
+    link->write(hex("02 00 03 01 FF FF FF FF FF FF FF FF"));
+    EXPECT_TRUE(silent());
+    EXPECT_EQ(exchange("10 60 F0 F0 FF FF 03 01 FF FF FF FF", 12), hex("1F 11 03 01 03 FF FF FF FF FF 01 00"));
+
+    exchange("10 00 F0 F0 FF FF 03 01 FF FF FF FF", 12);
+    exchange("03 00 03 01 00 10 10 FF FF 02 FF FF", 12);
+    exchange("04 00 03 01 30 00 01 00 02 04 00 07", 12);
+    link->write(hex("02 00 03 01 FF FF FF FF FF FF FF FF"));
+    EXPECT_TRUE(silent());
+    EXPECT_EQ(exchange("10 60 F0 F0 FF FF 03 01 FF FF FF FF", 12), hex("10 61 03 01 30 00 01 00 02 04 01 00"));
+}
+
 TEST_F(SimulatorTest, DefaultIdComesFromTheSerialNumber)
 {
     // Serial 0x00AB0907: node 9, group 7.
@@ -267,6 +285,7 @@ TEST_F(SimulatorTest, GarbageNeverStopsTheSimulator)
 TEST_F(SimulatorTest, FamilyModuleAnswersStatusAndSeesModuleMessages)
 {
     std::vector<Frame> seen;
+    sim.withNode(3, 1, [](sim::SimNode& n) { n.module = nullptr; });
     sim.withNode(4, 1, [&](sim::SimNode& n) {
         n.module = [&seen](sim::SimNode& self, const Frame& request, std::vector<Frame>& answers) {
             seen.push_back(request);

@@ -87,6 +87,10 @@ TFormHealth::TFormHealth(TFormMain& main, QWidget* parent) : QDialog(parent), ma
 void TFormHealth::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Minimising and restoring the window neither shows it anew nor ends
+    // its showing.
+    if (e->spontaneous())
+        return;
     FormShow();
     FormActivate();
     showing_.store(true);
@@ -94,7 +98,8 @@ void TFormHealth::showEvent(QShowEvent* e)
 
 void TFormHealth::hideEvent(QHideEvent* e)
 {
-    showing_.store(false);
+    if (!e->spontaneous())
+        showing_.store(false);
     QDialog::hideEvent(e);
 }
 
@@ -166,10 +171,16 @@ void TFormHealth::reject()
 void TFormHealth::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        BitBtn1Click();
+        FormKeyDown(e->key());
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFormHealth::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        BitBtn1Click();
 }
 
 void TFormHealth::BitBtn2Click()

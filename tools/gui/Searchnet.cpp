@@ -112,10 +112,16 @@ void TFormSearchNet::SpeedButton1Click()
 void TFormSearchNet::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        FormKeyDown(e->key());
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFormSearchNet::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        close();
 }
 
 void TFormSearchNet::done(int r)

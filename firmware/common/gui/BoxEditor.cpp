@@ -38,9 +38,8 @@ QComboBox* pickList(QWidget* parent, const char* name, const QStringList& items)
 }  // namespace
 
 BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
-                     std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant)
-    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)),
-      variant_(catchVariant)
+                     std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style)
+    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)), style_(style)
 {
     setWindowFlag(Qt::Window);
     setFixedSize(627, 423);
@@ -53,9 +52,12 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     GroupBox2 = named(new QGroupBox(this), "GroupBox2");
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
 
-    Label2 = named(new QLabel(QStringLiteral("when node"), GroupBox1), "Label2");
-    Label3 = named(new QLabel(QStringLiteral("sends"), GroupBox1), "Label3");
-    ComboBox4 = pickList(GroupBox1, "ComboBox4", QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
+    const bool older = style_.olderCondition;
+    Label2 = named(new QLabel(QStringLiteral("when node"), GroupBox1), older ? "Label3" : "Label2");
+    Label3 = named(new QLabel(older ? QStringLiteral("sent") : QStringLiteral("sends"), GroupBox1), older ? "Label4" : "Label3");
+    ComboBox4 = pickList(GroupBox1, "ComboBox4",
+                         older ? box::numberList(0, 255)
+                               : QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
     ComboBox5 = pickList(GroupBox1, "ComboBox5", box::numberList(0, 255));
     ComboBox6 = pickList(GroupBox1, "ComboBox6", box::hexByteList());
     ComboBox7 = pickList(GroupBox1, "ComboBox7", box::hexByteList());
@@ -63,6 +65,8 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     CheckBox1 = named(new QCheckBox(GroupBox1), "CheckBox1");
     CheckBox2 = named(new QCheckBox(GroupBox1), "CheckBox2");
     CheckBox3 = named(new QCheckBox(GroupBox1), "CheckBox3");
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        c->setVisible(!older);
     auto* cg = new QGridLayout(GroupBox1);
     cg->addWidget(Label2, 0, 0, 1, 4);
     cg->addWidget(new QLabel(QStringLiteral("("), GroupBox1), 1, 0);
@@ -80,7 +84,7 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
 
     part_->build(*this, GroupBox2);
 
-    Label4 = named(new QLabel(QStringLiteral("Caught messages"), this), "Label4");
+    Label4 = named(new QLabel(QStringLiteral("Caught messages"), this), older ? "Label5" : "Label4");
     Label4->setStyleSheet(QStringLiteral("color: grey"));
     ListView1 = named(new QTreeWidget(this), "ListView1");
     ListView1->setRootIsDecorated(false);
@@ -155,7 +159,8 @@ void BoxEditor::FormActivate()
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));
     h->setText(4, Translate(section_, h->text(4)));
-    ComboBox4->setItemText(0, Translate(section_, ComboBox4->itemText(0)));
+    if (!style_.olderCondition)
+        ComboBox4->setItemText(0, Translate(section_, ComboBox4->itemText(0)));
     Panel1->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set instruction")));
     Panel2->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set condition")));
 
@@ -169,7 +174,13 @@ void BoxEditor::FormActivate()
     box::Entry e;
     e.fill(0xFF);
     Byte flags = 7;
-    owner->loadBox(box_, e, flags);
+    for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
+        c->setCurrentIndex(-1);
+    // A box that could not be read leaves every list without a selection.
+    if (!owner->loadBox(box_, e, flags))
+        e.fill(0xFF);
+    // OK never writes a box that could not be read.
+    BitBtn3->setEnabled(owner->boxLoaded());
     part_->load(e);
     if (e[box::Field::Instruction] == box::Empty) {
         for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
@@ -226,12 +237,12 @@ void BoxEditor::BitBtn3Click()
     if (!owner)
         return;
     const int k = owner->selectedBox();
-    if (k < 0)
+    if (k < 0 || !owner->boxLoaded())
         return;
     box::Entry e;
     e.fill(0xFF);
     const bool chosen = part_->chosen();
-    if (chosen) {
+    if (chosen || !style_.markFollowsInstruction) {
         part_->store(e);
         const auto index = [](QComboBox* c) { return c->currentIndex() < 0 ? Byte(0xFF) : Byte(c->currentIndex()); };
         e[0] = index(ComboBox4);
@@ -245,7 +256,9 @@ void BoxEditor::BitBtn3Click()
     }
     const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
                             (CheckBox3->isChecked() ? 1 : 0));
-    if (!owner->storeBox(k, e, flags, chosen))
+    // No other reader may take the node's answers while the box is stored.
+    stopCatch();
+    if (!owner->storeBox(k, e, flags, style_.markFollowsInstruction ? chosen : owner->boxMark(k)))
         return;
     FormClose();
     accept();
@@ -255,7 +268,7 @@ void BoxEditor::BitBtn2Click()
 {
     stopCatch();
     Core* c = &main_.core();
-    const status::CatchVariant variant = variant_;
+    const status::CatchVariant variant = style_.catchVariant;
     const QString section = section_;
     QPointer<BoxEditor> self(this);
     const auto post = [self](std::function<void()> fn) {
@@ -300,7 +313,8 @@ void BoxEditor::BitBtn2Click()
             w.sleepMs(1);
         }
     });
-    BitBtn2->setEnabled(false);
+    if (style_.catchDisablesButton)
+        BitBtn2->setEnabled(false);
     catch_->start();
 }
 
@@ -336,8 +350,9 @@ void BoxEditor::ListView1MouseDown()
         return;
     selectIndex(ComboBox4, node);
     selectIndex(ComboBox5, group);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
-        c->setChecked(true);
+    if (!style_.olderCondition)
+        for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+            c->setChecked(true);
     QComboBox* lists[] = {ComboBox6, ComboBox7, ComboBox8};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;

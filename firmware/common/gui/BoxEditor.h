@@ -29,6 +29,7 @@ struct BoxLists {
     QStringList boxNumbers;    // "1".."128"
     QStringList boxCounts;     // "+ 0".."+ 127"
     int ownCount = 3;
+    QStringList ownParameters;  // first parameter of an own instruction, when a list
 };
 
 // Where the edited box lives: an image of the owner window, or the node.
@@ -43,6 +44,9 @@ public:
     // Stores the box, its compare flags and its row's check mark; refreshes
     // the owner's list.
     virtual bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) = 0;
+    virtual bool boxMark(int k) const = 0;
+    // Whether OK may store (false after a failed read of the box).
+    virtual bool boxLoaded() const { return true; }
 };
 
 class BoxEditor;
@@ -61,11 +65,24 @@ public:
     virtual void store(box::Entry& e) const = 0;  // bytes 5..7
 };
 
+// How an editor's OK and Catch behave.
+struct BoxEditorStyle {
+    status::CatchVariant catchVariant = status::kNewerCatch;
+    // OK sets the row's check mark by whether an instruction is chosen, and
+    // stores eight 0xFF without one; otherwise the mark stays and each list
+    // without a selection gives 0xFF.
+    bool markFollowsInstruction = true;
+    bool catchDisablesButton = true;  // Catch is off while the worker runs
+    // The older condition: nodes "0".."255", no compare flags, labels
+    // Label3 "when node", Label4 "sent", Label5 "Caught messages".
+    bool olderCondition = false;
+};
+
 class BoxEditor : public QDialog {
     Q_OBJECT
 public:
     BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
-              std::unique_ptr<InstructionPart> part, status::CatchVariant catchVariant = status::kNewerCatch);
+              std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style = {});
     ~BoxEditor() override;
 
     QString section() const { return section_; }
@@ -78,9 +95,9 @@ public:
     QLabel* Panel2;
     QGroupBox* GroupBox1;  // condition
     QGroupBox* GroupBox2;  // instruction
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
+    QLabel* Label2;  // older layout: Label3
+    QLabel* Label3;  // older layout: Label4
+    QLabel* Label4;  // older layout: Label5
     QComboBox* ComboBox4;  // node
     QComboBox* ComboBox5;  // group
     QComboBox* ComboBox6;
@@ -123,7 +140,7 @@ private:
     QString buttonSection_;
     std::function<BoxStore*()> owner_;
     std::unique_ptr<InstructionPart> part_;
-    status::CatchVariant variant_;
+    BoxEditorStyle style_;
     std::unique_ptr<FunctionWorker> catch_;
     int box_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/Notes.h"
+#include "firmware/common/gui/BoxList.h"
 
 namespace vaskor {
 
@@ -26,23 +27,7 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
 {
     GroupBox4 = new QGroupBox(TabSheet4);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    ListView1 = new QTreeWidget(GroupBox4);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setRootIsDecorated(false);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setHeaderLabels({QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("with delay"),
-                                QStringLiteral("when node"), QStringLiteral("sends")});
-    ListView1->header()->setSectionsClickable(false);
-    for (auto [c, w] : {std::pair{0, 40}, {1, 160}, {2, 80}, {3, 110}, {4, 110}})
-        ListView1->setColumnWidth(c, w);
-    for (int k = 0; k < config_.shownBoxes; ++k) {
-        auto* it = new QTreeWidgetItem(QStringList{QString::number(k + 1), QStringLiteral("-"), QStringLiteral("-"),
-                                                   QStringLiteral("-"), QStringLiteral("-")});
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(0, Qt::Unchecked);
-        ListView1->addTopLevelItem(it);
-    }
+    ListView1 = boxlist::make(GroupBox4, config_.shownBoxes);
     BitBtn3 = new QPushButton(QStringLiteral("Read"), GroupBox4);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn4 = new QPushButton(QStringLiteral("Erase"), GroupBox4);
@@ -105,12 +90,7 @@ void ConfigImageWindow::resetBeforeControl()
 void ConfigImageWindow::resetAfterControl()
 {
     setReadState(false);
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
-        QTreeWidgetItem* it = ListView1->topLevelItem(k);
-        it->setCheckState(0, Qt::Unchecked);
-        for (int c = 1; c < 5; ++c)
-            it->setText(c, QStringLiteral("-"));
-    }
+    boxlist::reset(ListView1);
     resetSettings();
 }
 
@@ -127,7 +107,8 @@ void ConfigImageWindow::setReadState(bool read)
     ListView1->setEnabled(read);
     BitBtn4->setEnabled(read);
     BitBtn5->setEnabled(read);
-    PageControl1->setTabVisible(pageIndex(TabSheet1), read);
+    if (pageIndex(TabSheet1) >= 0)
+        PageControl1->setTabVisible(pageIndex(TabSheet1), read);
     Memo1->setEnabled(read);
     enableSettings(read);
 }
@@ -137,8 +118,7 @@ void ConfigImageWindow::setReadState(bool read)
 box::Listing ConfigImageWindow::listing() const
 {
     box::Listing l;
-    for (int i = 0; i < ListBox4->count(); ++i)
-        l.instructions << ListBox4->item(i)->text();
+    l.instructions = listTexts(ListBox4);
     l.ownCount = config_.ownCount;
     l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
     return l;
@@ -147,20 +127,7 @@ box::Listing ConfigImageWindow::listing() const
 bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
 {
     const Byte* p = image.data();
-    if (withMarks)
-        for (int k = 0; k < config_.shownBoxes; ++k)
-            ListView1->topLevelItem(k)->setCheckState(0, box::enabled(p, box::kConfigImageLayout, k) ? Qt::Checked
-                                                                                                      : Qt::Unchecked);
-    const box::Listing l = listing();
-    for (int k = 0; k < config_.shownBoxes; ++k) {
-        const auto row = box::rowTexts(l, box::entryAt(p, box::kConfigImageLayout, k),
-                                       box::compareFlags(p, box::kConfigImageLayout, k));
-        if (!row)
-            return false;
-        for (int c = 0; c < 4; ++c)
-            ListView1->topLevelItem(k)->setText(c + 1, (*row)[c]);
-    }
-    if (!showSettings(image))
+    if (!boxlist::fill(ListView1, p, box::kConfigImageLayout, listing(), withMarks) || !showSettings(image))
         return false;
     const QString text = notes::fromArea(QByteArray(reinterpret_cast<const char*>(p + kNotes), notes::kAreaSize));
     if (text != Memo1->toPlainText()) {
@@ -171,33 +138,20 @@ bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
     return true;
 }
 
-bool ConfigImageWindow::marksDiffer() const
-{
-    for (int k = 0; k < config_.shownBoxes; ++k)
-        if ((ListView1->topLevelItem(k)->checkState(0) == Qt::Checked) !=
-            box::enabled(core().ConfigImage.data(), box::kConfigImageLayout, k))
-            return true;
-    return false;
-}
-
 bool ConfigImageWindow::ConfigChanged() const
 {
     // Nothing read, nothing changed: an image that is really all zero is
     // still an image.
     if (!imageRead_)
         return false;
-    return marksDiffer() || core().EditedConfigImage != core().ConfigImage;
+    return boxlist::marksDiffer(ListView1, core().ConfigImage.data(), box::kConfigImageLayout) ||
+           core().EditedConfigImage != core().ConfigImage;
 }
 
 bool ConfigImageWindow::SaveConfig()
 {
     Core& c = core();
-    for (int k = 0; k < config_.shownBoxes; ++k) {
-        if (k % 8 == 0)
-            c.EditedConfigImage[64 + k / 8] = 0;
-        if (ListView1->topLevelItem(k)->checkState(0) == Qt::Checked)
-            box::setEnabled(c.EditedConfigImage.data(), box::kConfigImageLayout, k, true);
-    }
+    boxlist::marksToImage(ListView1, c.EditedConfigImage.data(), box::kConfigImageLayout);
     if (!c.WriteNodeConfigChanges(0, kConfigSize))
         return false;
     c.ConfigImage = c.EditedConfigImage;
@@ -344,19 +298,17 @@ void ConfigImageWindow::ListView1DblClick()
 
 int ConfigImageWindow::selectedBox() const
 {
-    QTreeWidgetItem* it = ListView1->currentItem();
-    return it && it->isSelected() ? ListView1->indexOfTopLevelItem(it) : -1;
+    return boxlist::selectedRow(ListView1);
 }
 
 BoxLists ConfigImageWindow::boxLists() const
 {
-    const auto items = [](QListWidget* l) {
-        QStringList t;
-        for (int i = 0; i < l->count(); ++i)
-            t << l->item(i)->text();
-        return t;
-    };
-    return {items(ListBox4), items(ListBox3), items(ListBox5), items(ListBox6), config_.ownCount};
+    return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), config_.ownCount};
+}
+
+bool ConfigImageWindow::boxMark(int k) const
+{
+    return k >= 0 && k < config_.shownBoxes && ListView1->topLevelItem(k)->checkState(0) == Qt::Checked;
 }
 
 bool ConfigImageWindow::loadBox(int k, box::Entry& e, Byte& flags)
@@ -377,7 +329,7 @@ bool ConfigImageWindow::storeBox(int k, const box::Entry& e, Byte flags, bool ma
 {
     if (k < 0 || k >= config_.shownBoxes || !boxShowable(e))
         return false;
-    ListView1->topLevelItem(k)->setCheckState(0, mark ? Qt::Checked : Qt::Unchecked);
+    boxlist::setMark(ListView1, k, mark);
     box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, k, e);
     box::setCompareFlags(core().EditedConfigImage.data(), box::kConfigImageLayout, k, flags);
     ShowConfig(core().EditedConfigImage, false);

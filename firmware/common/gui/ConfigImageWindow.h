@@ -62,6 +62,7 @@ public:
     bool loadBox(int k, box::Entry& e, Byte& compareFlags) override;
     bool boxShowable(const box::Entry& e) const override;
     bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) override;
+    bool boxMark(int k) const override;
 
 public slots:
     void BitBtn3Click();
@@ -91,7 +92,6 @@ protected:
 private:
     void setReadState(bool read);
     void takeReadImage(bool read);
-    bool marksDiffer() const;
 
     bool imageRead_ = false;
     bool loadingNotes_ = false;

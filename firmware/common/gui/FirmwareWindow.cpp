@@ -48,6 +48,15 @@ void translateHeader(const QString& section, QTreeWidget* tree)
         h->setText(i, Translate(section, h->text(i)));
 }
 
+QStringList listTexts(const QListWidget* list)
+{
+    QStringList t;
+    if (list)
+        for (int i = 0; i < list->count(); ++i)
+            t << list->item(i)->text();
+    return t;
+}
+
 namespace {
 template <class T> T* named(T* w, const char* name)
 {
@@ -104,12 +113,17 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     TabSheet1 = named(new QWidget, "TabSheet1");
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    if (spec.notesPage)
+        PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
 
     Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
     BitBtn6->setAutoDefault(false);
+    Label9->setVisible(spec.healthCheck);
+    BitBtn6->setVisible(spec.healthCheck);
+    for (QLabel* l : {Image25, StaticText13, Label7, Label8})
+        l->setVisible(spec.versionLabel.size() > 0);
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -178,6 +192,11 @@ void FirmwareWindow::fillIdentity()
 void FirmwareWindow::onPageChanged(int index)
 {
     const int previous = page_;
+    if (previous >= 0 && previous != index && !pageLeft(previous, index)) {
+        const QSignalBlocker b(PageControl1);
+        PageControl1->setCurrentIndex(previous);
+        return;
+    }
     page_ = index;
     if (previous == 0 && index != 0)
         TabSheet3Exit();
@@ -188,7 +207,8 @@ void FirmwareWindow::onPageChanged(int index)
 void FirmwareWindow::TabSheet3Show()
 {
     beforeControlShown();
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    if (spec_.exitProgrammingOnControl)
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
     startStatusThread();
     if (QWidget* f = controlFocus())
         f->setFocus();
@@ -207,6 +227,13 @@ void FirmwareWindow::StopStatusThread()
     status_->stopAndWait();
     status_.reset();
     core().FlushInput();
+}
+
+void FirmwareWindow::sendDirectControl(Byte instr, Byte p1, Byte p2)
+{
+    Core& c = core();
+    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
+                                   c.TargetGroup, instr, p1, p2));
 }
 
 void FirmwareWindow::post(std::function<void()> fn)

@@ -35,6 +35,11 @@ struct FirmwareWindowSpec {
     QString section;       // the family's translation section
     QString modelKind;     // Label7
     QString modelRating;   // Label8
+    bool notesPage = true;     // the Notes tab
+    bool healthCheck = true;   // the uptime label and the Health Check button
+    // The Control tab's show takes the target out of programming mode (the
+    // direct-access windows do it when their Configure tab is left).
+    bool exitProgrammingOnControl = true;
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -53,6 +58,8 @@ void translateInPlace(const QString& section, QWidget* w);
 void translateItems(const QString& section, QListWidget* list);
 void translateItems(const QString& section, QComboBox* box);
 void translateHeader(const QString& section, QTreeWidget* tree);
+// The item texts of a list (none for a null list).
+QStringList listTexts(const QListWidget* list);
 
 class FirmwareWindow : public QDialog {
     Q_OBJECT
@@ -65,6 +72,8 @@ public:
     TFormMain& mainWindow() const { return main_; }
     QString section() const { return spec_.section; }
     bool statusRunning() const { return status_ && status_->running(); }
+    // DirectControl 10 A0 CN CG FF FF TN TG FF instr p1 p2; no answer is awaited.
+    void sendDirectControl(Byte instr, Byte p1, Byte p2);
 
     // Identity panel.
     QWidget* Panel2;
@@ -105,6 +114,9 @@ protected:
     virtual void translateMember() {}
     // First step of the Control tab's show (the unsaved-changes question).
     virtual void beforeControlShown() {}
+    // A page is about to be left for another; false keeps it (the other
+    // page's show does not run).
+    virtual bool pageLeft(int /*from*/, int /*to*/) { return true; }
     // The close query; false keeps the window open.
     virtual bool closeQuery() { return true; }
     virtual StatusCycle statusCycle() = 0;

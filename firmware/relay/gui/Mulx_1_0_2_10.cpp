@@ -10,6 +10,9 @@ TForm_3000_1_0_2_10::TForm_3000_1_0_2_10(TFormMain& main)
                                2, 1280, false})
 {
     setObjectName(QStringLiteral("Form_3000_1_0_2_10"));
+    // The on pictures keep the names of the six-relay windows: Image7, Image8.
+    for (int n = 0; n < onPictures.size(); ++n)
+        onPictures[n]->setObjectName(QStringLiteral("Image") + QString::number(n + 7));
 }
 
 }  // namespace vaskor

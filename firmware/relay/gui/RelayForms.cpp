@@ -1,4 +1,6 @@
 #include "core/gui/FormFactories.h"
+#include "firmware/relay/gui/RelayDirectWindows.h"
+#include "firmware/relay/gui/RelayEepromWindows.h"
 #include "firmware/relay/gui/RelayWindows.h"
 #include "firmware/relay/gui/Mulx_1_0_2_10.h"
 #include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
@@ -16,6 +18,14 @@ template <class T> FormFactory make()
 
 void addRelayFactories(FormFactories& f)
 {
+    f.insert(QStringLiteral("Form_3000_1_0_2_0"), make<TForm_3000_1_0_2_0>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_0_Box"), make<TForm_3000_1_0_2_0_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_1"), make<TForm_3000_1_0_2_1>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_1_Box"), make<TForm_3000_1_0_2_1_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_2"), make<TForm_3000_1_0_2_2>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_2_Box"), make<TForm_3000_1_0_2_2_Box>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_21"), make<TForm_3000_1_0_2_21>());
+    f.insert(QStringLiteral("Form_3000_1_0_2_21_Box"), make<TForm_3000_1_0_2_21_Box>());
     f.insert(QStringLiteral("Form_3000_1_0_2_3"), make<TForm_3000_1_0_2_3>());
     f.insert(QStringLiteral("Form_3000_1_0_2_3_Box"), make<TForm_3000_1_0_2_3_Box>());
     f.insert(QStringLiteral("Form_3000_1_0_2_4"), make<TForm_3000_1_0_2_4>());

@@ -8,6 +8,7 @@
 #include "core/gui/Main.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/relay/RelayDecoders.h"
+#include "firmware/relay/gui/RelayWidgets.h"
 
 namespace vaskor {
 
@@ -18,7 +19,6 @@ const QString kSection = QStringLiteral("MULX 1.0.2.x");
 const QStringList kRelayInstructions = {QStringLiteral("Turn off"), QStringLiteral("Turn on "), QStringLiteral("Toggle")};
 const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
                                       QStringLiteral("TOGGLE BOX")};
-const QStringList kPowerUp = {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")};
 constexpr int kPowerUpOn = 45;
 constexpr int kPowerUpLast = 46;
 // Channels a relay mask names (bits 0..5), also on a node with fewer relays.
@@ -38,16 +38,6 @@ QString name(const char* base, int n)
 {
     return QString::fromLatin1(base) + QString::number(n);
 }
-
-PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
-{
-    auto* p = new PictureLabel(parent);
-    p->setObjectName(objectName);
-    p->setFixedSize(32, 32);
-    p->setStyleSheet(on ? QStringLiteral("background: #d03030; border: 1px solid black")
-                        : QStringLiteral("background: #909090; border: 1px solid black"));
-    return p;
-}
 }  // namespace
 
 RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
@@ -57,26 +47,12 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* status = new QGridLayout(GroupBox1);
-    for (int n = 1; n <= channels_; ++n) {
-        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox1);
-        label->setObjectName(name("StaticText", n));
-        PictureLabel* off = picture(GroupBox1, name("Image", n), false);
-        // Kn's on picture is Image n + 6 whatever the number of relays.
-        PictureLabel* on = picture(GroupBox1, name("Image", n + kMaxChannels), true);
-        auto* text = new QLineEdit(GroupBox1);
-        text->setObjectName(name("Edit", 10 + n));
-        channelLabels << label;
-        offPictures << off;
-        onPictures << on;
-        channelTexts << text;
-        const int row = 2 * ((n - 1) % 3), col = 2 * ((n - 1) / 3);
-        status->addWidget(label, row, col);
-        status->addWidget(off, row + 1, col);
-        status->addWidget(on, row + 1, col);  // the same place as the off picture
-        status->addWidget(text, row + 1, col + 1);
-        connect(off, &PictureLabel::clicked, this, [this, n] { ImageClick(n); });
-        connect(on, &PictureLabel::clicked, this, [this, n] { ImageClick(n); });
-    }
+    const RelayStatusWidgets sw =
+        buildRelayStatus(GroupBox1, status, channels_, true, [this](int n) { ImageClick(n); });
+    offPictures = sw.off;
+    onPictures = sw.on;
+    channelLabels = sw.labels;
+    channelTexts = sw.texts;
     Label9->setParent(GroupBox1);
     BitBtn6->setParent(GroupBox1);
     status->addWidget(Label9, 0, 4);
@@ -118,18 +94,7 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     // --- Configure tab: power-up values
     GroupBox3 = new QGroupBox(QStringLiteral("Power up values"), TabSheet4);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto* pu = new QGridLayout(GroupBox3);
-    for (int n = 1; n <= channels_; ++n) {
-        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), GroupBox3);
-        label->setObjectName(name("StaticText", 6 + n));
-        auto* box = new QComboBox(GroupBox3);
-        box->setObjectName(name("ComboBox", n));
-        box->addItems(kPowerUp);
-        powerUp << box;
-        pu->addWidget(label, 0, n - 1);
-        pu->addWidget(box, 1, n - 1);
-        connect(box, &QComboBox::activated, this, [this, n] { PowerUpChange(n); });
-    }
+    powerUp = buildPowerUp(GroupBox3, channels_, [this](int n) { PowerUpChange(n); });
     settingsArea->addWidget(GroupBox3);
 
     connect(BitBtn2, &QPushButton::clicked, this, &RelayConfigWindow::BitBtn2Click);
@@ -158,18 +123,11 @@ void RelayConfigWindow::translateMember()
             powerUp[n]->setItemText(i, powerUp[0]->itemText(i));
 }
 
-QStringList RelayConfigWindow::instructionTexts() const
-{
-    QStringList t;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        t << ListBox1->item(i)->text();
-    return t;
-}
 
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = box::maskDelayTexts(instructionTexts(), kMaxChannels);
+    l.own = box::maskDelayTexts(listTexts(ListBox1), kMaxChannels);
     return l;
 }
 
@@ -179,8 +137,7 @@ bool RelayConfigWindow::showSettings(const ConfigBytes& image)
 {
     for (int n = 0; n < powerUp.size(); ++n) {
         const QSignalBlocker b(powerUp[n]);
-        const Byte bit = Byte(1 << n);
-        powerUp[n]->setCurrentIndex(image[kPowerUpLast] & bit ? 2 : image[kPowerUpOn] & bit ? 1 : 0);
+        powerUp[n]->setCurrentIndex(relay::powerUpChoice(image[kPowerUpOn], image[kPowerUpLast], n + 1));
     }
     return true;
 }
@@ -205,33 +162,11 @@ void RelayConfigWindow::PowerUpChange(int n)
     if (!imageRead())
         return;
     ConfigBytes& img = edited();
-    const Byte bit = Byte(1 << (n - 1));
-    switch (powerUp[n - 1]->currentIndex()) {
-    case 2:
-        img[kPowerUpLast] |= bit;
-        break;
-    case 1:
-        img[kPowerUpLast] &= Byte(~bit);
-        img[kPowerUpOn] |= bit;
-        break;
-    case 0:
-        img[kPowerUpLast] &= Byte(~bit);
-        img[kPowerUpOn] &= Byte(~bit);
-        break;
-    default:
-        img[kPowerUpLast] &= Byte(~bit);
-        break;
-    }
+    relay::setPowerUpChoice(img[kPowerUpOn], img[kPowerUpLast], n, powerUp[n - 1]->currentIndex());
 }
 
 // --- direct control ------------------------------------------------------------
 
-void RelayConfigWindow::sendDirect(Byte instr, Byte p1, Byte p2)
-{
-    Core& c = core();
-    c.SendFrame(directControlFrame(Byte(c.settings().ComputerNode), Byte(c.settings().ComputerGroup), c.TargetNode,
-                                   c.TargetGroup, instr, p1, p2));
-}
 
 void RelayConfigWindow::BitBtn2Click()
 {
@@ -239,12 +174,12 @@ void RelayConfigWindow::BitBtn2Click()
     for (int n = 0; n < channelChecks.size(); ++n)
         if (channelChecks[n]->isChecked())
             mask |= Byte(1 << n);
-    sendDirect(Byte(ListBox1->currentRow()), mask, Byte(ListBox3->currentRow()));
+    sendDirectControl(Byte(ListBox1->currentRow()), mask, Byte(ListBox3->currentRow()));
 }
 
 void RelayConfigWindow::ImageClick(int n)
 {
-    sendDirect(2, Byte(1 << (n - 1)), 0);
+    sendDirectControl(2, Byte(1 << (n - 1)), 0);
 }
 
 // --- status ----------------------------------------------------------------------
@@ -253,20 +188,14 @@ StatusCycle RelayConfigWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
     const int channels = channels_;
-    const QStringList instructions = instructionTexts();
+    const QStringList instructions = listTexts(ListBox1);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     StatusCycle cycle;
     cycle.healthToWindow = !ownHealth_;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord))
-            return [this, r = *r] {
-                if (r.on) {
-                    offPictures[r.channel - 1]->setVisible(!*r.on);
-                    onPictures[r.channel - 1]->setVisible(*r.on);
-                }
-                channelTexts[r.channel - 1]->setText(r.text);
-            };
+        if (const auto r = relay::decodeRelayMessage(f, tn, tg, channels, instructions, inWord, kMaxChannels))
+            return [this, r = *r] { showRelayReport({offPictures, onPictures, channelLabels, channelTexts}, r); };
         if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
             return [this, text = *u] { Label9->setText(text); };
         if (!ownHealth_)

@@ -65,8 +65,6 @@ protected:
     QWidget* controlFocus() override { return channelTexts.value(0); }
 
 private:
-    QStringList instructionTexts() const;
-    void sendDirect(Byte instr, Byte p1, Byte p2);
     int channels_;
     bool ownHealth_;
 };

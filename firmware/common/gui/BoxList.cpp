@@ -1,0 +1,87 @@
+#include "firmware/common/gui/BoxList.h"
+
+#include <QHeaderView>
+
+namespace vaskor::boxlist {
+
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setRootIsDecorated(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHeaderLabels({QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("with delay"),
+                           QStringLiteral("when node"), QStringLiteral("sends")});
+    list->header()->setSectionsClickable(false);
+    for (auto [c, w] : {std::pair{0, 40}, {1, 160}, {2, 80}, {3, 110}, {4, 110}})
+        list->setColumnWidth(c, w);
+    for (int k = 0; k < rows; ++k) {
+        auto* it = new QTreeWidgetItem(QStringList{QString::number(k + 1)});
+        list->addTopLevelItem(it);
+        if (checkMarks) {
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(0, Qt::Unchecked);
+        }
+        for (int c = 1; c < 5; ++c)
+            it->setText(c, QStringLiteral("-"));
+    }
+    return list;
+}
+
+void reset(QTreeWidget* list)
+{
+    for (int k = 0; k < list->topLevelItemCount(); ++k) {
+        QTreeWidgetItem* it = list->topLevelItem(k);
+        it->setCheckState(0, Qt::Unchecked);
+        for (int c = 1; c < 5; ++c)
+            it->setText(c, QStringLiteral("-"));
+    }
+}
+
+bool fill(QTreeWidget* list, const Byte* image, const box::Layout& l, const box::Listing& listing, bool withMarks)
+{
+    const int rows = list->topLevelItemCount();
+    if (withMarks)
+        for (int k = 0; k < rows; ++k)
+            setMark(list, k, box::enabled(image, l, k));
+    for (int k = 0; k < rows; ++k) {
+        const auto row = box::rowTexts(listing, box::entryAt(image, l, k), box::compareFlags(image, l, k));
+        if (!row)
+            return false;
+        for (int c = 0; c < 4; ++c)
+            list->topLevelItem(k)->setText(c + 1, (*row)[c]);
+    }
+    return true;
+}
+
+bool marksDiffer(const QTreeWidget* list, const Byte* image, const box::Layout& l)
+{
+    for (int k = 0; k < list->topLevelItemCount(); ++k)
+        if ((list->topLevelItem(k)->checkState(0) == Qt::Checked) != box::enabled(image, l, k))
+            return true;
+    return false;
+}
+
+void marksToImage(const QTreeWidget* list, Byte* image, const box::Layout& l)
+{
+    const int rows = list->topLevelItemCount();
+    for (int k = 0; k < rows; ++k) {
+        if (k % 8 == 0)
+            image[l.enableBits + k / 8] = 0;
+        box::setEnabled(image, l, k, list->topLevelItem(k)->checkState(0) == Qt::Checked);
+    }
+}
+
+int selectedRow(const QTreeWidget* list)
+{
+    QTreeWidgetItem* it = list->currentItem();
+    return it && it->isSelected() ? list->indexOfTopLevelItem(it) : -1;
+}
+
+void setMark(QTreeWidget* list, int row, bool on)
+{
+    list->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+}  // namespace vaskor::boxlist

@@ -1,0 +1,23 @@
+#pragma once
+// The box list of a Configure tab: one fixed row per shown box with its
+// check mark (the box's enable bit as edited) and its four cells.
+
+#include <QTreeWidget>
+
+#include "firmware/common/BoxRecords.h"
+
+namespace vaskor::boxlist {
+
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true);
+// Every row "-" and unticked.
+void reset(QTreeWidget* list);
+// Fills the rows from an image (check marks too when withMarks); false at
+// the first box that the listing cannot show, the rows before it filled.
+bool fill(QTreeWidget* list, const Byte* image, const box::Layout& l, const box::Listing& listing, bool withMarks);
+bool marksDiffer(const QTreeWidget* list, const Byte* image, const box::Layout& l);
+// The enable bytes of the shown rows rebuilt from the check marks.
+void marksToImage(const QTreeWidget* list, Byte* image, const box::Layout& l);
+int selectedRow(const QTreeWidget* list);
+void setMark(QTreeWidget* list, int row, bool on);
+
+}  // namespace vaskor::boxlist

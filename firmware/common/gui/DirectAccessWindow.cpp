@@ -1,0 +1,179 @@
+#include "firmware/common/gui/DirectAccessWindow.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/Language.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "firmware/common/gui/BoxList.h"
+
+namespace vaskor {
+
+DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct)
+    : FirmwareWindow(main, spec), direct_(direct)
+{
+    GroupBox4 = new QGroupBox(TabSheet4);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    ListView1 = boxlist::make(GroupBox4, direct_.boxes, false);
+    CGauge2 = new QProgressBar(GroupBox4);
+    CGauge2->setObjectName(QStringLiteral("CGauge2"));
+    CGauge2->setValue(0);
+    BitBtn3 = new QPushButton(QStringLiteral("Read"), GroupBox4);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn4 = new QPushButton(QStringLiteral("Erase"), GroupBox4);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : {BitBtn3, BitBtn4}) {
+        b->setAutoDefault(false);
+        side->addWidget(b);
+    }
+    side->addWidget(CGauge2);
+    side->addStretch();
+    auto* row = new QHBoxLayout(GroupBox4);
+    row->addWidget(ListView1, 1);
+    row->addLayout(side);
+    (new QVBoxLayout(TabSheet4))->addWidget(GroupBox4);
+
+    ListBox3 = new QListWidget(TabSheet3);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->addItems(box::delayTexts());
+
+    connect(BitBtn3, &QPushButton::clicked, this, &DirectAccessWindow::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &DirectAccessWindow::BitBtn4Click);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &DirectAccessWindow::ListView1DblClick);
+}
+
+QString DirectAccessWindow::text(const char* english) const
+{
+    return Translate(section(), QString::fromLatin1(english));
+}
+
+void DirectAccessWindow::translateMember()
+{
+    translateHeader(section(), ListView1);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4})
+        translateInPlace(section(), w);
+}
+
+bool DirectAccessWindow::pageLeft(int from, int)
+{
+    if (from == pageIndex(TabSheet4))
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    return true;
+}
+
+bool DirectAccessWindow::step(int address, Byte command, Data8& data)
+{
+    // Address and data frames with their echoes; a write or erase step is
+    // accepted only on the whole echo of the eight bytes sent.
+    return core().MemoryStep(configOffsetAddress(address), command, data);
+}
+
+void DirectAccessWindow::showRow(int k, const box::Entry& e)
+{
+    const std::array<QString, 4> cells = rowTexts(e);
+    for (int c = 0; c < 4; ++c)
+        ListView1->topLevelItem(k)->setText(c + 1, cells[c]);
+}
+
+void DirectAccessWindow::BitBtn3Click()
+{
+    Core& c = core();
+    if (!c.EnterNodeProgramming(c.TargetNode, c.TargetGroup))
+        return;
+    CGauge2->setMaximum(32);
+    CGauge2->setValue(0);
+    readStarted();
+    std::array<Byte, 256> buffer{};
+    for (int a = 0; a < 256; a += 8) {
+        CGauge2->setValue(CGauge2->value() + 1);
+        CGauge2->repaint();
+        Data8 d = kAllFF;
+        if (!step(a, MemoryCommand::Read, d)) {
+            Dialogs::message(text("Transmission error."));
+            CGauge2->setValue(0);
+            return;
+        }
+        std::copy(d.begin(), d.end(), buffer.begin() + a);
+    }
+    for (int k = 0; k < direct_.boxes; ++k) {
+        box::Entry e;
+        std::copy_n(buffer.begin() + direct_.table + 8 * k, 8, e.begin());
+        showRow(k, e);
+    }
+    readDone();
+    Dialogs::message(text("Configuration has been read."));
+    CGauge2->setValue(0);
+}
+
+void DirectAccessWindow::BitBtn4Click()
+{
+    if (Dialogs::question(text("Erase all data in boxes?"), QString()) != Answer::Yes)
+        return;
+    Core& c = core();
+    if (!c.EnterNodeProgramming(c.TargetNode, c.TargetGroup))
+        return;
+    CGauge2->setMaximum(direct_.boxes);
+    CGauge2->setValue(0);
+    for (int k = 0; k < direct_.boxes; ++k) {
+        CGauge2->setValue(CGauge2->value() + 1);
+        CGauge2->repaint();
+        Data8 d = kAllFF;
+        if (!step(direct_.table + 8 * k, MemoryCommand::Write, d)) {
+            Dialogs::message(text("Transmission error."));
+            return;
+        }
+        for (int col = 1; col < 5; ++col)
+            ListView1->topLevelItem(k)->setText(col, QStringLiteral("-"));
+    }
+    Dialogs::message(text("Data in boxes have been erased."));
+    CGauge2->setValue(0);
+}
+
+void DirectAccessWindow::ListView1DblClick()
+{
+    Core& c = core();
+    if (!c.EnterNodeProgramming(c.TargetNode, c.TargetGroup) || selectedBox() < 0)
+        return;
+    if (auto* editor = qobject_cast<QDialog*>(mainWindow().registry().find(direct_.boxEditor)))
+        Dialogs::showModal(editor);
+}
+
+int DirectAccessWindow::selectedBox() const
+{
+    return boxlist::selectedRow(ListView1);
+}
+
+bool DirectAccessWindow::loadBox(int k, box::Entry& e, Byte& flags)
+{
+    flags = 7;
+    loaded_ = false;
+    if (k < 0 || k >= direct_.boxes)
+        return false;
+    Data8 d = kAllFF;
+    if (!step(direct_.table + 8 * k, MemoryCommand::Read, d)) {
+        Dialogs::message(text("Transmission error."));
+        return false;
+    }
+    std::copy(d.begin(), d.end(), e.begin());
+    loaded_ = true;
+    return true;
+}
+
+bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
+{
+    if (k < 0 || k >= direct_.boxes || !loaded_ || !core().EnsureConnected())
+        return false;
+    Data8 d;
+    std::copy(e.begin(), e.end(), d.begin());
+    if (!step(direct_.table + 8 * k, MemoryCommand::Write, d)) {
+        Dialogs::message(text("Transmission error."));
+        return false;
+    }
+    showRow(k, e);
+    return true;
+}
+
+}  // namespace vaskor

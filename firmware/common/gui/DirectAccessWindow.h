@@ -1,0 +1,68 @@
+#pragma once
+// The Configure tab of the direct-access firmware windows: no image; Read
+// and Erase exchange address and data frames with the node's EEPROM
+// themselves, and the box editor reads and writes its one box in the node.
+// The target leaves programming mode when this tab is left.
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+#include "firmware/common/BoxRecords.h"
+#include "firmware/common/gui/BoxEditor.h"
+#include "firmware/common/gui/FirmwareWindow.h"
+
+namespace vaskor {
+
+struct DirectAccessSpec {
+    int boxes = 24;
+    int table = 0x40;  // EEPROM address of box 0
+    QString boxEditor;
+};
+
+class DirectAccessWindow : public FirmwareWindow, public BoxStore {
+    Q_OBJECT
+public:
+    DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct);
+
+    QGroupBox* GroupBox4;
+    QTreeWidget* ListView1;
+    QProgressBar* CGauge2;
+    QPushButton* BitBtn3;  // Read
+    QPushButton* BitBtn4;  // Erase
+    QListWidget* ListBox3;  // delays
+
+    // --- BoxStore straight in the node
+    int selectedBox() const override;
+    BoxLists boxLists() const override = 0;
+    bool loadBox(int k, box::Entry& e, Byte& compareFlags) override;
+    bool boxShowable(const box::Entry&) const override { return true; }
+    bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) override;
+    bool boxMark(int) const override { return false; }
+    bool boxLoaded() const override { return loaded_; }
+
+public slots:
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void ListView1DblClick();
+
+protected:
+    // The four cells of a box's row (never fails: bytes without a text show
+    // what the member chooses).
+    virtual std::array<QString, 4> rowTexts(const box::Entry& e) const = 0;
+    virtual void readStarted() {}
+    virtual void readDone() {}
+
+    void translateMember() override;
+    bool pageLeft(int from, int to) override;
+    void showRow(int k, const box::Entry& e);
+    QString text(const char* english) const;
+    const DirectAccessSpec direct_;
+
+private:
+    bool step(int address, Byte command, Data8& data);
+    bool loaded_ = false;
+};
+
+}  // namespace vaskor

@@ -1,0 +1,90 @@
+#pragma once
+// The relay firmware windows over the 256-byte EEPROM image (24 boxes, the
+// channel selector as the first parameter) and their box editors.
+
+#include <QListWidget>
+
+#include "firmware/common/gui/BoxEditor.h"
+#include "firmware/common/gui/EepromImageWindow.h"
+#include "firmware/relay/gui/RelayWidgets.h"
+
+namespace vaskor {
+
+struct RelayEepromSpec {
+    FirmwareWindowSpec frame;
+    QStringList instructions;  // the relay instructions, code = index
+    QString boxEditor;
+    bool linePerChannel = true;  // a status line per channel, or one for all
+    bool powerUp = true;         // power-up values in bytes 45 and 46
+    bool offerErase = true;      // an image the lists cannot show: offer to erase
+    QSize clientArea{845, 554};
+};
+
+class RelayEepromWindow : public EepromImageWindow {
+    Q_OBJECT
+public:
+    RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spec);
+
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3 = nullptr;
+    RelayStatusWidgets status;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QListWidget* ListBox1;
+    QListWidget* ListBox2;  // channel selector
+    QPushButton* BitBtn2;
+    QList<QComboBox*> powerUp;
+
+public slots:
+    void BitBtn2Click();
+    void ImageClick(int channel);
+    void PowerUpChange(int channel);
+
+protected:
+    bool showSettings(const EepromBytes& image) override;
+    void enableSettings(bool on) override;
+    void resetSettings() override;
+    void resetAfterControl() override;
+    void translateMember() override;
+    box::Listing listing() const override;
+    QStringList ownParameters() const override;
+    StatusCycle statusCycle() override;
+    QWidget* controlFocus() override { return status.texts.value(0); }
+
+private:
+    bool linePerChannel_;
+};
+
+class TForm_3000_1_0_2_2 : public RelayEepromWindow {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_2(TFormMain& main);
+};
+
+class TForm_3000_1_0_2_21 : public RelayEepromWindow {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_21(TFormMain& main);
+};
+
+class RelayEepromBoxEditor : public BoxEditor {
+    Q_OBJECT
+public:
+    RelayEepromBoxEditor(TFormMain& main, const QString& owner, const QString& section);
+};
+
+class TForm_3000_1_0_2_2_Box : public RelayEepromBoxEditor {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_2_Box(TFormMain& main);
+};
+
+class TForm_3000_1_0_2_21_Box : public RelayEepromBoxEditor {
+    Q_OBJECT
+public:
+    explicit TForm_3000_1_0_2_21_Box(TFormMain& main);
+};
+
+}  // namespace vaskor

@@ -1,0 +1,201 @@
+// The direct-access relay windows 1.0.2.0 and 1.0.2.1 against the
+// simulator: Read and Erase frame by frame, the box editor reading and
+// writing its box in the node, and the programming-mode rules.
+#include <gtest/gtest.h>
+
+#include "RelayFixture.h"
+#include "firmware/common/BoxRecords.h"
+#include "firmware/common/gui/ListsPart.h"
+#include "firmware/relay/gui/RelayDirectWindows.h"
+
+using namespace vaskor;
+using namespace vaskor::test;
+
+namespace {
+
+class RelayDirectWindowTest : public FirmwareWindowFixture {
+protected:
+    RelayDirectWindow* w = nullptr;
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_1"); }
+    Byte appVersion() const override { return 1; }
+    void SetUp() override
+    {
+        FirmwareWindowFixture::SetUp();
+        w = qobject_cast<RelayDirectWindow*>(window);
+        ASSERT_TRUE(w);
+    }
+    void setBox(int k, const box::Entry& b)
+    {
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { std::copy(b.begin(), b.end(), n.eeprom.begin() + 0x40 + 8 * k); });
+    }
+    box::Entry simBox(int k)
+    {
+        const EepromBytes e = simEeprom();
+        box::Entry b;
+        std::copy_n(e.begin() + 0x40 + 8 * k, 8, b.begin());
+        return b;
+    }
+    int exits()
+    {
+        return sentCount([](const Frame& f) { return f.type() == FrameType::ExitProgramming; });
+    }
+};
+
+class Relay0WindowTest : public RelayDirectWindowTest {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_0"); }
+    Byte appVersion() const override { return 0; }
+};
+
+}  // namespace
+
+TEST_F(RelayDirectWindowTest, ReadShowsTheBoxesAndLeavingTheTabEndsProgramming)
+{
+    sim.withNode(kNode, kGroup, [](sim::SimNode& n) { std::fill(n.eeprom.begin() + 0x40, n.eeprom.end(), Byte(0xFF)); });
+    setBox(0, {0, 3, 0x0A, 0x0B, 0x0C, 0, 1, 0});
+    setBox(5, {1, 2, 0x0A, 0x0B, 0x0C, 3, 11, 60});
+    open();
+    EXPECT_FALSE(w->ListView1->isEnabled());
+    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    configure();
+    sim.clearReceived();
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    EXPECT_TRUE(w->ListView1->isEnabled());
+    EXPECT_TRUE(w->BitBtn4->isEnabled());
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on K1"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("0s"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("(0,3)"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("0x0A 0x0B 0x0C "));
+    EXPECT_EQ(cell(5, 1), QStringLiteral("Turn on and turn off the rest 11"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("-"));
+    EXPECT_EQ(exits(), 0);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(exits(), 2);
+    EXPECT_TRUE(w->statusRunning());
+}
+
+TEST_F(RelayDirectWindowTest, EraseAcceptsAStepOnlyOnItsWholeEcho)
+{
+    setBox(2, {1, 1, 1, 1, 1, 1, 1, 1});
+    const EepromBytes before = simEeprom();
+    open();
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    sim.clearReceived();
+    sim.corruptNextEcho(FrameType::Data);
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
+    // The corrupted answer was not taken: its step was sent again.
+    EXPECT_EQ(sentCount([](const Frame& f) { return f.type() == FrameType::Data && !f.isResponse(); }), 25);
+    EepromBytes expected = before;
+    std::fill(expected.begin() + 0x40, expected.end(), Byte(0xFF));
+    EXPECT_EQ(simEeprom(), expected);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("-"));
+}
+
+TEST_F(RelayDirectWindowTest, BoxEditorWritesItsBoxStraightIntoTheNode)
+{
+    setBox(3, {5, 1, 0x01, 0xFF, 0x00, 0, 1, 0});
+    open();
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<ListsPart&>(editor->part());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Box 4"));
+    EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K1"));
+    EXPECT_TRUE(editor->BitBtn3->isEnabled());
+    part.ComboBox3->setCurrentIndex(60);
+    editor->ComboBox4->setCurrentIndex(229);
+    editor->BitBtn3->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(simBox(3), (box::Entry{229, 1, 0x01, 0xFF, 0x00, 0, 1, 60}));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on K1"));
+    EXPECT_EQ(cell(3, 2), QStringLiteral("1min"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("(229,1)"));
+
+    // Clear, then OK: the erased state of a box.
+    w->ListView1DblClick();
+    editor->BitBtn1Click();
+    editor->BitBtn3->click();
+    EXPECT_EQ(simBox(3), (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("-"));
+}
+
+TEST_F(RelayDirectWindowTest, AByteTheListsCannotShowIsWrittenBackUnchanged)
+{
+    setBox(1, {2, 2, 0, 0, 0, 7, 14, 5});  // instruction 7 and selector 14 have no item
+    open();
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    auto& part = static_cast<ListsPart&>(editor->part());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+    w->ListView1DblClick();
+    EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(part.ComboBox2->currentIndex(), -1);
+    editor->ComboBox5->setCurrentIndex(9);
+    editor->BitBtn3->click();
+    EXPECT_EQ(simBox(1), (box::Entry{2, 9, 0, 0, 0, 7, 14, 5}));
+}
+
+TEST_F(RelayDirectWindowTest, AFailedReadOfTheBoxTurnsOkOff)
+{
+    open();
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    sim.dropAnswers(FrameType::Address, 1000);
+    w->ListView1DblClick();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    sim.dropAnswers(FrameType::Address, 0);
+    const EepromBytes before = simEeprom();
+    editor->BitBtn3Click();
+    EXPECT_EQ(simEeprom(), before);
+    editor->BitBtn4->click();
+}
+
+TEST_F(Relay0WindowTest, SendsCombinedInstructionsAndKeepsTheHiddenParameter)
+{
+    setBox(0, {1, 2, 0x0A, 0x0B, 0x0C, 3, 0xFF, 0x3C});
+    open();
+    w->ListBox1->setCurrentRow(8);
+    sim.clearReceived();
+    w->BitBtn2->click();
+    ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::DirectControl; }) == 1; }));
+    for (const Frame& f : sim.framesReceived())
+        if (f.type() == FrameType::DirectControl)
+            EXPECT_EQ(f, directControlFrame(240, 240, kNode, kGroup, 8, 0xFF, 0));
+    // Toggle K2: its closed contact (Image2) shows.
+    EXPECT_TRUE(waitUntil([&] { return !w->status.on[1]->isHidden() && w->status.off[1]->isHidden(); }));
+    EXPECT_EQ(w->status.on[1]->objectName(), QStringLiteral("Image2"));
+
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on K1 "));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("1min"));
+    EXPECT_EQ(w->ListView1->headerItem()->text(4), QStringLiteral("sent"));
+    auto* editor = main->registry().get<TForm_3000_1_0_2_0_Box>(QStringLiteral("Form_3000_1_0_2_0_Box"));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1DblClick();
+    auto& part = static_cast<ListsPart&>(editor->part());
+    EXPECT_TRUE(part.ComboBox2->isHidden());
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn on K1 "));
+    sim.clearReceived();
+    editor->BitBtn3->click();
+    EXPECT_EQ(simBox(0), (box::Entry{1, 2, 0x0A, 0x0B, 0x0C, 3, 0xFF, 0x3C}));
+}

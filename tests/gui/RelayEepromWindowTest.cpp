@@ -1,0 +1,264 @@
+// The EEPROM-image relay windows 1.0.2.2 and 1.0.2.21 against the
+// simulator: Read, Save of the whole EEPROM, Erase of the box table, the
+// question when the Configure tab is left, the box editor and the status.
+#include <gtest/gtest.h>
+
+#include "RelayFixture.h"
+#include "firmware/common/BoxRecords.h"
+#include "firmware/common/gui/SelectorPart.h"
+#include "firmware/relay/gui/RelayEepromWindows.h"
+
+using namespace vaskor;
+using namespace vaskor::test;
+
+namespace {
+
+class RelayEepromWindowTest : public FirmwareWindowFixture {
+protected:
+    RelayEepromWindow* w = nullptr;
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_21"); }
+    Byte appVersion() const override { return 21; }
+    void SetUp() override
+    {
+        FirmwareWindowFixture::SetUp();
+        w = qobject_cast<RelayEepromWindow*>(window);
+        ASSERT_TRUE(w);
+    }
+    EepromBytes sample()
+    {
+        EepromBytes e;
+        e.fill(0xFF);
+        e[0x26] = kNode;
+        e[0x27] = kGroup;
+        e[1] = 0x04;  // box 2 enabled
+        e[2] = 0;
+        e[3] = 0;
+        std::fill(e.begin() + 4, e.begin() + 16, Byte(0));
+        e[5] = 0x75;  // box 2: all compared; box 3: data bytes 1 and 3
+        e[45] = 0x02;
+        e[46] = 0x04;
+        box::setEntry(e.data(), box::kEepromImageLayout, 2, {3, 1, 0x0A, 0x0B, 0x0C, 2, 1, 60});
+        box::setEntry(e.data(), box::kEepromImageLayout, 3, {3, 1, 0x0A, 0x0B, 0x0C, 1, 2, 5});
+        box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
+        return e;
+    }
+    int steps(Byte command)
+    {
+        return sentCount([&](const Frame& f) {
+            return f.type() == FrameType::Address && !f.isResponse() && f.d(5) == command;
+        });
+    }
+};
+
+class Relay2WindowTest : public RelayEepromWindowTest {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_2"); }
+    Byte appVersion() const override { return 2; }
+};
+
+}  // namespace
+
+TEST_F(RelayEepromWindowTest, ReadShowsTheBoxesAndPowerUpValues)
+{
+    const EepromBytes e = sample();
+    setSimEeprom(e);
+    open();
+    EXPECT_EQ(w->PageControl1->count(), 2);
+    EXPECT_FALSE(w->BitBtn6->isVisibleTo(w));
+    configure();
+    read();
+    EXPECT_EQ(core().EepromImage, e);
+    EXPECT_EQ(core().EditedEepromImage, e);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Toggle K1"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("1min"));
+    EXPECT_EQ(cell(2, 3), QStringLiteral("(3,1)"));
+    EXPECT_EQ(cell(2, 4), QStringLiteral("0x0A 0x0B 0x0C"));
+    EXPECT_EQ(cell(3, 4), QStringLiteral("0x0A 0xXX 0x0C"));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("ENABLE BOX 5 + 2"));
+    EXPECT_EQ(cell(4, 2), QStringLiteral("-"));
+    EXPECT_EQ(cell(4, 3), QStringLiteral("any in group 5"));
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->powerUp[1]->currentText(), QStringLiteral("ON"));
+    EXPECT_EQ(w->powerUp[2]->currentText(), QStringLiteral("Last state"));
+    EXPECT_EQ(w->powerUp[0]->currentText(), QStringLiteral("OFF"));
+}
+
+TEST_F(RelayEepromWindowTest, SaveWritesAllThirtyTwoBlocks)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    read();
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->powerUp[1]->setCurrentIndex(2);
+    emit w->powerUp[1]->activated(2);
+    sim.clearReceived();
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    EXPECT_EQ(steps(MemoryCommand::Write), 32);
+    const EepromBytes node = simEeprom();
+    EXPECT_EQ(node[1], 0x05);
+    EXPECT_EQ(node[45], 0x02);  // "Last state" keeps the ON bit
+    EXPECT_EQ(node[46], 0x06);
+    EXPECT_EQ(node, core().EepromImage);
+}
+
+TEST_F(RelayEepromWindowTest, EraseClearsTheBoxTableOnly)
+{
+    const EepromBytes e = sample();
+    setSimEeprom(e);
+    open();
+    configure();
+    read();
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
+    EXPECT_EQ(steps(MemoryCommand::Write), 24);
+    EepromBytes expected = e;
+    std::fill(expected.begin() + 64, expected.end(), Byte(0xFF));
+    EXPECT_EQ(simEeprom(), expected);
+    EXPECT_EQ(core().EepromImage, expected);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("-"));
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
+}
+
+TEST_F(RelayEepromWindowTest, LeavingTheConfigureTabAsksAndAFailedSaveKeepsTheTab)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    read();
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+
+    // The node stops answering: the Save fails, the tab stays and so do the edits.
+    sim.dropAnswers(FrameType::Address, 1000);
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Transmission error.")}));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_FALSE(w->statusRunning());
+    EXPECT_TRUE(w->ConfigChanged());
+
+    // No: the edits go and the Control tab comes.
+    sim.dropAnswers(FrameType::Address, 0);
+    Dialogs::pushAnswer(Answer::No);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(w->statusRunning());
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
+{
+    EepromBytes e = sample();
+    e[64 + 8 * 6 + 5] = 3;  // no instruction 3 in this firmware
+    setSimEeprom(e);
+    open();
+    configure();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(),
+              QStringList{QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?")});
+    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EepromBytes expected = e;
+    std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
+    EXPECT_EQ(simEeprom(), expected);
+}
+
+TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_21_Box>(QStringLiteral("Form_3000_1_0_2_21_Box"));
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn off "));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K2"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
+    EXPECT_FALSE(editor->CheckBox2->isChecked());
+    EXPECT_FALSE(editor->ComboBox7->isEnabled());
+    // TOGGLE BOX 3 + 1.
+    part.ComboBox1->setCurrentIndex(5);
+    emit part.ComboBox1->activated(5);
+    EXPECT_EQ(part.ComboBox2->count(), 24);
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 0"));
+    part.ComboBox2->setCurrentIndex(2);
+    part.ComboBox3->setCurrentIndex(1);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 3),
+              (box::Entry{3, 1, 0x0A, 0xFF, 0x0C, 223, 2, 1}));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("TOGGLE BOX 3 + 1"));
+    EXPECT_EQ(w->ListView1->topLevelItem(3)->checkState(0), Qt::Unchecked);
+
+    // Clear, then OK: eight 0xFF; the mark stays.
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(2));
+    w->ListView1DblClick();
+    editor->BitBtn1Click();
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 2),
+              (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("-"));
+}
+
+TEST_F(RelayEepromWindowTest, StatusLinesAndDirectControl)
+{
+    open();
+    sim.clearReceived();
+    w->BitBtn2->click();
+    w->status.on[3]->clicked();
+    ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::DirectControl; }) == 2; }));
+    std::vector<Frame> sent;
+    for (const Frame& f : sim.framesReceived())
+        if (f.type() == FrameType::DirectControl)
+            sent.push_back(f);
+    EXPECT_EQ(sent[0], directControlFrame(240, 240, kNode, kGroup, 0, 0, 0));
+    EXPECT_EQ(sent[1], directControlFrame(240, 240, kNode, kGroup, 2, 4, 0));
+    // "Turn on" "All": every relay on.
+    EXPECT_TRUE(waitUntil([&] { return w->status.off[5]->isHidden() && !w->status.on[5]->isHidden(); }));
+    // Turn off K3 in 5s.
+    w->ListBox1->setCurrentRow(1);
+    w->ListBox2->setCurrentRow(3);
+    w->ListBox3->setCurrentRow(5);
+    w->BitBtn2->click();
+    EXPECT_TRUE(waitUntil([&] { return w->status.texts[2]->text() == QStringLiteral("Turn off  K3 in 5s"); }));
+}
+
+TEST_F(Relay2WindowTest, AnImageItCannotShowIsNeverTakenOver)
+{
+    EepromBytes e = sample();
+    box::setEntry(e.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, 1, 11, 0});  // selector 11
+    setSimEeprom(e);
+    open();
+    EXPECT_EQ(w->status.texts.size(), 1);
+    configure();
+    core().EditedEepromImage.fill(0x11);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_FALSE(w->imageRead());
+    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_EQ(core().EditedEepromImage[0], 0x11);
+    EXPECT_EQ(simEeprom(), e);
+    w->close();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+}
+
+TEST_F(Relay2WindowTest, ShowsItsFourthInstruction)
+{
+    EepromBytes e = sample();
+    box::setEntry(e.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, 3, 0, 0});
+    setSimEeprom(e);
+    open();
+    configure();
+    read();
+    EXPECT_EQ(cell(6, 1), QStringLiteral("Turn on and turn off the rest All"));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("ENABLE BOX 5 + 2"));
+}

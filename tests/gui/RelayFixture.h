@@ -1,0 +1,180 @@
+#pragma once
+// A main window whose core is connected to a simulator with one relay node,
+// and the node list the identity panels read: the fixture of the relay
+// firmware window tests.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "core/gui/ChildWindows.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/Main.h"
+#include "firmware/common/gui/FirmwareWindow.h"
+#include "sim/Simulator.h"
+#include "support/SimFixture.h"
+
+namespace vaskor::test {
+
+// The node list the identity panel reads.
+class IdentityNodeList : public ProjectWindowBase {
+public:
+    using ProjectWindowBase::ProjectWindowBase;
+    struct Row {
+        QString caption, description, serial;
+    };
+    QList<Row> rows;
+    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
+    void UnlistInterface() override {}
+    int FindNodeRow(const QString& t) const override
+    {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].caption == t)
+                return i;
+        return -1;
+    }
+    void SetNodeListCell(const QString&, int, const QString&) override {}
+    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
+    void SetNodeTreeIcon(const QString&, bool) override {}
+    QString rowCaption(int r) const override { return rows[r].caption; }
+    void setRowCaption(int r, const QString& c) override { rows[r].caption = c; }
+    QString rowCell(int r, int cell) const override
+    {
+        return cell == NodeCell::Description ? rows[r].description : cell == NodeCell::SerialNumber ? rows[r].serial : QString();
+    }
+    QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
+};
+
+inline bool waitUntil(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+constexpr int kNode = 5, kGroup = 1;
+
+class FirmwareWindowFixture : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    sim::Simulator sim;
+    std::unique_ptr<TFormMain> main;
+    IdentityNodeList* project = nullptr;
+    QWidget* window = nullptr;
+    virtual QString windowName() const = 0;
+    virtual Byte appVersion() const = 0;
+
+    void SetUp() override
+    {
+        const quint16 port = sim.listenTcp(0);
+        sim::NodeSpec spec = SimFixture::relaySpec(kNode, kGroup);
+        spec.uptime = 93784;
+        spec.appVersion = appVersion();
+        spec.health = {3, 2, 23, 12, 1, 2, 3};
+        spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
+        sim.addNode(spec);
+        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
+                                                        dir.filePath(QStringLiteral("Lang"))});
+        main->projectWindowFactory = [this](TFormMain* m) {
+            project = new IdentityNodeList(m);
+            return project;
+        };
+        Settings& s = main->settings();
+        s.LinkPort = 0;
+        s.InterfaceIp = QStringLiteral("127.0.0.1");
+        s.InterfacePort = QString::number(port);
+        s.ResponseTimeout = 50;
+        main->show();
+        main->NewProject1Click();
+        ASSERT_TRUE(project);
+        ASSERT_TRUE(main->core().OpenRawLink());
+        main->core().TargetNode = kNode;
+        main->core().TargetGroup = kGroup;
+        window = main->registry().find(windowName());
+        ASSERT_TRUE(window);
+        Dialogs::clearScript();
+        Dialogs::takeTexts();
+    }
+
+    void TearDown() override
+    {
+        if (window && window->isVisible()) {
+            Dialogs::pushAnswer(Answer::No);
+            window->close();
+        }
+        Dialogs::clearScript();
+        main.reset();
+        sim.stop();
+    }
+
+    Core& core() { return main->core(); }
+    ConfigBytes simImage()
+    {
+        ConfigBytes out{};
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
+            std::copy(n.eeprom.begin(), n.eeprom.end(), out.begin());
+            std::copy(n.flash.begin() + 0x7800, n.flash.begin() + 0x8000, out.begin() + 256);
+        });
+        return out;
+    }
+    void setSimImage(const ConfigBytes& image)
+    {
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
+            std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+            std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+        });
+    }
+    // The window shown, its Configure tab chosen, its Read pressed.
+    FirmwareWindow* frame() { return qobject_cast<FirmwareWindow*>(window); }
+    void open()
+    {
+        Dialogs::showModal(frame());
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_TRUE(frame()->statusRunning());
+    }
+    void configure()
+    {
+        frame()->PageControl1->setCurrentIndex(1);
+        ASSERT_FALSE(frame()->statusRunning());
+    }
+    void read()
+    {
+        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    QString cell(int row, int col)
+    {
+        return window->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItem(row)->text(col);
+    }
+    EepromBytes simEeprom()
+    {
+        EepromBytes e{};
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { e = n.eeprom; });
+        return e;
+    }
+    void setSimEeprom(const EepromBytes& e)
+    {
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { n.eeprom = e; });
+    }
+    int sentCount(const std::function<bool(const Frame&)>& which)
+    {
+        int n = 0;
+        for (const Frame& f : sim.framesReceived())
+            n += which(f);
+        return n;
+    }
+};
+
+}  // namespace vaskor::test

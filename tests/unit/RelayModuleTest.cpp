@@ -1,0 +1,98 @@
+// The simulator's relay nodes: status answers per channel for each firmware
+// version, direct control reported back, delayed instructions.
+#include <gtest/gtest.h>
+
+#include "support/SimFixture.h"
+
+using namespace vaskor;
+using namespace vaskor::test;
+
+namespace {
+
+// The relay messages of node 3,1 read within ms.
+std::vector<Frame> relayMessages(SimFixture& f, int count, int ms = 2000)
+{
+    std::vector<Frame> got;
+    quint64 seen = f.core->rxSequence();
+    f.core->PollFrame(1, ms, seen, [&](const Frame& fr) {
+        // The poll shows the last frame again until a new one is read.
+        if (f.core->rxSequence() == seen)
+            return false;
+        seen = f.core->rxSequence();
+        if (fr.type() == FrameType::RelayMessage && fr.node() == 3)
+            got.push_back(fr);
+        return int(got.size()) >= count;
+    });
+    return got;
+}
+
+}  // namespace
+
+TEST(RelayModule, StatusAnswersOneMessagePerChannelOfTheVersion)
+{
+    const std::pair<Byte, int> versions[] = {{0, 2}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {10, 2}, {22, 6}, {23, 6}};
+    for (const auto& [version, channels] : versions) {
+        SimFixture f;
+        sim::NodeSpec spec = SimFixture::relaySpec(3, 1);
+        spec.appVersion = version;
+        f.sim.addNode(spec);
+        ASSERT_TRUE(f.connectFast());
+        f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, 3, 1));
+        const auto got = relayMessages(f, channels + 1, 300);
+        ASSERT_EQ(int(got.size()), channels) << int(version);
+        for (int c = 0; c < channels; ++c) {
+            EXPECT_TRUE(got[c].is(FrameType::RelayMessage, true));
+            EXPECT_EQ(got[c].d(2), c + 1);
+            EXPECT_EQ(got[c].d(3), 0x00);
+            EXPECT_EQ(got[c].d(5), 0xFF);
+        }
+    }
+}
+
+TEST(RelayModule, DirectControlIsReportedAndADelayedOneWaits)
+{
+    SimFixture f;
+    f.sim.addNode(SimFixture::relaySpec(3, 1));  // 1.0.2.3: 0 off, 1 on, mask
+    ASSERT_TRUE(f.connectFast());
+    f.core->SendFrame(directControlFrame(240, 240, 3, 1, 1, 0x05, 0));
+    auto got = relayMessages(f, 2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].d(2), 1);
+    EXPECT_EQ(got[0].d(3), 0xFF);
+    EXPECT_EQ(got[1].d(2), 3);
+    // Toggle K2 in 1 s: reported as waiting, then switched.
+    f.core->SendFrame(directControlFrame(240, 240, 3, 1, 2, 0x02, 1));
+    got = relayMessages(f, 2, 3000);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].d(3), 0x00);
+    EXPECT_EQ(got[0].d(5), 2);
+    EXPECT_EQ(got[0].d(6), 0x02);
+    EXPECT_EQ(got[0].d(7), 1);
+    EXPECT_EQ(got[1].d(3), 0xFF);
+    EXPECT_EQ(got[1].d(5), 0xFF);
+}
+
+TEST(RelayModule, SelectorAndCombinedCodes)
+{
+    SimFixture f;
+    sim::NodeSpec two = SimFixture::relaySpec(3, 1);
+    two.appVersion = 0;  // nine combined codes
+    f.sim.addNode(two);
+    ASSERT_TRUE(f.connectFast());
+    f.core->SendFrame(directControlFrame(240, 240, 3, 1, 5, 0xFF, 0));  // "Turn on K2 "
+    auto got = relayMessages(f, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].d(2), 2);
+    EXPECT_EQ(got[0].d(3), 0xFF);
+
+    SimFixture g;
+    sim::NodeSpec six = SimFixture::relaySpec(3, 1);
+    six.appVersion = 21;  // 0 on, selector
+    g.sim.addNode(six);
+    ASSERT_TRUE(g.connectFast());
+    g.core->SendFrame(directControlFrame(240, 240, 3, 1, 0, 8, 0));  // K1+K2+K3 on
+    got = relayMessages(g, 4, 300);
+    ASSERT_EQ(got.size(), 3u);
+    for (const Frame& m : got)
+        EXPECT_EQ(m.d(3), 0xFF);
+}
