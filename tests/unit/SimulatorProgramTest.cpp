@@ -152,9 +152,6 @@ TEST(SimulatorProgram, RefusesABadInstallationFileAndBadOptions)
     EXPECT_EQ(SimProcess({"--frobnicate"}).wait(), 2);
 }
 
-}  // namespace
-}  // namespace vaskor
-
 TEST(SimulatorProgram, DemoPressesTheDoorButtonWhenAsked)
 {
     SimProcess p({"--presses"});
@@ -166,3 +163,6 @@ TEST(SimulatorProgram, DemoPressesTheDoorButtonWhenAsked)
     ASSERT_TRUE(link->waitForBytes(12, LinkDevice::Clock::now() + std::chrono::seconds(3)));
     EXPECT_EQ(link->read(12), hex("30 10 05 01 FF FF 01 FF FF FF FF FF"));
 }
+
+}  // namespace
+}  // namespace vaskor
