@@ -318,3 +318,19 @@ TEST_F(Relay0WindowTest, OpenContactsOnTopAndARelayWithoutPicturesStillShowsItsT
     showRelayReport(w->status, r);
     EXPECT_EQ(w->status.texts[0]->text(), r.text);
 }
+
+TEST_F(RelayDirectWindowTest, TabSheet4ExitLeavesProgrammingModeOnceTheConfigureTabIsNoLongerActive)
+{
+    open();
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    ASSERT_TRUE(core().ProgrammingModeActive);
+    // While the Configure tab is the active page it does nothing.
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "TabSheet4Exit"));
+    EXPECT_TRUE(core().ProgrammingModeActive);
+    EXPECT_EQ(exits(), 0);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(waitUntil([&] { return exits() == 2; }));
+    EXPECT_FALSE(core().ProgrammingModeActive);
+}

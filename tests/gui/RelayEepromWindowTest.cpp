@@ -382,3 +382,56 @@ TEST_F(RelayEepromWindowTest, QuestionsOfEraseAndOfAnImageItCannotShowHaveNoCapt
     w->PageControl1->setCurrentIndex(0);
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
 }
+
+TEST_F(RelayEepromWindowTest, YesWhenTheControlTabIsPickedSavesBeforeProgrammingModeIsLeft)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    read();
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::Status; }) > 0; }));
+    const std::vector<Frame> sent = sim.framesReceived();
+    const auto first = [&](int type) {
+        return std::find_if(sent.begin(), sent.end(), [&](const Frame& f) { return f.type() == type; }) - sent.begin();
+    };
+    const auto lastWrite = std::find_if(sent.rbegin(), sent.rend(), [](const Frame& f) {
+        return f.type() == FrameType::Data;
+    });
+    ASSERT_NE(lastWrite, sent.rend());
+    const auto lastWriteAt = sent.rend() - lastWrite - 1;
+    EXPECT_LT(lastWriteAt, first(FrameType::ExitProgramming));
+    EXPECT_LT(first(FrameType::ExitProgramming), first(FrameType::Status));
+    EXPECT_EQ(simEeprom()[1], 0x05);
+}
+
+TEST_F(Relay2WindowTest, ItsEditorPutsTheBoxInstructionsAfterItsFourInstructions)
+{
+    EepromBytes e = sample();
+    box::setEntry(e.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, 3, 7, 0});
+    setSimEeprom(e);
+    open();
+    configure();
+    read();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_2_Box>(QStringLiteral("Form_3000_1_0_2_2_Box"));
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(6));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(part.ComboBox1->count(), 7);
+    EXPECT_EQ(part.ComboBox1->currentIndex(), 3);
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn on and turn off the rest"));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K1+K2"));
+    EXPECT_EQ(part.ComboBox1->itemText(4), QStringLiteral("ENABLE BOX"));
+    part.ComboBox1->setCurrentIndex(4);
+    emit part.ComboBox1->activated(4);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 6),
+              (box::Entry{1, 1, 0xFF, 0xFF, 0xFF, 221, 0, 0}));  // its data bytes are not compared
+    EXPECT_EQ(cell(6, 1), QStringLiteral("ENABLE BOX 1 + 0"));
+}

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/ListsPart.h"
@@ -82,11 +83,19 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
     connect(BitBtn2, &QPushButton::clicked, this, &RelayDirectWindow::BitBtn2Click);
 }
 
-bool RelayDirectWindow::pageLeft(int from, int to)
+bool RelayDirectWindow::pageLeft(int from, int)
 {
     // The showing selects Configure and then Control: the node is not taken
     // out of programming mode for that, only when the user leaves the tab.
-    return opening_ || DirectAccessWindow::pageLeft(from, to);
+    if (!opening_ && from == pageIndex(TabSheet4))
+        TabSheet4Exit();
+    return true;
+}
+
+void RelayDirectWindow::TabSheet4Exit()
+{
+    if (PageControl1->currentIndex() != pageIndex(TabSheet4))
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
 }
 
 void RelayDirectWindow::resetAfterControl()

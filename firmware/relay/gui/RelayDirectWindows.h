@@ -39,6 +39,9 @@ public:
 public slots:
     void BitBtn2Click();
     void ImageClick(int channel);
+    // The Configure tab is left: the target leaves programming mode once
+    // another page is the active one.
+    void TabSheet4Exit();
 
 protected:
     std::array<QString, 4> rowTexts(const box::Entry& e) const override;
