@@ -334,3 +334,57 @@ TEST_F(RelayDirectWindowTest, TabSheet4ExitLeavesProgrammingModeOnceTheConfigure
     EXPECT_TRUE(waitUntil([&] { return exits() == 2; }));
     EXPECT_FALSE(core().ProgrammingModeActive);
 }
+
+TEST_F(RelayDirectWindowTest, TheOlderCatchListsEveryFrameAndEndsAtEightRows)
+{
+    setBox(0, {1, 1, 0, 0, 0, 2, 3, 4});
+    open();
+    configure();
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    auto& part = static_cast<ListsPart&>(editor->part());
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1DblClick();
+    ASSERT_TRUE(editor->isVisible());
+    editor->BitBtn2->click();
+    EXPECT_TRUE(editor->BitBtn2->isEnabled());
+    ASSERT_TRUE(waitUntil([&] {
+        return editor->StatusBar1->currentMessage() == QStringLiteral(" Waiting for a message on the network...");
+    }));
+    // An answer is listed like any frame.
+    sim.emitFrame(Frame::make(0x302, true, 5, 1, {0xFF, 0xFF, 0x01, 0xFF, 0x00, 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ListView1->topLevelItemCount() == 1; }));
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 1 message"));
+    for (int i = 0; i < 6; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ListView1->topLevelItemCount() == 7; }));
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 7 messages"));
+    QThread::msleep(100);
+    EXPECT_TRUE(editor->catching());
+    // A burst that takes the list past eight rows is listed whole.
+    QByteArray burst;
+    for (int i = 0; i < 5; ++i)
+        burst += Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xB0 + i), 0, 0, 0}).toBytes();
+    sim.emitRaw(burst);
+    ASSERT_TRUE(waitUntil([&] { return !editor->catching(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(editor->ListView1->topLevelItemCount(), 12);
+
+    // A click on the caught answer takes node, group and bytes, not the instruction.
+    QTreeWidgetItem* row = editor->ListView1->topLevelItem(0);
+    EXPECT_EQ(row->text(0), QStringLiteral("(5,1)"));
+    const QPoint at = editor->ListView1->visualItemRect(row).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, editor->ListView1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->ListView1->viewport(), &press);
+    EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(editor->ComboBox5->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x01"));
+    EXPECT_EQ(editor->ComboBox7->currentText(), QStringLiteral("0xFF"));
+    EXPECT_EQ(editor->ComboBox8->currentText(), QStringLiteral("0x00"));
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Toggle"));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K3"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("4s"));
+    editor->BitBtn4->click();
+}
