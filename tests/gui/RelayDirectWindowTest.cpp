@@ -39,6 +39,14 @@ protected:
     {
         return sentCount([](const Frame& f) { return f.type() == FrameType::ExitProgramming; });
     }
+    // The window shown, its Configure tab chosen and the boxes read.
+    void openAndRead()
+    {
+        open();
+        configure();
+        w->BitBtn3->click();
+        Dialogs::takeTexts();
+    }
     int enters()
     {
         return sentCount([](const Frame& f) { return f.type() == FrameType::EnterProgramming; });
@@ -237,10 +245,8 @@ TEST_F(RelayDirectWindowTest, ProgrammingModeIsLeftWhenTheConfigureTabIsLeftAndA
 
     // A box opened while the node is in programming mode enters nothing
     // more; the editor neither enters nor leaves.
-    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
-    w->ListView1DblClick();
-    ASSERT_TRUE(editor->isVisible());
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
     editor->BitBtn3->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(enters(), 1);
@@ -321,10 +327,7 @@ TEST_F(Relay0WindowTest, OpenContactsOnTopAndARelayWithoutPicturesStillShowsItsT
 
 TEST_F(RelayDirectWindowTest, TabSheet4ExitLeavesProgrammingModeOnceTheConfigureTabIsNoLongerActive)
 {
-    open();
-    configure();
-    w->BitBtn3->click();
-    Dialogs::takeTexts();
+    openAndRead();
     ASSERT_TRUE(core().ProgrammingModeActive);
     // While the Configure tab is the active page it does nothing.
     ASSERT_TRUE(QMetaObject::invokeMethod(w, "TabSheet4Exit"));
@@ -338,15 +341,10 @@ TEST_F(RelayDirectWindowTest, TabSheet4ExitLeavesProgrammingModeOnceTheConfigure
 TEST_F(RelayDirectWindowTest, TheOlderCatchListsEveryFrameAndEndsAtEightRows)
 {
     setBox(0, {1, 1, 0, 0, 0, 2, 3, 4});
-    open();
-    configure();
-    w->BitBtn3->click();
-    Dialogs::takeTexts();
-    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    openAndRead();
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
     auto& part = static_cast<ListsPart&>(editor->part());
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
-    w->ListView1DblClick();
-    ASSERT_TRUE(editor->isVisible());
     editor->BitBtn2->click();
     EXPECT_TRUE(editor->BitBtn2->isEnabled());
     ASSERT_TRUE(waitUntil([&] {

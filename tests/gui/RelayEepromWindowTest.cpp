@@ -42,6 +42,14 @@ protected:
         box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
         return e;
     }
+    // The node holding e, the window shown on its Configure tab and Read.
+    void openAndRead(const EepromBytes& e)
+    {
+        setSimEeprom(e);
+        open();
+        configure();
+        read();
+    }
     int steps(Byte command)
     {
         return sentCount([&](const Frame& f) {
@@ -265,10 +273,7 @@ TEST_F(Relay2WindowTest, ShowsItsFourthInstruction)
 
 TEST_F(RelayEepromWindowTest, ReadOfAChangedImageAsksAndYesSavesInstead)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
@@ -296,10 +301,7 @@ TEST_F(RelayEepromWindowTest, ReadOfAChangedImageAsksAndYesSavesInstead)
 
 TEST_F(RelayEepromWindowTest, SaveSendsTheWorkingCopyByteForByte)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     w->ListView1->topLevelItem(23)->setCheckState(0, Qt::Checked);
     sim.clearReceived();
     w->BitBtn5->click();
@@ -322,10 +324,7 @@ TEST_F(RelayEepromWindowTest, SaveSendsTheWorkingCopyByteForByte)
 
 TEST_F(RelayEepromWindowTest, AFailedSaveAtClosingKeepsTheWindowAndItsEdits)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     w->powerUp[0]->setCurrentIndex(1);
     emit w->powerUp[0]->activated(1);
@@ -356,10 +355,7 @@ TEST_F(RelayEepromWindowTest, AFailedSaveAtClosingKeepsTheWindowAndItsEdits)
 TEST_F(RelayEepromWindowTest, QuestionsOfEraseAndOfAnImageItCannotShowHaveNoCaption)
 {
     EepromBytes e = sample();
-    setSimEeprom(e);
-    open();
-    configure();
-    read();
+    openAndRead(e);
     Dialogs::pushAnswer(Answer::No);
     w->BitBtn4->click();
     QList<ShownMessage> shown = Dialogs::takeShown();
@@ -385,10 +381,7 @@ TEST_F(RelayEepromWindowTest, QuestionsOfEraseAndOfAnImageItCannotShowHaveNoCapt
 
 TEST_F(RelayEepromWindowTest, YesWhenTheControlTabIsPickedSavesBeforeProgrammingModeIsLeft)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
@@ -413,16 +406,10 @@ TEST_F(Relay2WindowTest, ItsEditorPutsTheBoxInstructionsAfterItsFourInstructions
 {
     EepromBytes e = sample();
     box::setEntry(e.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, 3, 7, 0});
-    setSimEeprom(e);
-    open();
-    configure();
-    read();
-    auto* editor = main->registry().get<TForm_3000_1_0_2_2_Box>(QStringLiteral("Form_3000_1_0_2_2_Box"));
+    openAndRead(e);
+    BoxEditor* editor = openEditor(6);
     ASSERT_TRUE(editor);
     auto& part = static_cast<SelectorPart&>(editor->part());
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(6));
-    w->ListView1DblClick();
-    ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(part.ComboBox1->count(), 7);
     EXPECT_EQ(part.ComboBox1->currentIndex(), 3);
     EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn on and turn off the rest"));
