@@ -10,6 +10,11 @@
 
 namespace vaskor {
 
+namespace {
+// Set in a worker thread whose last connect attempt failed.
+thread_local bool tWorkerConnectFailed = false;
+}  // namespace
+
 // --- LinkLock --------------------------------------------------------------
 
 void LinkLock::lock()
@@ -131,32 +136,30 @@ bool Core::ReceiveFrame()
     if (!EnsureConnected())
         return false;
     std::lock_guard g(lock_);
-    const auto l = currentLink();
-    if (!l)
+    if (!readUnit(12))
         return false;
-    const QByteArray bytes = l->read(12);
-    if (bytes.size() != 12)
-        return false;
-    for (int i = 0; i < 12; ++i)
-        RxFrame[i] = Byte(bytes[i]);
-    ++rxSeq_;
     host_.logReceivedFrame(rxFrame());
     return true;
 }
 
-bool Core::ReceiveInterfaceMessage()
+bool Core::readUnit(int size)
 {
     std::lock_guard g(lock_);
     const auto l = currentLink();
     if (!l)
         return false;
-    const QByteArray bytes = l->read(13);
-    if (bytes.size() != 13)
+    const QByteArray bytes = l->read(size);
+    if (bytes.size() != size)
         return false;
-    for (int i = 0; i < 13; ++i)
+    for (int i = 0; i < size; ++i)
         RxFrame[i] = Byte(bytes[i]);
     ++rxSeq_;
     return true;
+}
+
+bool Core::ReceiveInterfaceMessage()
+{
+    return readUnit(13);
 }
 
 void Core::FlushInput()
@@ -303,17 +306,7 @@ bool Core::OpenRawLink()
 
 bool Core::ReadRawFrame()
 {
-    std::lock_guard g(lock_);
-    const auto l = currentLink();
-    if (!l)
-        return false;
-    const QByteArray bytes = l->read(12);
-    if (bytes.size() != 12)
-        return false;
-    for (int i = 0; i < 12; ++i)
-        RxFrame[i] = Byte(bytes[i]);
-    ++rxSeq_;
-    return true;
+    return readUnit(12);
 }
 
 void Core::CloseRawLink()
@@ -330,15 +323,23 @@ void Core::CloseRawLink()
 bool Core::EnsureConnected()
 {
     if (!host_.onUiThread()) {
-        if (IsConnected() && host_.projectOpen())
+        if (IsConnected() && host_.projectOpen()) {
+            tWorkerConnectFailed = false;
             return true;
+        }
         if (Worker::currentStopRequested())
+            return false;
+        // A worker whose connect attempt failed does not try again by itself:
+        // its loop goes on with false answers, without a message or the
+        // connecting window at every frame, until the link is up again.
+        if (tWorkerConnectFailed && !IsConnected())
             return false;
         // Window work is done on the user-interface thread; never hold the
         // link while waiting for it.
         const int depth = lock_.releaseAll();
         const bool ok = host_.callOnUi([this] { return EnsureConnected(); });
         lock_.reacquire(depth);
+        tWorkerConnectFailed = !ok;
         return ok;
     }
     if (IsConnected() && host_.projectOpen())
@@ -349,10 +350,22 @@ bool Core::EnsureConnected()
     const int depth = lock_.releaseAll();
     host_.newProject();
     bool ok = IsConnected();
-    if (!ok && !connecting_.load()) {
+    // A connect that failed is not tried again before the user-interface
+    // thread is idle again: a long operation on it (a node-memory transfer,
+    // Refresh) then ends with its own failure, not with a connect attempt,
+    // a message or the connecting window at every frame.
+    if (!ok && !connecting_.load() && !uiConnectFailed_) {
         connecting_.store(true);
         ok = connectProcedure();
         connecting_.store(false);
+        if (!ok) {
+            uiConnectFailed_ = true;
+            std::weak_ptr<std::atomic<bool>> alive = alive_;
+            host_.postToUi([this, alive] {
+                if (const auto a = alive.lock(); a && a->load())
+                    uiConnectFailed_ = false;
+            });
+        }
     }
     lock_.reacquire(depth);
     return ok;
@@ -490,48 +503,43 @@ void Core::PauseForUnit(int ms, int unitBytes)
         std::this_thread::sleep_until(deadline);
 }
 
-bool Core::PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
-                     bool readFirst)
+bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
+                    bool readFirst)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     for (;;) {
         if (!readFirst) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), 12);
+            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), unitBytes);
         }
         {
             std::lock_guard g(lock_);
-            ReceiveFrame();
-            if (rxSequence() > sinceSeq && match(rxFrame()))
+            if (readAndMatch())
                 return true;
         }
         if (readFirst)
-            PauseForUnit(pauseMs, 12);
+            PauseForUnit(pauseMs, unitBytes);
         if (Clock::now() >= deadline || Worker::currentStopRequested())
             return false;
     }
 }
 
+bool Core::PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
+                     bool readFirst)
+{
+    return pollUnit(pauseMs, limitMs, 12, [&] {
+        ReceiveFrame();
+        return rxSequence() > sinceSeq && match(rxFrame());
+    }, readFirst);
+}
+
 bool Core::PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
                                 const std::function<bool(const std::array<Byte, 13>&)>& match, bool readFirst)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
-    for (;;) {
-        if (!readFirst) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), 13);
-        }
-        {
-            std::lock_guard g(lock_);
-            ReceiveInterfaceMessage();
-            if (rxSequence() > sinceSeq && match(RxFrame))
-                return true;
-        }
-        if (readFirst)
-            PauseForUnit(pauseMs, 13);
-        if (Clock::now() >= deadline || Worker::currentStopRequested())
-            return false;
-    }
+    return pollUnit(pauseMs, limitMs, 13, [&] {
+        ReceiveInterfaceMessage();
+        return rxSequence() > sinceSeq && match(RxFrame);
+    }, readFirst);
 }
 
 // --- programming mode -------------------------------------------------------

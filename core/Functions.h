@@ -145,6 +145,16 @@ public:
     static constexpr int kTries = 10;
 
 private:
+    // Reads one whole unit (12-byte frame, 13-byte interface message) into
+    // RxFrame when it waits.
+    bool readUnit(int size);
+    // The polling loop under PollFrame and PollInterfaceMessage.
+    bool pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
+                  bool readFirst);
+    bool readImage(Byte* image, int size);
+    // After a failed memory step: the message, and the progress window closed
+    // and set back when it was shown.
+    void failedStep(bool progressShown);
     bool openLink();
     bool ensureConnectedOnUi();
     bool connectProcedure();
@@ -159,6 +169,7 @@ private:
     mutable std::mutex linkPtrMutex_;
     std::atomic<quint64> rxSeq_{0};
     std::atomic<bool> connecting_{false};
+    bool uiConnectFailed_ = false;  // until the user-interface thread is idle again
     QString resolvedIp_;
     std::shared_ptr<std::atomic<bool>> alive_;
     std::shared_ptr<LinkDevice> currentLink() const;

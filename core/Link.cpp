@@ -118,7 +118,9 @@ bool LinkDevice::writeRaw(const char* data, int size)
 {
     int done = 0;
     while (done < size) {
-        const ssize_t w = ::write(fd_, data + done, size_t(size - done));
+        // A socket write must not raise SIGPIPE when the peer has gone.
+        const ssize_t w = socket_ ? ::send(fd_, data + done, size_t(size - done), MSG_NOSIGNAL)
+                                  : ::write(fd_, data + done, size_t(size - done));
         if (w > 0) {
             done += int(w);
             continue;
@@ -270,28 +272,6 @@ std::unique_ptr<TcpLink> TcpLink::connect(const QString& ipv4, quint16 port, int
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return std::unique_ptr<TcpLink>(new TcpLink(fd));
-}
-
-bool TcpLink::writeRaw(const char* data, int size)
-{
-    int done = 0;
-    while (done < size) {
-        const ssize_t w = ::send(fd_, data + done, size_t(size - done), MSG_NOSIGNAL);
-        if (w > 0) {
-            done += int(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd_, POLLOUT, 0};
-            if (::poll(&p, 1, 1000) <= 0)
-                return false;
-            continue;
-        }
-        return false;
-    }
-    return true;
 }
 
 // --- Serial ------------------------------------------------------------

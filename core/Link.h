@@ -56,7 +56,7 @@ public:
 
 protected:
     LinkDevice(int fd, bool socket);
-    virtual bool writeRaw(const char* data, int size);  // on fd_
+    bool writeRaw(const char* data, int size);  // on fd_
     virtual void purgeDevice() {}
     int fd_ = -1;
     const bool socket_;
@@ -84,9 +84,6 @@ public:
     // Connects to a dotted IPv4 address within timeoutMs. On failure answers
     // null and sets error to the socket error code.
     static std::unique_ptr<TcpLink> connect(const QString& ipv4, quint16 port, int timeoutMs, int& error);
-
-protected:
-    bool writeRaw(const char* data, int size) override;
 
 private:
     explicit TcpLink(int fd) : LinkDevice(fd, true) {}

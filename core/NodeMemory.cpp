@@ -3,6 +3,7 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
+#include "core/Worker.h"
 
 namespace vaskor {
 
@@ -37,7 +38,7 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
     // before the step began does not.
     quint64 since = rxSequence();
     bool ok = false;
-    for (int t = 0; t < kTries && !ok; ++t) {
+    for (int t = 0; t < kTries && !ok && !Worker::currentStopRequested(); ++t) {
         SendFrame(addr);
         ok = PollFrame(1, rt, since, [&](const Frame& f) { return f == echo; });
     }
@@ -50,7 +51,7 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
     since = rxSequence();
     ok = false;
     Frame answer;
-    for (int t = 0; t < kTries && !ok; ++t) {
+    for (int t = 0; t < kTries && !ok && !Worker::currentStopRequested(); ++t) {
         SendFrame(df);
         ok = PollFrame(1, rt, since, [&](const Frame& f) {
             if (!f.isFrom(FrameType::Data, true, tn, tg))
@@ -71,44 +72,41 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
     return true;
 }
 
-bool Core::ReadNodeEeprom()
+bool Core::readImage(Byte* image, int size)
 {
     if (!EnterNodeProgramming(TargetNode, TargetGroup))
         return false;
-    host_.progressShow(32);
-    for (int o = 0; o < kEepromSize; o += 8) {
+    host_.progressShow(size / 8);
+    for (int o = 0; o < size; o += 8) {
         host_.progressStep();
         Data8 d = kAllFF;
         if (!MemoryStep(configOffsetAddress(o), MemoryCommand::Read, d)) {
-            host_.progressClose();
-            host_.message(transmissionError());
-            host_.progressReset();
+            failedStep(true);
             return false;
         }
-        std::copy(d.begin(), d.end(), EepromImage.begin() + o);
+        std::copy(d.begin(), d.end(), image + o);
     }
     host_.progressClose();
     return true;
 }
 
+void Core::failedStep(bool progressShown)
+{
+    if (progressShown)
+        host_.progressClose();
+    host_.message(transmissionError());
+    if (progressShown)
+        host_.progressReset();
+}
+
+bool Core::ReadNodeEeprom()
+{
+    return readImage(EepromImage.data(), kEepromSize);
+}
+
 bool Core::ReadNodeConfig()
 {
-    if (!EnterNodeProgramming(TargetNode, TargetGroup))
-        return false;
-    host_.progressShow(kConfigSize / 8);
-    for (int o = 0; o < kConfigSize; o += 8) {
-        host_.progressStep();
-        Data8 d = kAllFF;
-        if (!MemoryStep(configOffsetAddress(o), MemoryCommand::Read, d)) {
-            host_.progressClose();
-            host_.message(transmissionError());
-            host_.progressReset();
-            return false;
-        }
-        std::copy(d.begin(), d.end(), ConfigImage.begin() + o);
-    }
-    host_.progressClose();
-    return true;
+    return readImage(ConfigImage.data(), kConfigSize);
 }
 
 bool Core::WriteNodeEeprom(const EepromBytes& buffer, int from, int to)
@@ -124,9 +122,7 @@ bool Core::WriteNodeEeprom(const EepromBytes& buffer, int from, int to)
         const int start = std::min(p, kEepromSize - 8);
         Data8 d = slice(buffer.data() + start);
         if (!MemoryStep(configOffsetAddress(start), MemoryCommand::Write, d)) {
-            host_.progressClose();
-            host_.message(transmissionError());
-            host_.progressReset();
+            failedStep(true);
             return false;
         }
     }
@@ -181,11 +177,7 @@ bool Core::WriteNodeConfigRange(int from, int to, bool showProgress)
         const int start = std::min(p, kConfigSize - 8);
         Data8 d = slice(EditedConfigImage.data() + start);
         if (!MemoryStep(configOffsetAddress(start), MemoryCommand::Write, d)) {
-            if (showProgress)
-                host_.progressClose();
-            host_.message(transmissionError());
-            if (showProgress)
-                host_.progressReset();
+            failedStep(showProgress);
             return false;
         }
     }
@@ -224,11 +216,7 @@ bool Core::EraseNodeConfigRange(int from, int to, bool showProgress)
             p += 64;
         }
         if (!ok) {
-            if (showProgress)
-                host_.progressClose();
-            host_.message(transmissionError());
-            if (showProgress)
-                host_.progressReset();
+            failedStep(showProgress);
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "tools/ConfigFile.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -70,35 +71,35 @@ QStringList splitFileLines(const QByteArray& text)
 }
 
 namespace {
-// A plain decimal number: digits only, at most three of them.
-bool plainByte(const QString& s, int& value)
+// A plain decimal number: digits only (leading zeros allowed). Its value,
+// or -1 for any other text; values above limit give limit + 1.
+qint64 plainDecimal(const QString& s, qint64 limit)
 {
-    if (s.isEmpty() || s.size() > 3)
-        return false;
-    int v = 0;
+    if (s.isEmpty())
+        return -1;
+    qint64 v = 0;
     for (QChar c : s) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        v = v * 10 + (c.unicode() - '0');
+            return -1;
+        v = std::min(v * 10 + (c.unicode() - '0'), limit + 1);
     }
-    if (v > 255)
+    return v;
+}
+
+bool plainByte(const QString& s, int& value)
+{
+    const qint64 v = plainDecimal(s, 255);
+    if (v < 0 || v > 255)
         return false;
-    value = v;
+    value = int(v);
     return true;
 }
 
 // The sum line read as a number; 0 when it is none.
 qint64 sumLine(const QString& s)
 {
-    if (s.isEmpty() || s.size() > 12)
-        return 0;
-    qint64 v = 0;
-    for (QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        v = v * 10 + (c.unicode() - '0');
-    }
-    return v;
+    constexpr qint64 kLimit = qint64(kConfigSize) * 255;
+    return std::max<qint64>(plainDecimal(s, kLimit), 0);
 }
 }  // namespace
 

@@ -74,6 +74,12 @@ std::optional<FirmwareImage> checkFirmwareFile(const QByteArray& text, int areaE
     QHash<int, qsizetype> heads;  // address << 8 | length -> position
     QHash<int, int> recordsPerLine;
 
+    // The base that the extended-address records put under the 16-bit
+    // addresses of the data records after them. The head search knows only
+    // the 16-bit address, so a data record above a base other than 0 that
+    // either address places in the area would be written where it does not
+    // belong, or not at all.
+    std::uint32_t base = 0;
     for (qsizetype p = text.indexOf(':'); p >= 0; p = text.indexOf(':', p + 1)) {
         const int len = anyCaseByte(text, p + 1);
         const int hi = anyCaseByte(text, p + 3);
@@ -81,14 +87,27 @@ std::optional<FirmwareImage> checkFirmwareFile(const QByteArray& text, int areaE
         const int type = anyCaseByte(text, p + 7);
         if (len < 0 || hi < 0 || lo < 0 || type < 0)
             return std::nullopt;  // not a readable record
+        if (type == 2 || type == 4) {
+            const int b0 = anyCaseByte(text, p + 9), b1 = anyCaseByte(text, p + 11);
+            if (len != 2 || b0 < 0 || b1 < 0)
+                return std::nullopt;  // where the records after it lie is unknown
+            const std::uint32_t value = std::uint32_t(b0 * 256 + b1);
+            base = type == 4 ? value << 16 : value << 4;
+            continue;
+        }
         const int address = hi * 256 + lo;
-        if (address < kFirmwareStart || address >= areaEnd)
+        const std::uint32_t placed = base + std::uint32_t(address);
+        const bool inArea = address < areaEnd && address + len > kFirmwareStart;
+        const bool placedInArea = placed < std::uint32_t(areaEnd) && placed + std::uint32_t(len) > std::uint32_t(kFirmwareStart);
+        if (!inArea && !placedInArea)
             continue;  // outside the firmware area: not used, not checked
         if (type > 5)
             return std::nullopt;
         if (type != 0)
             continue;
         // A data record in the area: the line scheme must be able to place it.
+        if (base != 0 || address < kFirmwareStart)
+            return std::nullopt;
         if (len < 2 || len > 16 || address % 16 != 0)
             return std::nullopt;
         const qsizetype digits = 2 * (len + 5);  // length, address, type, data, checksum

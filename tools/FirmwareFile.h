@@ -4,7 +4,10 @@
 // line comes from the first data record whose head (":" length address
 // "00", upper-case hex) names the line's address, shorter records first.
 // Before anything is sent the whole file is checked: every record the
-// update would use, the identity record and the record of the first line.
+// update would use, the identity record and the record of the first line;
+// a data record that reaches into the area without starting on one of its
+// lines, or that lies above an extended base other than 0 while either
+// address falls in the area, refuses the file.
 
 #include <array>
 #include <optional>

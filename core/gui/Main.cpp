@@ -128,9 +128,18 @@ void TFormMain::createWindows()
 TFormMain::~TFormMain()
 {
     delete splash_.data();
-    // Child windows may run workers on the core: they go before it.
+    // Child windows and the windows made at start may run workers on the
+    // core: they go before it, the last made first.
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
         delete sub;
+    for (;;) {
+        // Asked anew each time: deleting one window may take others with it.
+        QList<QWidget*> windows = registry_.all();
+        windows.removeAll(this);
+        if (windows.isEmpty())
+            break;
+        delete windows.last();
+    }
     core_.reset();
     if (gMain == this)
         gMain = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Worker.h"
 #include "sim/Simulator.h"
+#include "tests/gui/SpontaneousShow.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Health.h"
 
@@ -183,4 +184,17 @@ TEST_F(HealthWindowTest, AnswersOfASimulatedNodeReachTheWindowAndClearEmptiesThe
     ask();
     EXPECT_EQ(allValues(), (QStringList{"0/20", "0/11", "0/20", "0/11", "0", "0", "0", "0", "0", "0/20", "0/11", "0", "0", "0",
                                         "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(HealthWindowTest, RestoringTheWindowKeepsItsValues)
+{
+    decodeFromWorker(answer(3, 1, {1, 4, 2, 20, 13, 1, 7, 9}));
+    const QStringList before = allValues();
+    ASSERT_EQ(text(QStringLiteral("Label1")), QStringLiteral("4/20"));
+    // Minimised and restored: still showing, nothing set back to 0.
+    sendSpontaneousHide(health);
+    EXPECT_TRUE(health->showing());
+    sendSpontaneousShow(health);
+    EXPECT_TRUE(health->showing());
+    EXPECT_EQ(allValues(), before);
 }

@@ -1,6 +1,8 @@
 // The node and interface settings windows against the simulator, with a
 // small stand-in for the project window's tree and node list.
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <QApplication>
 #include <QDir>
@@ -242,6 +244,43 @@ TEST_F(NodeTools, WindowShowsTheTargetRowAndItsDefaultIdentifier)
     EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
 }
 
+TEST_F(NodeTools, SettingsWindowsShownAgainWhileOpenKeepWhatTheyShow)
+{
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    w->PageControl1->setCurrentWidget(w->TabSheet3);
+    w->Edit13->setText(QStringLiteral("typed"));
+    w->ComboBox1->setCurrentIndex(9);
+    QShowEvent again;
+    QCoreApplication::sendEvent(w, &again);  // as when the window is restored
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet3);
+    EXPECT_EQ(w->Edit13->text(), "typed");
+    EXPECT_EQ(w->ComboBox1->currentIndex(), 9);
+    w->BitBtn1->click();
+    Dialogs::showModal(w);  // a new showing starts afresh
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->TabSheet1);
+    EXPECT_EQ(w->Edit13->text(), "Relay");
+    EXPECT_EQ(w->ComboBox1->currentIndex(), 2);
+    w->BitBtn1->click();
+
+    auto* wi = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
+    ASSERT_TRUE(wi);
+    Dialogs::showModal(wi);
+    wi->Edit11->setText(QStringLiteral("typed"));
+    QCoreApplication::sendEvent(wi, &again);
+    EXPECT_EQ(wi->Edit11->text(), "typed");
+    wi->BitBtn1->click();
+
+    // Esc takes the path of Close in both windows.
+    for (QDialog* d : {static_cast<QDialog*>(w), static_cast<QDialog*>(wi)}) {
+        Dialogs::showModal(d);
+        d->reject();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Accepted) << d->objectName().toStdString();
+    }
+}
+
 TEST_F(NodeTools, CaptionsAreTranslatedFromTheirDesignTextAtEveryShowing)
 {
     QDir().mkpath(dir.filePath("Lang"));
@@ -411,6 +450,16 @@ TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
     Dialogs::pushFileName(dir.filePath("missing/backup"));
     w->BitBtn7->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"The file could not be written."}));
+
+    // A name ending in "." and one without extension both get ".vsc".
+    for (const char* name : {"dotted.", "plain"}) {
+        Dialogs::pushFileName(dir.filePath(name));
+        w->BitBtn7->click();
+        const QString written = dir.filePath(QString::fromLatin1(name).remove(QLatin1Char('.')) + ".vsc");
+        EXPECT_EQ(readFile(written), backupText(image)) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.vsc"}, QDir::Files),
+              QStringList({"backup.vsc", "dotted.vsc", "plain.vsc"}));
 }
 
 TEST_F(NodeTools, EveryRejectedRestoreFileSendsNothing)
@@ -489,6 +538,51 @@ TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
     EXPECT_EQ(project->rows[1].description, description);
     EXPECT_EQ(main->core().TargetNode, 12);
     EXPECT_EQ(main->core().TargetGroup, 3);
+}
+
+TEST_F(NodeTools, RestoreThatFailsOnTheWayLeavesTheNodeUnderItsIdentifier)
+{
+    connectFast();
+    addNode(5, 1);
+    ConfigBytes image;
+    for (int i = 0; i < kConfigSize; ++i)
+        image[i] = Byte(i * 13 + 5);
+    image[38] = 12;
+    image[39] = 3;
+    writeFile(dir.filePath("node.vsc"), backupText(image));
+    TFormBasicSet* w = showBasicSet();
+    sim.setAnswerDelay(3);
+    // Once the step at offset 48 has been sent, the node answers no data
+    // frame any more.
+    Data8 at48;
+    std::copy(image.begin() + 48, image.begin() + 56, at48.begin());
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        while (!done) {
+            const auto got = sim.framesReceived();
+            if (std::find(got.begin(), got.end(), dataFrame(5, 1, at48)) != got.end()) {
+                sim.dropAnswers(FrameType::Data, 100000);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    Dialogs::pushFileName(dir.filePath("node.vsc"));
+    w->BitBtn8->click();
+    done = true;
+    watcher.join();
+    sim.dropAnswers(FrameType::Data, 0);
+    sim.setAnswerDelay(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Transmission error."}));
+    w->BitBtn1->click();  // Close takes the node out of programming mode
+    frames();
+    EXPECT_TRUE(sim.hasNode(5, 1));
+    EXPECT_FALSE(sim.hasNode(12, 3));
+    const EepromBytes e = eeprom(5, 1);
+    EXPECT_EQ(e[38], 5);
+    EXPECT_EQ(e[39], 1);
+    EXPECT_FALSE(programming(5, 1));
+    EXPECT_EQ(project->rows[1].caption, "(5,1)");
 }
 
 TEST_F(NodeTools, EepromRestoreLeavesTheFlashErased)
@@ -667,6 +761,33 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
         EXPECT_TRUE(got[i].type() != FrameType::Address || got[i].d(5) == MemoryCommand::Erase);
     EXPECT_EQ(project->refreshes, 1);
     EXPECT_FALSE(programming(3, 1));
+}
+
+TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
+{
+    connectFast();
+    addNode(3, 1);
+    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    ASSERT_TRUE(update);
+    // A file for another hardware: the run ends after its one question.
+    update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, {0x26, 0x30, 1, 0, 1, 1, 0, 1})),
+                                        kNodeFirmwareEnd));
+    sim.clearReceived();
+    Dialogs::showModal(update);
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    const auto once = frames();
+    ASSERT_EQ(once, std::vector<Frame>({requestFrame(FrameType::HardwareType, 240, 240, 3, 1)}));
+    QShowEvent again;
+    QCoreApplication::sendEvent(update, &again);  // as when the window is restored
+    EXPECT_EQ(frames(), once);
+    update->SpeedButton1->click();
+    EXPECT_EQ(frames().size(), once.size() + 2);  // the two exit frames
+    // The next showing runs the update once more.
+    sim.clearReceived();
+    Dialogs::showModal(update);
+    ASSERT_TRUE(waitUntil([&] { return !sim.framesReceived().empty(); }));
+    update->SpeedButton1->click();
+    EXPECT_EQ(frames().front(), once.front());
 }
 
 TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -385,4 +386,75 @@ TEST_F(ProjectOnBus, ClosingTheSearchStopsTheWorkerAndKeepsWhatWasFound)
     EXPECT_EQ(bus.framesReceived().size(), sent);  // nothing more is sent
     EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(3,1)")), 0);
     EXPECT_NE(search->SpeedButton1->text(), QStringLiteral("Close"));
+}
+
+TEST_F(ProjectOnBus, OnlyALeftDoubleClickOpensTheFirmwareWindow)
+{
+    sim::NodeSpec n = relayNode(3, 1);
+    n.appVersion = 99;  // no window: the answer ends in a message
+    bus.addNode(n);
+    connectLink();
+    const QString text = nodeText(3, 1);
+    nodes->addNodeEntry(text);
+    nodes->addNodeRow(text, QStringList(7, QString()));
+    nodes->TreeView1->expandAll();
+    QTreeWidgetItem* e = nodes->TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(e, nullptr);
+    QWidget* viewport = nodes->TreeView1->viewport();
+    const QRect r = nodes->TreeView1->visualItemRect(e);
+    const QPoint p(r.left() + 22, r.center().y());
+    // Press, release, double click, release: the mouse's own sequence.
+    auto doubleClick = [&](Qt::MouseButton b) {
+        const QPoint g = viewport->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, g, b, b, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, g, b, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, p, g, b, b, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &twice);
+        QMouseEvent release2(QEvent::MouseButtonRelease, p, g, b, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release2);
+        nodes->PopupMenu1->hide();
+    };
+
+    bus.clearReceived();
+    doubleClick(Qt::RightButton);
+    EXPECT_EQ(main->core().TargetNode, 3);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_TRUE(sentFrames().empty()) << "a right double click asks the node nothing";
+
+    bus.clearReceived();
+    doubleClick(Qt::LeftButton);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"The application does not control this node."}));
+    const auto frames = sentFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], request(FrameType::FirmwareVersion, 3, 1));
+}
+
+TEST_F(ProjectOnBus, NodeRowsOutliveADisconnectAndAFailedReconnect)
+{
+    bus.addNode(relayNode(3, 5));
+    main->settings().SearchGroupFrom = main->settings().SearchGroupTo = 5;
+    connectLink();
+    auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet"));
+    main->SearchNetClick();
+    waitForSearch(search);
+    search->SpeedButton1Click();
+    ASSERT_EQ(nodes->rowCount(), 2);
+
+    main->OfflineClick();
+    EXPECT_FALSE(nodes->InterfaceListed);
+    ASSERT_EQ(nodes->rowCount(), 1);
+    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(3,5)"));
+    EXPECT_EQ(nodes->interfaceGroup()->childCount(), 0);
+
+    bus.stop();
+    main->OnlineClick();
+    settle();
+    Dialogs::takeTexts();
+    EXPECT_FALSE(main->core().IsConnected());
+    ASSERT_EQ(nodes->rowCount(), 1);
+    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(3,5)"));
+    EXPECT_EQ(nodes->rowCell(0, NodeCell::SerialNumber), QStringLiteral("0000123Ah"));
+    EXPECT_EQ(nodes->nodesGroup()->childCount(), 1);
 }

@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "tests/gui/SpontaneousShow.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Busload.h"
 #include "tools/gui/Monitor.h"
@@ -173,4 +174,28 @@ TEST_F(TrafficCheckerTest, LinkThatCannotBeOpenedShowsWithoutCounting)
         c->BitBtn1Click();
         EXPECT_FALSE(c->isVisible());
     }
+}
+
+TEST_F(TrafficCheckerTest, RestoringTheWindowIsNoNewShowing)
+{
+    ASSERT_FALSE(core().IsConnected());
+    TFormTrafficChecker* c = open();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(core().IsConnected());
+    ASSERT_TRUE(peer.accept());
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("For the best result use RS232C interface.")});
+    peer.send(frames(30));
+    ASSERT_TRUE(waitUntil([&] { return c->TrafficCount.load() == 30; }));
+    c->Timer1Timer();
+
+    // Minimised and restored: counting goes on, the maximum stays, no
+    // second advice, and OK still closes the link this window opened.
+    sendSpontaneousShow(c);
+    c->Timer1->stop();
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_EQ(c->TrafficMaximum, 30);
+    EXPECT_FALSE(c->TrafficLinkWasUp);
+    c->BitBtn1Click();
+    EXPECT_FALSE(core().IsConnected());
+    EXPECT_TRUE(peer.closedByProgram());
 }

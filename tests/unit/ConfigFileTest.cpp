@@ -95,6 +95,23 @@ TEST(RestoreFile, WholeAndEepromFilesPass)
     EXPECT_EQ(b.values[39], 3);
 }
 
+TEST(RestoreFile, LeadingZerosAreStillPlainDecimal)
+{
+    std::vector<int> values(256, 0);
+    QStringList l = linesOf(values);
+    l[0] = QStringLiteral("0255");
+    l[1] = QStringLiteral("007");
+    l[2] = QString(30, QLatin1Char('0')) + QStringLiteral("1");
+    l[256] = QStringLiteral("000000000000000000263");
+    const RestoreFile r = checkRestoreLines(l);
+    ASSERT_TRUE(r.ok()) << r.failedCheck;
+    EXPECT_EQ(r.values[0], 255);
+    EXPECT_EQ(r.values[1], 7);
+    EXPECT_EQ(r.values[2], 1);
+    l[3] = QStringLiteral("99999999999999999999999");  // far above a byte, no overflow
+    EXPECT_EQ(checkRestoreLines(l).failedCheck, 2);
+}
+
 struct RejectCase {
     const char* name;
     std::function<QStringList()> lines;

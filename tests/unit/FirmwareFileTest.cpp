@@ -113,10 +113,27 @@ TEST(FirmwareFile, EveryFileTheUpdateCouldNotWriteWhollyIsRefused)
         {"truncated record", smallFile(hexRecord(0x2000, bytes(16)).left(20) + "\r\n")},
         {"characters after the record", smallFile(hexRecord(0x2000, bytes(16)) + "00\r\n")},
         {"unreadable record head", smallFile(":1Z\r\n")},
+        {"reaching into the area from below", smallFile(hexRecord(0x0FF8, bytes(16)) + "\r\n")},
+        {"linear base under an area address", smallFile(hexRecord(0, {0x00, 0x01}, 4) + "\r\n" + hexRecord(0x2000, bytes(16)) + "\r\n")},
+        {"segment base placing a record in the area", smallFile(hexRecord(0, {0x01, 0x00}, 2) + "\r\n" + hexRecord(0x0000, bytes(16)) + "\r\n")},
+        {"unreadable extended address", smallFile(hexRecord(0, {0x01}, 4) + "\r\n")},
         {"two records for one line", smallFile(hexRecord(0x2000, bytes(16)) + "\r\n" + hexRecord(0x2000, bytes(4)) + "\r\n")},
         {"empty file", QByteArray()},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(checkFirmwareFile(c.text, kNodeFirmwareEnd)) << c.name;
     EXPECT_TRUE(checkFirmwareFile(smallFile(), kNodeFirmwareEnd));
+}
+
+TEST(FirmwareFile, ExtendedAddressesOutsideTheAreaLeaveTheFileValid)
+{
+    // Configuration words and EEPROM data above 64 KiB, then the base back
+    // at 0 for more of the area.
+    QByteArray extra = hexRecord(0, {0x00, 0x30}, 4) + "\r\n" + hexRecord(0x0000, bytes(14)) + "\r\n";
+    extra += hexRecord(0, {0x00, 0xF0}, 4) + "\r\n" + hexRecord(0x0000, bytes(16)) + "\r\n";
+    extra += hexRecord(0, {0x00, 0x00}, 4) + "\r\n" + hexRecord(0x2000, bytes(16)) + "\r\n";
+    const auto image = checkFirmwareFile(smallFile(extra), kNodeFirmwareEnd);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->lines.size(), 3u);
+    EXPECT_EQ(image->lines[2].address, 0x2000);
 }

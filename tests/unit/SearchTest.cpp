@@ -128,3 +128,28 @@ TEST(SearchPass, AskedToStopItEndsWithoutFurtherResults)
     EXPECT_TRUE(sink.take().isEmpty());
     EXPECT_LE(sent, 1u + 4u * 3u);  // the start frame and at most three groups
 }
+
+TEST(SearchPass, TheLastGroupAloneIsSearchedOnceAndThePassEnds)
+{
+    test::SimFixture f;
+    f.settings.SearchGroupFrom = f.settings.SearchGroupTo = 255;
+    f.settings.ResponseTimeout = 20;
+    ASSERT_TRUE(f.connectFast());
+    f.sim.clearReceived();
+    RecordingSink sink;
+    SearchThread t(*f.core, sink);
+    runToEnd(t);
+    EXPECT_EQ(sink.matching(QStringLiteral("group:")),
+              QStringList{QStringLiteral("group:Searching in groups 255 - 255    At the moment group: 255")});
+    EXPECT_EQ(sink.matching(QStringLiteral("end:")),
+              QStringList{QStringLiteral("end:Searching in groups  255 - 255 finished.|Close")});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto sent = f.sim.framesReceived();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[0], searchStartFrame());
+    const int types[4] = {FrameType::GroupHardwareType, FrameType::GroupFirmwareVersion, FrameType::GroupDescription,
+                          FrameType::GroupSupplyVoltage};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(sent[size_t(i) + 1], groupRequestFrame(types[i], Byte(f.settings.ComputerNode),
+                                                         Byte(f.settings.ComputerGroup), 255));
+}

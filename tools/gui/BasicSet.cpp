@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -160,7 +161,18 @@ QString TFormBasicSet::targetText() const
 void TFormBasicSet::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Restored after being minimised, the window keeps what it shows.
+    if (showing_)
+        return;
+    showing_ = true;
     FormShow();
+}
+
+void TFormBasicSet::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        showing_ = false;
 }
 
 void TFormBasicSet::FormShow()
@@ -366,9 +378,10 @@ void TFormBasicSet::BitBtn7Click()
         return;
     Memo1->setPlainText(backupLines(core.ConfigImage).join(QLatin1Char('\n')));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
-    // The overwrite question is asked about the name that is really written.
+    // The overwrite question is asked about the name that is really written;
+    // that name gets the extension itself (a name ending in "." too).
     const QString file = Dialogs::saveFileName(this, QString(), {QStringLiteral("Home Automation Config File (*.vsc)")},
-                                               Edit3->text(), QStringLiteral("vsc"), backupFileName);
+                                               Edit3->text(), QString(), backupFileName);
     if (!file.isEmpty())
         SaveDialog1CanClose(file);
     SaveDialog1Close();
@@ -438,7 +451,15 @@ void TFormBasicSet::RestoreConfiguration()
         }
         host.progressStep();
     }
-    for (int b = 0; b < writeEnd; b += 8) {
+    // The identifier block goes last: a restore that fails on the way leaves
+    // the node under the identifier the project window shows, also after it
+    // has left programming mode.
+    std::vector<int> steps;
+    for (int b = 0; b < writeEnd; b += 8)
+        if (b != kNodeIdBlockAddress)
+            steps.push_back(b);
+    steps.push_back(kNodeIdBlockAddress);
+    for (int b : steps) {
         if (!core.WriteNodeConfigRange(b, b + 8, false)) {
             host.progressClose();
             return;

@@ -91,6 +91,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QString T(const QString& text) const;
@@ -101,6 +102,7 @@ private:
     bool idTakenByOther(const QString& nodeText) const;
 
     TFormMain& main_;
+    bool showing_ = false;  // from a showing until the window is hidden
     QStringList restoreLines_;  // the lines of the file being restored
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -91,7 +92,18 @@ QString TFormBasicSetInt::T(const QString& text) const
 void TFormBasicSetInt::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Restored after being minimised, the window keeps what it shows.
+    if (showing_)
+        return;
+    showing_ = true;
     FormShow();
+}
+
+void TFormBasicSetInt::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        showing_ = false;
 }
 
 void TFormBasicSetInt::FormShow()
@@ -113,6 +125,12 @@ void TFormBasicSetInt::FormShow()
 void TFormBasicSetInt::BitBtn1Click()
 {
     accept();
+}
+
+void TFormBasicSetInt::reject()
+{
+    // Esc and the close button take the path of Close.
+    BitBtn1Click();
 }
 
 void TFormBasicSetInt::BitBtn2Click()

@@ -50,13 +50,16 @@ public slots:
     void BitBtn3Click();  // Browse
     bool OpenDialog1CanClose(const QString& fileName);
     void BitBtn4Click();  // Upload
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QString T(const QString& text) const;
     TFormMain& main_;
+    bool showing_ = false;  // from a showing until the window is hidden
 };
 
 }  // namespace vaskor

@@ -144,6 +144,9 @@ bool TFormTrafficChecker::counting() const
 void TFormTrafficChecker::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // A window restored from the task bar is not shown anew.
+    if (e->spontaneous())
+        return;
     closing_ = false;
     FormShow();
 }

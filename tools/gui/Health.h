@@ -49,6 +49,8 @@ public slots:
     void FormActivate();
     void BitBtn1Click();
     void BitBtn2Click();
+    // Escape (key code 27) closes the window.
+    void FormKeyDown(int key);
     // Esc takes the way of Close.
     void reject() override;
 

@@ -141,7 +141,10 @@ void NodesTree::mousePressEvent(QMouseEvent* e)
 void NodesTree::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QTreeWidget::mouseDoubleClickEvent(e);
-    emit doubleClicked();
+    // Only the left button double-clicks; a second press of another button
+    // is a press like the first.
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
     const QPoint p = e->position().toPoint();
     emit pressed(e->button(), e->modifiers(), p.x(), p.y());
 }

@@ -97,6 +97,8 @@ public:
 public slots:
     void FormShow();
     void FormActivate();
+    // The close question; false cancels the close.
+    bool FormCloseQuery();
     void FormClose();
     void TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void TreeView1KeyUp(int key, Qt::KeyboardModifiers shift);
@@ -112,8 +114,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // The close question; false cancels the close.
-    bool FormCloseQuery();
     bool onEntry(QTreeWidgetItem* item, int x) const;
     void markRow(int row);
     void setTreeImages(QTreeWidgetItem* item, int image, int selected);

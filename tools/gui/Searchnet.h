@@ -32,6 +32,8 @@ public:
 public slots:
     void FormShow();
     void SpeedButton1Click();
+    // Escape (key code 27) closes the window.
+    void FormKeyDown(int key);
     void FormClose();
     void done(int r) override;
 

@@ -178,6 +178,11 @@ void UpdateWindow::SpeedButton1Click()
 void UpdateWindow::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // A window shown again without having closed (restored after being
+    // minimised) keeps its run: a second start would erase the area anew.
+    if (showing_)
+        return;
+    showing_ = true;
     const QRect area = centreOnOwner_ || !screen() ? parentWidget()->geometry() : screen()->availableGeometry();
     move(area.center() - rect().center());
     closing_ = false;
@@ -194,6 +199,7 @@ void UpdateWindow::reject()
     worker().stopAndWait();
     FormClose();
     QDialog::reject();
+    showing_ = false;
 }
 
 UpdateView UpdateWindow::view()

@@ -98,6 +98,7 @@ protected:
     FirmwareImage image_;
     bool hasImage_ = false;
     bool closing_ = false;
+    bool showing_ = false;  // from a showing until its closing
     bool centreOnOwner_;
 };
 
