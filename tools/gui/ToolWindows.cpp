@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
@@ -101,6 +103,92 @@ bool IdentityPanel::fill(TFormMain& main, const QString& nodeText)
     Edit2->setText(vaskor::nodeTextField(pw->rowDescriptionBytes(row)));
     Edit3->setText(pw->rowCell(row, NodeCell::SerialNumber));
     return true;
+}
+
+SettingsWindow::SettingsWindow(TFormMain& main, const QString& name, const QString& title, const QSize& size,
+                               bool boldIdentity, const QString& section)
+    : QDialog(&main), main_(main), section_(section)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setFixedSize(size);
+    setModal(true);
+
+    outer_ = new QVBoxLayout(this);
+    top_ = new QHBoxLayout;
+    outer_->addLayout(top_, 1);
+    top_->addWidget(identity.build(this, boldIdentity));
+    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
+    top_->addWidget(PageControl1, 1);
+}
+
+QWidget* SettingsWindow::addPage(const QString& name, const QString& caption)
+{
+    auto* page = namedControl<QWidget>(PageControl1, name);
+    page->setProperty(kDesign, caption);
+    PageControl1->addTab(page, caption);
+    return page;
+}
+
+void SettingsWindow::finishFrame(QWidget* firmwarePage)
+{
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    BitBtn1->setAutoDefault(false);
+    bottom->addWidget(BitBtn1);
+    outer_->addLayout(bottom);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, firmwarePage](int index) {
+        if (PageControl1->widget(index) == firmwarePage)
+            TabSheet2Show();
+    });
+}
+
+QString SettingsWindow::T(const QString& text) const
+{
+    return Translate(section_, text);
+}
+
+void SettingsWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Restored after being minimised, the window keeps what it shows.
+    if (showing_)
+        return;
+    showing_ = true;
+    FormShow();
+}
+
+void SettingsWindow::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        showing_ = false;
+}
+
+void SettingsWindow::reject()
+{
+    // Esc and the close button take the path of Close.
+    BitBtn1Click();
+}
+
+FirmwareUploadBox buildFirmwareUploadBox(QWidget* page, const QString& title, const QString& labelName,
+                                         const QString& browseName, const QString& uploadName)
+{
+    FirmwareUploadBox b;
+    b.box = namedControl<QGroupBox>(page, QStringLiteral("GroupBox4"), title);
+    auto* g = new QGridLayout(b.box);
+    b.label = namedControl<QLabel>(b.box, labelName, QStringLiteral("Choose a file with the new firmware."));
+    b.file = readOnlyEdit(b.box, QStringLiteral("Edit14"));
+    b.browse = namedControl<QPushButton>(b.box, browseName, QStringLiteral("Browse"));
+    b.upload = namedControl<QPushButton>(b.box, uploadName, QStringLiteral("Upload"));
+    g->addWidget(b.label, 0, 0, 1, 3);
+    g->addWidget(b.file, 1, 0);
+    g->addWidget(b.browse, 1, 1);
+    g->addWidget(b.upload, 1, 2);
+    return b;
 }
 
 QStringList firmwareFileFilters()
