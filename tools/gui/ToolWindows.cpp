@@ -274,6 +274,7 @@ void UpdateWindow::showEvent(QShowEvent* e)
     const QRect area = centreOnOwner_ || !screen() ? parentWidget()->geometry() : screen()->availableGeometry();
     move(area.center() - rect().center());
     closing_ = false;
+    worker().setImage(image_);
     FormActivate();
     worker().start();
 }
@@ -288,6 +289,11 @@ void UpdateWindow::reject()
     FormClose();
     QDialog::reject();
     showing_ = false;
+}
+
+Core& UpdateWindow::core()
+{
+    return main_.core();
 }
 
 UpdateView UpdateWindow::view()

@@ -149,13 +149,15 @@ public slots:
     void reject() override;
 
 protected:
-    // Runs on each showing, before the worker starts.
+    // Runs on each showing, after the worker has been given the image and
+    // before it starts.
     virtual void FormActivate() = 0;
     // The window's own closing work, after the worker has ended.
     virtual void FormClose() = 0;
     void showEvent(QShowEvent* e) override;
     // The view through which the worker shows its progress.
     UpdateView view();
+    Core& core();
 
     TFormMain& main_;
     FirmwareImage image_;
