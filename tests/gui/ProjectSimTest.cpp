@@ -16,6 +16,7 @@
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
 #include "support/SimFixture.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
 
@@ -61,15 +62,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         port = bus.listenTcp(0);
-        ProgramPaths paths;
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
-        main = std::make_unique<TFormMain>(paths);
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
-        s.ResponseTimeout = 50;
+        main = test::makeMainOnBus(dir, port);
         main->show();
     }
     void connectLink()

@@ -12,6 +12,7 @@
 
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/gui/Nodes.h"
 
 using namespace vaskor;
@@ -34,11 +35,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        ProgramPaths paths;
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
         prepareFiles();
-        main = std::make_unique<TFormMain>(paths);
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir));
         main->show();
         main->NewProject1Click();
         nodes = qobject_cast<TFormNodes*>(main->projectWindow());
