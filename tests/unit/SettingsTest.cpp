@@ -37,6 +37,16 @@ Settings sample()
     return s;
 }
 
+// The link keys of sample() as a new [Settings] section holds them.
+const QByteArray kSampleLinkKeys("COM=0\n"
+                                 "Node=5\n"
+                                 "Group=7\n"
+                                 "IP=192.168.1.20\n"
+                                 "Port=5000\n"
+                                 "TimeOut=200\n"
+                                 "GroupFrom=2\n"
+                                 "GroupTo=9\n");
+
 }  // namespace
 
 TEST_F(SettingsFiles, FirstStartGivesDefaultsAndWritesAllKeys)
@@ -77,16 +87,8 @@ TEST_F(SettingsFiles, RoundTrip)
     EXPECT_EQ(readFile(ini), QByteArray("[Form]\n"
                                         "InitMax=0\n"
                                         "\n"
-                                        "[Settings]\n"
-                                        "COM=0\n"
-                                        "Node=5\n"
-                                        "Group=7\n"
-                                        "IP=192.168.1.20\n"
-                                        "Port=5000\n"
-                                        "TimeOut=200\n"
-                                        "GroupFrom=2\n"
-                                        "GroupTo=9\n"
-                                        "Language=polski.lng\n"));
+                                        "[Settings]\n")
+                                 + kSampleLinkKeys + "Language=polski.lng\n");
     Settings expected = sample();
     expected.InitMax = false;
     EXPECT_EQ(readSettingsFile(ini), expected);
@@ -226,15 +228,7 @@ TEST_F(SettingsFiles, ProjectRoundTrip)
 {
     ASSERT_TRUE(writeProjectFile(path(QStringLiteral("plant")), sample()));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plant"))));
-    EXPECT_EQ(readFile(path(QStringLiteral("plant.vsk"))), QByteArray("[Settings]\n"
-                                                                      "COM=0\n"
-                                                                      "Node=5\n"
-                                                                      "Group=7\n"
-                                                                      "IP=192.168.1.20\n"
-                                                                      "Port=5000\n"
-                                                                      "TimeOut=200\n"
-                                                                      "GroupFrom=2\n"
-                                                                      "GroupTo=9\n"));
+    EXPECT_EQ(readFile(path(QStringLiteral("plant.vsk"))), QByteArray("[Settings]\n") + kSampleLinkKeys);
 
     // Reading replaces the link settings only: the language, the window
     // state and the serial devices stay.
