@@ -1,13 +1,17 @@
 #pragma once
 // Main windows for tests and benchmarks: their files in a temporary folder,
-// their settings pointed at a local TCP port, and a project window that
-// lists nothing.
+// their settings pointed at a local TCP port, a project window that lists
+// nothing, and a fixture with a simulator of its own.
 
 #include <memory>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include "core/gui/ChildWindows.h"
+#include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "sim/Simulator.h"
 
 namespace vaskor::test {
 
@@ -39,6 +43,46 @@ inline std::unique_ptr<TFormMain> makeMainOnBus(const QTemporaryDir& dir, quint1
     s.ResponseTimeout = 50;
     return main;
 }
+
+// Runs what is posted, deferred deletions included, until the windows are
+// quiet.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A main window shown, its settings at a simulator of its own (the bus),
+// not yet connected; no dialog answers left over on either side.
+class MainOnBusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Dialogs::clearScript();
+        port = bus.listenTcp(0);
+        main = makeMainOnBus(dir, port);
+        main->show();
+    }
+    // The main window goes first, without asking about the project, then
+    // the simulator.
+    void TearDown() override
+    {
+        if (main)
+            main->ProjectModified = false;
+        main.reset();
+        settle();
+        bus.stop();
+        Dialogs::clearScript();
+    }
+
+    QTemporaryDir dir;
+    sim::Simulator bus;
+    quint16 port = 0;
+    std::unique_ptr<TFormMain> main;
+};
 
 // A project window with no rows that ignores what it is told; Base is
 // ProjectWindowBase or a class made from it. A test overrides what it needs.

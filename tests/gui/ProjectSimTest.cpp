@@ -46,25 +46,11 @@ sim::NodeSpec blankNode(int node, int group, Byte errorCode = 3)
     return n;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using test::settle;
 
 // A main window connected to a simulator of its own.
-class ProjectOnBus : public ::testing::Test {
+class ProjectOnBus : public test::MainOnBusTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        Dialogs::clearScript();
-        port = bus.listenTcp(0);
-        main = test::makeMainOnBus(dir, port);
-        main->show();
-    }
     void connectLink()
     {
         main->OnlineClick();
@@ -79,11 +65,7 @@ protected:
     {
         if (auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet")))
             search->close();
-        main->ProjectModified = false;
-        main.reset();
-        settle();
-        bus.stop();
-        Dialogs::clearScript();
+        MainOnBusTest::TearDown();
     }
     void target(int node, int group)
     {
@@ -118,10 +100,6 @@ protected:
         return cells;
     }
 
-    QTemporaryDir dir;
-    sim::Simulator bus;
-    quint16 port = 0;
-    std::unique_ptr<TFormMain> main;
     TFormNodes* nodes = nullptr;
 };
 

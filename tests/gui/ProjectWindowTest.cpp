@@ -19,13 +19,7 @@ using namespace vaskor;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using test::settle;
 
 // A real main window with its files in a temporary folder and an open
 // project window.
