@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QVBoxLayout>
@@ -20,6 +21,17 @@ namespace vaskor {
 
 namespace {
 const char* kDesign = "designCaption";
+}
+
+QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    draw(g);
+    g.end();
+    return p;
 }
 
 void setDesignCaption(QWidget* w, const QString& caption)

@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 class QBoxLayout;
+class QPainter;
 
 #include "core/Functions.h"
 #include "tools/FirmwareUpdate.h"
@@ -22,6 +24,10 @@ class QBoxLayout;
 namespace vaskor {
 
 class TFormMain;
+
+// A square picture of size pixels, transparent where draw paints nothing;
+// draw gets an antialiased painter on it.
+QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw);
 
 // Remembers a control's design caption; the translation pass uses it as key.
 void setDesignCaption(QWidget* w, const QString& caption);
