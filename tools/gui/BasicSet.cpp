@@ -52,13 +52,11 @@ TFormBasicSet::TFormBasicSet(TFormMain& main)
     g1->addWidget(ComboBox1, 2, 0);
     g1->addWidget(ComboBox2, 2, 1);
     g1->addWidget(BitBtn3, 2, 2);
-    GroupBox2 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("Change description"));
-    auto* g2 = new QHBoxLayout(GroupBox2);
-    Edit13 = namedControl<QLineEdit>(GroupBox2, QStringLiteral("Edit13"));
-    Edit13->setMaxLength(kDescriptionSize);
-    BitBtn4 = namedControl<QPushButton>(GroupBox2, QStringLiteral("BitBtn4"), QStringLiteral("Change"));
-    g2->addWidget(Edit13, 1);
-    g2->addWidget(BitBtn4);
+    const DescriptionBox description = buildDescriptionBox(TabSheet1, QStringLiteral("GroupBox2"),
+                                                           QStringLiteral("Edit13"), QStringLiteral("BitBtn4"));
+    GroupBox2 = description.box;
+    Edit13 = description.edit;
+    BitBtn4 = description.change;
     p1->addWidget(GroupBox1);
     p1->addWidget(GroupBox2);
     p1->addStretch(1);

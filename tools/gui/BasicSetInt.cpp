@@ -25,13 +25,11 @@ TFormBasicSetInt::TFormBasicSetInt(TFormMain& main)
     TabSheet2 = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Firmware update"));
 
     auto* p1 = new QVBoxLayout(TabSheet1);
-    GroupBox1 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change description"));
-    auto* g1 = new QHBoxLayout(GroupBox1);
-    Edit11 = namedControl<QLineEdit>(GroupBox1, QStringLiteral("Edit11"));
-    Edit11->setMaxLength(kDescriptionSize);
-    BitBtn2 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Change"));
-    g1->addWidget(Edit11, 1);
-    g1->addWidget(BitBtn2);
+    const DescriptionBox description = buildDescriptionBox(TabSheet1, QStringLiteral("GroupBox1"),
+                                                           QStringLiteral("Edit11"), QStringLiteral("BitBtn2"));
+    GroupBox1 = description.box;
+    Edit11 = description.edit;
+    BitBtn2 = description.change;
     p1->addWidget(GroupBox1);
     p1->addStretch(1);
 

@@ -16,6 +16,7 @@
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tools/NodeTools.h"
 
 namespace vaskor {
 
@@ -184,6 +185,20 @@ void SettingsWindow::reject()
 {
     // Esc and the close button take the path of Close.
     BitBtn1Click();
+}
+
+DescriptionBox buildDescriptionBox(QWidget* page, const QString& boxName, const QString& editName,
+                                   const QString& buttonName)
+{
+    DescriptionBox b;
+    b.box = namedControl<QGroupBox>(page, boxName, QStringLiteral("Change description"));
+    auto* h = new QHBoxLayout(b.box);
+    b.edit = namedControl<QLineEdit>(b.box, editName);
+    b.edit->setMaxLength(kDescriptionSize);
+    b.change = namedControl<QPushButton>(b.box, buttonName, QStringLiteral("Change"));
+    h->addWidget(b.edit, 1);
+    h->addWidget(b.change);
+    return b;
 }
 
 FirmwareUploadBox buildFirmwareUploadBox(QWidget* page, const QString& title, const QString& labelName,

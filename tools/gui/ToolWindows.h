@@ -106,6 +106,16 @@ private:
     QBoxLayout* top_;
 };
 
+// The "Change description" box of a settings window: the description edit
+// (as many characters as a description holds) and the Change button.
+struct DescriptionBox {
+    QGroupBox* box;
+    QLineEdit* edit;
+    QPushButton* change;
+};
+DescriptionBox buildDescriptionBox(QWidget* page, const QString& boxName, const QString& editName,
+                                   const QString& buttonName);
+
 // The firmware upload box of a settings window's firmware page: a label
 // over the read-only Edit14 that shows the chosen file, Browse and Upload.
 struct FirmwareUploadBox {
