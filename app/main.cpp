@@ -10,13 +10,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The name of the program file names its settings and its folders.
     QApplication::setApplicationName(QStringLiteral("vaskor-programmer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("VASKOR Programmer"));
+    // No display name: the windowing system would add it to every window's
+    // caption ("Firmware MULX 1.0.2.3 - VASKOR Programmer"); the main window
+    // carries the program's title itself.
     try {
         vaskor::TFormMain w(vaskor::programPaths());
         w.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString::fromLocal8Bit(e.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("VASKOR Programmer"), QString::fromLocal8Bit(e.what()));
         return 1;
     }
 }

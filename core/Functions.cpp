@@ -10,6 +10,11 @@
 
 namespace vaskor {
 
+namespace {
+// Set in a worker thread whose last connect attempt failed.
+thread_local bool tWorkerConnectFailed = false;
+}  // namespace
+
 // --- LinkLock --------------------------------------------------------------
 
 void LinkLock::lock()
@@ -318,15 +323,23 @@ void Core::CloseRawLink()
 bool Core::EnsureConnected()
 {
     if (!host_.onUiThread()) {
-        if (IsConnected() && host_.projectOpen())
+        if (IsConnected() && host_.projectOpen()) {
+            tWorkerConnectFailed = false;
             return true;
+        }
         if (Worker::currentStopRequested())
+            return false;
+        // A worker whose connect attempt failed does not try again by itself:
+        // its loop goes on with false answers, without a message or the
+        // connecting window at every frame, until the link is up again.
+        if (tWorkerConnectFailed && !IsConnected())
             return false;
         // Window work is done on the user-interface thread; never hold the
         // link while waiting for it.
         const int depth = lock_.releaseAll();
         const bool ok = host_.callOnUi([this] { return EnsureConnected(); });
         lock_.reacquire(depth);
+        tWorkerConnectFailed = !ok;
         return ok;
     }
     if (IsConnected() && host_.projectOpen())
@@ -337,10 +350,22 @@ bool Core::EnsureConnected()
     const int depth = lock_.releaseAll();
     host_.newProject();
     bool ok = IsConnected();
-    if (!ok && !connecting_.load()) {
+    // A connect that failed is not tried again before the user-interface
+    // thread is idle again: a long operation on it (a node-memory transfer,
+    // Refresh) then ends with its own failure, not with a connect attempt,
+    // a message or the connecting window at every frame.
+    if (!ok && !connecting_.load() && !uiConnectFailed_) {
         connecting_.store(true);
         ok = connectProcedure();
         connecting_.store(false);
+        if (!ok) {
+            uiConnectFailed_ = true;
+            std::weak_ptr<std::atomic<bool>> alive = alive_;
+            host_.postToUi([this, alive] {
+                if (const auto a = alive.lock(); a && a->load())
+                    uiConnectFailed_ = false;
+            });
+        }
     }
     lock_.reacquire(depth);
     return ok;

@@ -169,6 +169,7 @@ private:
     mutable std::mutex linkPtrMutex_;
     std::atomic<quint64> rxSeq_{0};
     std::atomic<bool> connecting_{false};
+    bool uiConnectFailed_ = false;  // until the user-interface thread is idle again
     QString resolvedIp_;
     std::shared_ptr<std::atomic<bool>> alive_;
     std::shared_ptr<LinkDevice> currentLink() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
@@ -33,10 +34,10 @@ struct FileStamp {
 };
 
 // False when the path names no regular file.
-bool stampOf(const QByteArray& path, FileStamp& stamp)
+bool stampOf(const char* path, FileStamp& stamp)
 {
     struct stat st;
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     stamp.dev = st.st_dev;
     stamp.ino = st.st_ino;
@@ -48,12 +49,15 @@ bool stampOf(const QByteArray& path, FileStamp& stamp)
 
 using Table = IniFile::Table;
 
+// Nothing of Qt's implicitly shared data is shared between threads here: the
+// state keeps plain strings, and lookups hand out deep copies.
 struct State {
     std::mutex mutex;
-    QString folder;
-    QString file;  // file-name part of the setting
+    std::u16string folder;
+    std::u16string file;  // file-name part of the setting
+    std::string path;     // encoded path of the chosen file, empty for none
     // The parsed file of the last lookup.
-    QByteArray cachedPath;
+    std::string cachedPath;
     FileStamp cachedStamp;
     std::shared_ptr<const Table> cached;
 };
@@ -64,11 +68,19 @@ State& state()
     return s;
 }
 
-QString pathOf(const QString& folder, const QString& file)
+QString deepCopy(const QString& s)
 {
-    if (file.isEmpty() || file == kDefault)
-        return {};
-    return QDir(folder).filePath(file);
+    return QString(s.unicode(), s.size());
+}
+
+void updatePathLocked(State& s)
+{
+    const QString file = QString::fromStdU16String(s.file);
+    if (file.isEmpty() || file == kDefault) {
+        s.path.clear();
+        return;
+    }
+    s.path = QFile::encodeName(QDir(QString::fromStdU16String(s.folder)).filePath(file)).toStdString();
 }
 
 // The parsed chosen file, or null when there is none. The lock is not held
@@ -76,33 +88,33 @@ QString pathOf(const QString& folder, const QString& file)
 std::shared_ptr<const Table> currentTable()
 {
     State& s = state();
-    QByteArray path;
+    std::string path;
     FileStamp cachedStamp;
     std::shared_ptr<const Table> cached;
     {
         std::lock_guard g(s.mutex);
-        path = QFile::encodeName(pathOf(s.folder, s.file));
+        path = s.path;
         if (path == s.cachedPath) {
             cachedStamp = s.cachedStamp;
             cached = s.cached;
         }
     }
-    if (path.isEmpty())
+    if (path.empty())
         return nullptr;
     FileStamp before;
-    if (!stampOf(path, before))
+    if (!stampOf(path.c_str(), before))
         return nullptr;
     if (cached && before == cachedStamp)
         return cached;
 
     IniFile ini;
-    if (!ini.load(QFile::decodeName(path)))
+    if (!ini.load(QFile::decodeName(path.c_str())))
         return nullptr;
     auto table = std::make_shared<const Table>(ini.table());
     // A file that changed while it was read is used once and read again on
     // the next lookup.
     FileStamp after;
-    if (stampOf(path, after) && after == before) {
+    if (stampOf(path.c_str(), after) && after == before) {
         std::lock_guard g(s.mutex);
         s.cachedPath = path;
         s.cachedStamp = before;
@@ -122,7 +134,7 @@ QString translateKey(const QString& section, const QString& key, const QString& 
     if (sec == table->constEnd())
         return fallback;
     const auto it = sec->constFind(IniFile::lookupName(key));
-    return it == sec->constEnd() ? fallback : *it;
+    return it == sec->constEnd() ? fallback : deepCopy(*it);
 }
 
 QString Translate(const QString& section, const QString& english)
@@ -135,13 +147,14 @@ QString Translate(const QString& section, const QString& english)
 void setLanguageFolder(const QString& folder)
 {
     std::lock_guard g(state().mutex);
-    state().folder = folder;
+    state().folder = folder.toStdU16String();
+    updatePathLocked(state());
 }
 
 QString languageFolder()
 {
     std::lock_guard g(state().mutex);
-    return state().folder;
+    return QString::fromStdU16String(state().folder);
 }
 
 QString languageFileNamePart(const QString& setting)
@@ -157,13 +170,14 @@ void setLanguageFile(const QString& fileName)
 {
     const QString name = languageFileNamePart(fileName);
     std::lock_guard g(state().mutex);
-    state().file = name;
+    state().file = name.toStdU16String();
+    updatePathLocked(state());
 }
 
 QString languageFilePath()
 {
     std::lock_guard g(state().mutex);
-    return pathOf(state().folder, state().file);
+    return QFile::decodeName(state().path.c_str());
 }
 
 QStringList languageFiles()

@@ -27,7 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$root/build/sim/vaskor-sim" --tcp 0 >"$tmp/sim.out" &
+"$root/build/sim/vaskor-sim" --tcp 0 --presses >"$tmp/sim.out" &
 sim_pid=$!
 port=""
 for _ in $(seq 1 100); do

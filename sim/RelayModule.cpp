@@ -8,9 +8,9 @@ namespace {
 
 // How one relay firmware version takes its instructions.
 // What the instruction codes mean: 0 off / 1 on / 2 toggle, 0 on / 1 off /
-// 2 toggle, or nine codes that each name their channels (off, on, toggle of
-// K1 and K2, K1, K2).
-enum class Codes { OffOnToggle, OnOffToggle, Combined };
+// 2 toggle (with 3: on for the named channels and off for the rest), or nine
+// codes that each name their channels (off, on, toggle of K1 and K2, K1, K2).
+enum class Codes { OffOnToggle, OnOffToggle, OnOffToggleRest, Combined };
 enum class Channels { Mask, Selector };         // parameter 1: bit mask or channel selector
 
 struct RelayFirmware {
@@ -22,8 +22,8 @@ struct RelayFirmware {
 
 // The relay firmware versions the simulator knows; a new version is one row.
 constexpr RelayFirmware kFirmware[] = {
-    {0, 2, Codes::Combined, Channels::Mask},  {1, 6, Codes::OnOffToggle, Channels::Selector},
-    {2, 6, Codes::OnOffToggle, Channels::Selector},  {21, 6, Codes::OnOffToggle, Channels::Selector},
+    {0, 2, Codes::Combined, Channels::Mask},  {1, 6, Codes::OnOffToggleRest, Channels::Selector},
+    {2, 6, Codes::OnOffToggleRest, Channels::Selector},  {21, 6, Codes::OnOffToggle, Channels::Selector},
     {3, 6, Codes::OffOnToggle, Channels::Mask},      {4, 6, Codes::OffOnToggle, Channels::Mask},
     {10, 2, Codes::OffOnToggle, Channels::Mask},     {11, 6, Codes::OffOnToggle, Channels::Mask},
     {22, 6, Codes::OffOnToggle, Channels::Mask},     {23, 6, Codes::OffOnToggle, Channels::Mask},
@@ -99,9 +99,16 @@ void combined(Byte code, quint8& bits, Byte& action)
     action = code < 9 ? kAction[code] : 0xFF;
 }
 
-// Applies an instruction to one channel now.
-void apply(RelayState& s, int channel, Byte instr)
+constexpr Byte kOnAndRestOff = 3;
+
+// Applies an instruction to one channel now; p1 is its channel parameter.
+void apply(RelayState& s, int channel, Byte instr, Byte p1 = 0)
 {
+    if (instr == kOnAndRestOff && s.fw.codes == Codes::OnOffToggleRest) {
+        // On for the channels it names, off for the rest (0 on / 1 off).
+        apply(s, channel, (channelBits(s.fw, p1) >> (channel - 1)) & 1 ? 0 : 1);
+        return;
+    }
     if (s.fw.codes == Codes::Combined) {
         quint8 bits;
         combined(instr, bits, instr);
@@ -146,6 +153,8 @@ void installRelayModule(SimNode& node)
             combined(instr, bits, action);
             if (action == 0xFF)
                 return;
+        } else if (instr == kOnAndRestOff && s.fw.codes == Codes::OnOffToggleRest) {
+            bits = quint8((1 << s.fw.channels) - 1);  // every channel changes
         } else {
             if (instr > 2)
                 return;
@@ -157,7 +166,7 @@ void installRelayModule(SimNode& node)
             Pending& p = s.pending[c - 1];
             if (p2 == 0) {
                 p = Pending{};
-                apply(s, c, instr);
+                apply(s, c, instr, p1);
             } else {
                 p = Pending{instr, Byte(s.fw.param == Channels::Mask ? bits : p1), p2, delayMs(p2)};
             }
@@ -173,9 +182,9 @@ void installRelayModule(SimNode& node)
             p.remainingMs -= elapsedMs;
             if (p.remainingMs > 0)
                 continue;
-            const Byte instr = p.instr;
+            const Byte instr = p.instr, p1 = p.mask;
             p = Pending{};
-            apply(s, c, instr);
+            apply(s, c, instr, p1);
             out.push_back(relayMessage(n, s, c, false));
         }
     };

@@ -47,6 +47,23 @@ void demoInstallation(Simulator& sim)
     relay.supplyRaw = 0x6000;
     sim.addNode(relay);
 
+    // More relay firmware generations: two monostable relays with a
+    // configuration image, six relays with an EEPROM image, direct access.
+    const struct {
+        int node;
+        Byte version;
+        const char* description;
+    } relays[] = {{4, 10, "Relay garage"}, {6, 2, "Relay kitchen"}, {8, 0, "Relay cellar"}};
+    for (const auto& r : relays) {
+        NodeSpec more = relay;
+        more.node = r.node;
+        more.group = 3;
+        more.serial = 0x00120001 + (quint32(r.node) << 8);
+        more.appVersion = r.version;
+        more.description = QByteArray(r.description);
+        sim.addNode(more);
+    }
+
     NodeSpec button;  // MULX 1.0.1.2 button
     button.node = 5;
     button.group = 1;
@@ -70,9 +87,16 @@ void demoInstallation(Simulator& sim)
     sim.addNode(blank);
 }
 
+// The demo's door button pressed once a second, so that the monitor and the
+// box editors' Catch have something to show.
+void startDemoPresses(Simulator& sim)
+{
+    sim.startStream(Frame::make(FrameType::ButtonMessage, false, 5, 1, {0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 1);
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: vaskor-sim [--tcp PORT] [--pty] [--config FILE]\n");
+    std::fprintf(stderr, "usage: vaskor-sim [--tcp PORT] [--pty] [--config FILE] [--presses]\n");
     return 2;
 }
 
@@ -82,7 +106,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool tcp = false, pty = false;
+    bool tcp = false, pty = false, presses = false;
     quint16 port = 0;
     QString config;
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -96,6 +120,8 @@ int main(int argc, char** argv)
             port = quint16(p);
         } else if (a == QLatin1String("--pty")) {
             pty = true;
+        } else if (a == QLatin1String("--presses")) {
+            presses = true;
         } else if (a == QLatin1String("--config") && i + 1 < args.size()) {
             config = args[++i];
         } else {
@@ -108,6 +134,8 @@ int main(int argc, char** argv)
     Simulator sim;
     if (config.isEmpty()) {
         demoInstallation(sim);
+        if (presses)
+            startDemoPresses(sim);
     } else {
         QString error;
         if (!sim.loadJson(config, &error)) {

@@ -110,8 +110,10 @@ Answer Dialogs::question(const QString& text, const QString& caption, bool withC
     auto buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question, caption, text, buttons,
-                    QApplication::activeWindow());
+    // Only the warning carries an icon; a question without caption shows an
+    // empty title (the windowing system would put the program's name there).
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral(" ") : caption,
+                    text, buttons, QApplication::activeWindow());
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -1,5 +1,7 @@
 #include "core/gui/Logo.h"
 
+#include "core/gui/ShowNow.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QElapsedTimer>
@@ -74,17 +76,8 @@ void TFormLogo::showNow()
 {
     if (auto* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    // The main window's construction goes on without the event loop: let
-    // the windowing system map the window first (briefly), then draw it.
-    QElapsedTimer waited;
-    waited.start();
-    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 300) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        QThread::msleep(5);
-    }
-    repaint();
+    // The main window's construction goes on without the event loop.
+    showAndPaintNow(this);
 }
 
 void TFormLogo::paintEvent(QPaintEvent*)

@@ -6,10 +6,11 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
+#include "core/gui/ShowNow.h"
 
 namespace vaskor {
 
-TFormOnLine::TFormOnLine(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TFormOnLine::TFormOnLine(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormOnLine"));
     setFixedSize(215, 59);
@@ -40,8 +41,9 @@ void TFormOnLine::showConnecting()
 {
     if (auto* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
+    // The connect procedure keeps the user-interface thread busy: the window
+    // is mapped first, then its activation paints it.
+    showAndPaintNow(this);
     FormActivate();
 }
 
@@ -58,7 +60,7 @@ void TFormOnLine::setLabel(const QString& text)
 
 void TFormOnLine::repaintNow()
 {
-    repaint();
+    vaskor::repaintNow(this);
 }
 
 }  // namespace vaskor

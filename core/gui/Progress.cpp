@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/gui/ShowNow.h"
+
 namespace vaskor {
 
-TForm_progress::TForm_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TForm_progress::TForm_progress(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form_progress"));
     setFixedSize(218, 50);
@@ -25,9 +27,8 @@ void TForm_progress::start(int maximum)
     setMaximum(maximum);
     if (auto* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    repaint();
+    // Node-memory operations keep the user-interface thread busy.
+    showAndPaintNow(this);
 }
 
 void TForm_progress::setMaximum(int maximum)
@@ -42,7 +43,7 @@ void TForm_progress::addProgress()
 {
     if (CGauge1->value() < maximum_)
         CGauge1->setValue(CGauge1->value() + 1);
-    CGauge1->repaint();
+    repaintNow(CGauge1);
 }
 
 void TForm_progress::resetProgress()

@@ -119,19 +119,26 @@ void setPowerUpChoice(Byte& on, Byte& last, int n, int choice)
 
 std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
                                                       const QStringList& instructions, const QStringList& selectors,
-                                                      const QString& inWord)
+                                                      const QString& inWord, bool anyRelay)
 {
-    // The same frame tests and pictures as the mask form; only the text differs.
-    auto r = decodeRelayMessage(f, tn, tg, channels, QStringList(), inWord);
-    if (!r)
-        return r;
+    if (f.b[0] != 0x30 || (f.b[1] != 0x20 && f.b[1] != 0x21) || f.node() != tn || f.group() != tg)
+        return std::nullopt;
+    const bool pictures = f.d(2) >= 1 && f.d(2) <= channels;
+    if (!pictures && !anyRelay)
+        return std::nullopt;
+    RelayReport r;
+    r.channel = f.d(2);
+    if (pictures && f.d(3) == 0xFF)
+        r.on = true;
+    else if (pictures && f.d(3) == 0x00)
+        r.on = false;
     const Byte instr = f.d(5);
     if (instr < instructions.size()) {
-        r->text = instructions[instr] + QLatin1Char(' ');
+        r.text = instructions[instr] + QLatin1Char(' ');
         if (!selectors.isEmpty())
-            r->text += selectors.value(f.d(6)) + QLatin1Char(' ');
+            r.text += selectors.value(f.d(6)) + QLatin1Char(' ');
         if (f.d(7) != 0)
-            r->text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
+            r.text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
     }
     return r;
 }

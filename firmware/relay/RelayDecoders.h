@@ -50,11 +50,13 @@ void setPowerUpChoice(Byte& onBits, Byte& lastBits, int n, int choice);
 
 // A relay message as the windows with a channel selector read it: the
 // instruction text, the selector text (none when the window has no
-// selector) and the delay. Nothing when the frame
-// is not a relay message of the target for channels 1..channels; the text
-// is empty when D5 has no instruction text.
+// selector) and the delay; D0 and D1 are not tested. Nothing when the frame
+// is not a relay message of the target for channels 1..channels; with
+// anyRelay a message of the target for any relay number gives its text, and
+// its pictures only for channels 1..channels. The text is empty when D5 has
+// no instruction text.
 std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
                                                       const QStringList& instructions, const QStringList& selectors,
-                                                      const QString& inWord);
+                                                      const QString& inWord, bool anyRelay = false);
 
 }  // namespace vaskor::relay

@@ -39,6 +39,35 @@ protected:
     {
         return sentCount([](const Frame& f) { return f.type() == FrameType::ExitProgramming; });
     }
+    // The window shown, its Configure tab chosen and the boxes read.
+    void openAndRead()
+    {
+        open();
+        configure();
+        w->BitBtn3->click();
+        Dialogs::takeTexts();
+    }
+    int enters()
+    {
+        return sentCount([](const Frame& f) { return f.type() == FrameType::EnterProgramming; });
+    }
+    // The address and data frames sent, in order.
+    std::vector<Frame> memoryFrames()
+    {
+        std::vector<Frame> out;
+        for (const Frame& f : sim.framesReceived())
+            if (f.type() == FrameType::Address || f.type() == FrameType::Data)
+                out.push_back(f);
+        return out;
+    }
+    // One block's exchange as the windows send it: the address frame with
+    // the command, then the data frame.
+    static void block(std::vector<Frame>& out, int a, Byte command, const Data8& data = kAllFF)
+    {
+        out.push_back(Frame::make(FrameType::Address, false, kNode, kGroup,
+                                  {0xF0, 0x00, Byte(a), 0xFF, 0xFF, command, 0xFF, 0xFF}));
+        out.push_back(Frame::make(FrameType::Data, false, kNode, kGroup, data));
+    }
 };
 
 class Relay0WindowTest : public RelayDirectWindowTest {
@@ -71,7 +100,7 @@ TEST_F(RelayDirectWindowTest, ReadShowsTheBoxesAndLeavingTheTabEndsProgramming)
     EXPECT_EQ(cell(1, 1), QStringLiteral("-"));
     EXPECT_EQ(exits(), 0);
     w->PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(exits(), 2);
+    EXPECT_TRUE(waitUntil([&] { return exits() == 2; }));
     EXPECT_TRUE(w->statusRunning());
 }
 
@@ -198,4 +227,162 @@ TEST_F(Relay0WindowTest, SendsCombinedInstructionsAndKeepsTheHiddenParameter)
     sim.clearReceived();
     editor->BitBtn3->click();
     EXPECT_EQ(simBox(0), (box::Entry{1, 2, 0x0A, 0x0B, 0x0C, 3, 0xFF, 0x3C}));
+}
+
+TEST_F(RelayDirectWindowTest, ProgrammingModeIsLeftWhenTheConfigureTabIsLeftAndAtClosing)
+{
+    open();
+    // Opening shows the Control tab without leaving programming mode.
+    ASSERT_TRUE(sim.waitForFrames(1, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(exits(), 0);
+    configure();
+    EXPECT_EQ(exits(), 0);
+    w->BitBtn3->click();
+    Dialogs::takeTexts();
+    EXPECT_EQ(enters(), 1);
+    EXPECT_TRUE(core().ProgrammingModeActive);
+
+    // A box opened while the node is in programming mode enters nothing
+    // more; the editor neither enters nor leaves.
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    editor->BitBtn3->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(enters(), 1);
+    EXPECT_EQ(exits(), 0);
+
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(waitUntil([&] { return exits() == 2; }));
+    EXPECT_FALSE(core().ProgrammingModeActive);
+
+    // The box list's double click enters programming mode again; closing
+    // from the Configure tab leaves it once.
+    configure();
+    w->ListView1DblClick();
+    EXPECT_EQ(enters(), 2);
+    editor->BitBtn4->click();
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return exits() == 4; }));
+    QThread::msleep(50);
+    EXPECT_EQ(exits(), 4);
+}
+
+TEST_F(RelayDirectWindowTest, ReadEraseAndTheEditorSendTheirFramesByteForByte)
+{
+    setBox(3, {5, 1, 0x01, 0xFF, 0x00, 0, 1, 0});
+    open();
+    configure();
+    sim.clearReceived();
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    std::vector<Frame> expected;
+    for (int a = 0; a < 256; a += 8)
+        block(expected, a, MemoryCommand::Read);
+    EXPECT_EQ(memoryFrames(), expected);
+
+    // The editor reads its one box, and OK writes the eight bytes.
+    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
+    sim.clearReceived();
+    w->ListView1DblClick();
+    editor->ComboBox5->setCurrentIndex(7);
+    editor->BitBtn3->click();
+    expected.clear();
+    block(expected, 0x58, MemoryCommand::Read);
+    block(expected, 0x58, MemoryCommand::Write, {5, 7, 0x01, 0xFF, 0x00, 0, 1, 0});
+    EXPECT_EQ(memoryFrames(), expected);
+
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    const QList<ShownMessage> shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].kind, ShownMessage::Question);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Erase all data in boxes?"));
+    EXPECT_EQ(shown[0].caption, QString());
+    EXPECT_EQ(shown[1].text, QStringLiteral("Data in boxes have been erased."));
+    expected.clear();
+    for (int a = 0x40; a < 256; a += 8)
+        block(expected, a, MemoryCommand::Write);
+    EXPECT_EQ(memoryFrames(), expected);
+    EXPECT_EQ(w->CGauge2->value(), 0);
+}
+
+TEST_F(Relay0WindowTest, OpenContactsOnTopAndARelayWithoutPicturesStillShowsItsText)
+{
+    // Until the first status both pictures show, the open contact on top.
+    QWidget* parent = w->status.on[0]->parentWidget();
+    for (int n = 0; n < 2; ++n)
+        EXPECT_GT(parent->children().indexOf(w->status.off[n]), parent->children().indexOf(w->status.on[n])) << n;
+
+    relay::RelayReport r;
+    r.channel = 3;
+    r.on = true;
+    r.text = QStringLiteral("Turn off K1  in 5s");
+    showRelayReport(w->status, r);
+    EXPECT_EQ(w->status.texts[0]->text(), r.text);
+}
+
+TEST_F(RelayDirectWindowTest, TabSheet4ExitLeavesProgrammingModeOnceTheConfigureTabIsNoLongerActive)
+{
+    openAndRead();
+    ASSERT_TRUE(core().ProgrammingModeActive);
+    // While the Configure tab is the active page it does nothing.
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "TabSheet4Exit"));
+    EXPECT_TRUE(core().ProgrammingModeActive);
+    EXPECT_EQ(exits(), 0);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(waitUntil([&] { return exits() == 2; }));
+    EXPECT_FALSE(core().ProgrammingModeActive);
+}
+
+TEST_F(RelayDirectWindowTest, TheOlderCatchListsEveryFrameAndEndsAtEightRows)
+{
+    setBox(0, {1, 1, 0, 0, 0, 2, 3, 4});
+    openAndRead();
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<ListsPart&>(editor->part());
+    editor->BitBtn2->click();
+    EXPECT_TRUE(editor->BitBtn2->isEnabled());
+    ASSERT_TRUE(waitUntil([&] {
+        return editor->StatusBar1->currentMessage() == QStringLiteral(" Waiting for a message on the network...");
+    }));
+    // An answer is listed like any frame.
+    sim.emitFrame(Frame::make(0x302, true, 5, 1, {0xFF, 0xFF, 0x01, 0xFF, 0x00, 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ListView1->topLevelItemCount() == 1; }));
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 1 message"));
+    for (int i = 0; i < 6; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->ListView1->topLevelItemCount() == 7; }));
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 7 messages"));
+    QThread::msleep(100);
+    EXPECT_TRUE(editor->catching());
+    // A burst that takes the list past eight rows is listed whole.
+    QByteArray burst;
+    for (int i = 0; i < 5; ++i)
+        burst += Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xB0 + i), 0, 0, 0}).toBytes();
+    sim.emitRaw(burst);
+    ASSERT_TRUE(waitUntil([&] { return !editor->catching(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(editor->ListView1->topLevelItemCount(), 12);
+
+    // A click on the caught answer takes node, group and bytes, not the instruction.
+    QTreeWidgetItem* row = editor->ListView1->topLevelItem(0);
+    EXPECT_EQ(row->text(0), QStringLiteral("(5,1)"));
+    const QPoint at = editor->ListView1->visualItemRect(row).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, editor->ListView1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->ListView1->viewport(), &press);
+    EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(editor->ComboBox5->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x01"));
+    EXPECT_EQ(editor->ComboBox7->currentText(), QStringLiteral("0xFF"));
+    EXPECT_EQ(editor->ComboBox8->currentText(), QStringLiteral("0x00"));
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Toggle"));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K3"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("4s"));
+    editor->BitBtn4->click();
 }

@@ -42,6 +42,14 @@ protected:
         box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
         return e;
     }
+    // The node holding e, the window shown on its Configure tab and Read.
+    void openAndRead(const EepromBytes& e)
+    {
+        setSimEeprom(e);
+        open();
+        configure();
+        read();
+    }
     int steps(Byte command)
     {
         return sentCount([&](const Frame& f) {
@@ -261,4 +269,156 @@ TEST_F(Relay2WindowTest, ShowsItsFourthInstruction)
     read();
     EXPECT_EQ(cell(6, 1), QStringLiteral("Turn on and turn off the rest All"));
     EXPECT_EQ(cell(4, 1), QStringLiteral("ENABLE BOX 5 + 2"));
+}
+
+TEST_F(RelayEepromWindowTest, ReadOfAChangedImageAsksAndYesSavesInstead)
+{
+    openAndRead(sample());
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn3->click();
+    const QList<ShownMessage> shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].kind, ShownMessage::Question);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Configuration has been changed. Save settings?"));
+    EXPECT_EQ(shown[0].caption, QStringLiteral("VASKOR"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Configuration has been saved."));
+    EXPECT_EQ(steps(MemoryCommand::Write), 32);
+    EXPECT_EQ(steps(MemoryCommand::Read), 0);
+    EXPECT_EQ(simEeprom()[1], 0x05);
+
+    // No: the node is read again and its image shown.
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Configuration has been changed. Save settings?"),
+                                                 QStringLiteral("Configuration has been read.")}));
+    EXPECT_EQ(steps(MemoryCommand::Read), 32);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Checked);
+}
+
+TEST_F(RelayEepromWindowTest, SaveSendsTheWorkingCopyByteForByte)
+{
+    openAndRead(sample());
+    w->ListView1->topLevelItem(23)->setCheckState(0, Qt::Checked);
+    sim.clearReceived();
+    w->BitBtn5->click();
+    Dialogs::takeTexts();
+    EepromBytes sent = sample();
+    sent[3] = 0x80;  // box 24's enable bit
+    std::vector<Frame> expected, got;
+    for (int a = 0; a < 256; a += 8) {
+        expected.push_back(addressFrame(kNode, kGroup, 0xF00000u | a, MemoryCommand::Write));
+        Data8 d;
+        std::copy_n(sent.begin() + a, 8, d.begin());
+        expected.push_back(dataFrame(kNode, kGroup, d));
+    }
+    for (const Frame& f : sim.framesReceived())
+        if (f.type() == FrameType::Address || f.type() == FrameType::Data)
+            got.push_back(f);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(simEeprom(), sent);
+}
+
+TEST_F(RelayEepromWindowTest, AFailedSaveAtClosingKeepsTheWindowAndItsEdits)
+{
+    openAndRead(sample());
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->powerUp[0]->setCurrentIndex(1);
+    emit w->powerUp[0]->activated(1);
+    sim.dropAnswers(FrameType::Address, 1000);
+    Dialogs::pushAnswer(Answer::Yes);
+    w->close();
+    const QList<ShownMessage> shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Save settings?"));
+    EXPECT_EQ(shown[0].caption, QStringLiteral("VASKOR"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Transmission error."));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_FALSE(w->statusRunning());
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(core().EditedEepromImage[45], 0x03);
+    EXPECT_TRUE(w->ConfigChanged());
+
+    // No drops the edits and the window closes.
+    sim.dropAnswers(FrameType::Address, 0);
+    Dialogs::pushAnswer(Answer::No);
+    w->close();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(core().EditedEepromImage, core().EepromImage);
+}
+
+TEST_F(RelayEepromWindowTest, QuestionsOfEraseAndOfAnImageItCannotShowHaveNoCaption)
+{
+    EepromBytes e = sample();
+    openAndRead(e);
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn4->click();
+    QList<ShownMessage> shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].kind, ShownMessage::Question);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Erase all data in boxes?"));
+    EXPECT_EQ(shown[0].caption, QString());
+    EXPECT_EQ(simEeprom(), e);
+
+    e[64 + 8 * 6 + 5] = 3;
+    setSimEeprom(e);
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    shown = Dialogs::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].kind, ShownMessage::Question);
+    EXPECT_EQ(shown[0].caption, QString());
+    EXPECT_EQ(simEeprom(), e);
+    // Nothing read: no question when the tab is left.
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+}
+
+TEST_F(RelayEepromWindowTest, YesWhenTheControlTabIsPickedSavesBeforeProgrammingModeIsLeft)
+{
+    openAndRead(sample());
+    w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::Status; }) > 0; }));
+    const std::vector<Frame> sent = sim.framesReceived();
+    const auto first = [&](int type) {
+        return std::find_if(sent.begin(), sent.end(), [&](const Frame& f) { return f.type() == type; }) - sent.begin();
+    };
+    const auto lastWrite = std::find_if(sent.rbegin(), sent.rend(), [](const Frame& f) {
+        return f.type() == FrameType::Data;
+    });
+    ASSERT_NE(lastWrite, sent.rend());
+    const auto lastWriteAt = sent.rend() - lastWrite - 1;
+    EXPECT_LT(lastWriteAt, first(FrameType::ExitProgramming));
+    EXPECT_LT(first(FrameType::ExitProgramming), first(FrameType::Status));
+    EXPECT_EQ(simEeprom()[1], 0x05);
+}
+
+TEST_F(Relay2WindowTest, ItsEditorPutsTheBoxInstructionsAfterItsFourInstructions)
+{
+    EepromBytes e = sample();
+    box::setEntry(e.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, 3, 7, 0});
+    openAndRead(e);
+    BoxEditor* editor = openEditor(6);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox1->count(), 7);
+    EXPECT_EQ(part.ComboBox1->currentIndex(), 3);
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn on and turn off the rest"));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K1+K2"));
+    EXPECT_EQ(part.ComboBox1->itemText(4), QStringLiteral("ENABLE BOX"));
+    part.ComboBox1->setCurrentIndex(4);
+    emit part.ComboBox1->activated(4);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 6),
+              (box::Entry{1, 1, 0xFF, 0xFF, 0xFF, 221, 0, 0}));  // its data bytes are not compared
+    EXPECT_EQ(cell(6, 1), QStringLiteral("ENABLE BOX 1 + 0"));
 }

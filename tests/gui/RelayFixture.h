@@ -16,6 +16,7 @@
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 #include "sim/Simulator.h"
 #include "support/SimFixture.h"
@@ -153,6 +154,18 @@ protected:
     {
         window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    // The window's box editor, shown for row k by the box list's double
+    // click (none when it did not come up).
+    BoxEditor* openEditor(int k)
+    {
+        auto* editor = qobject_cast<BoxEditor*>(main->registry().find(windowName() + QStringLiteral("_Box")));
+        auto* list = window->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        if (editor && list) {
+            list->setCurrentItem(list->topLevelItem(k));
+            QMetaObject::invokeMethod(window, "ListView1DblClick");
+        }
+        return editor && editor->isVisible() ? editor : nullptr;
     }
     QString cell(int row, int col)
     {

@@ -276,6 +276,7 @@ TEST(LinkErrors, BusySerialPort)
     EXPECT_FALSE(host2.events.contains(QStringLiteral("connectingShow")));
 
     other.comDevices[1] = QStringLiteral("/dev/no-such-terminal");
+    host2.processPosted();  // the user-interface thread was idle in between
     EXPECT_FALSE(second.EnsureConnected());
     EXPECT_EQ(host2.messages.size(), 2);
 }

@@ -128,3 +128,40 @@ TEST(RelayMessage, SelectorTextsOfTheEepromAndDirectWindows)
     EXPECT_FALSE(decodeSelectorRelayMessage(Frame::make(0x302, true, 4, 2, {0xFF, 0xFF, 3, 0, 0, 0, 0, 0}), 4, 2, 2,
                                             direct0, {}, QStringLiteral("in")));
 }
+
+TEST(RelayMessage, SelectorWindowsDoNotTestTheFirstTwoDataBytes)
+{
+    // The EEPROM-image and direct-access windows read D2, D3, D5..D7 only.
+    const QStringList instructions = {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle")};
+    for (const Data8& d : {Data8{0x00, 0x00, 2, 0xFF, 0, 0, 1, 0}, Data8{0x12, 0xFF, 2, 0xFF, 0, 0, 1, 0},
+                           Data8{0xFF, 0x34, 2, 0xFF, 0, 0, 1, 0}}) {
+        const auto r = decodeSelectorRelayMessage(Frame::make(0x302, false, 4, 2, d), 4, 2, 6, instructions,
+                                                  channelSelectorTexts(), QStringLiteral("in"));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->channel, 2);
+        EXPECT_EQ(r->on, std::optional<bool>(true));
+        EXPECT_EQ(r->text, QStringLiteral("Turn on K1 "));
+    }
+}
+
+TEST(RelayMessage, DirectWindowsShowTheTextOfARelayWithoutPictures)
+{
+    const QStringList direct0 = {QStringLiteral("Turn off  K1 & K2 "), QStringLiteral("Turn on K1 & K2 "),
+                                 QStringLiteral("Turn off K1 ")};
+    struct Case {
+        Byte relay;
+        bool pictures;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}, Case{7, false}}) {
+        const Frame f = Frame::make(0x302, true, 4, 2, {0xFF, 0xFF, c.relay, 0xFF, 0, 2, 0xFF, 5});
+        const auto r = decodeSelectorRelayMessage(f, 4, 2, 2, direct0, {}, QStringLiteral("in"), true);
+        ASSERT_TRUE(r) << int(c.relay);
+        EXPECT_EQ(r->text, QStringLiteral("Turn off K1  in 5s")) << int(c.relay);
+        EXPECT_EQ(r->on.has_value(), c.pictures) << int(c.relay);
+        // The EEPROM-image windows take such a message as another node's frame.
+        EXPECT_EQ(decodeSelectorRelayMessage(f, 4, 2, 2, direct0, {}, QStringLiteral("in")).has_value(), c.pictures);
+    }
+    // Another node's message is none of the window's.
+    EXPECT_FALSE(decodeSelectorRelayMessage(Frame::make(0x302, true, 4, 3, {0xFF, 0xFF, 1, 0xFF, 0, 2, 0xFF, 5}), 4, 2,
+                                            2, direct0, {}, QStringLiteral("in"), true));
+}

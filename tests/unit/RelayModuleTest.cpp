@@ -96,3 +96,29 @@ TEST(RelayModule, SelectorAndCombinedCodes)
     for (const Frame& m : got)
         EXPECT_EQ(m.d(3), 0xFF);
 }
+
+TEST(RelayModule, TurnOnAndTurnOffTheRestOfTheFourCodeVersions)
+{
+    for (const Byte version : {Byte(1), Byte(2)}) {
+        SimFixture f;
+        sim::NodeSpec spec = SimFixture::relaySpec(3, 1);
+        spec.appVersion = version;
+        f.sim.addNode(spec);
+        ASSERT_TRUE(f.connectFast());
+        f.core->SendFrame(directControlFrame(240, 240, 3, 1, 0, 0, 0));  // all on
+        ASSERT_EQ(relayMessages(f, 6).size(), 6u) << int(version);
+        f.core->SendFrame(directControlFrame(240, 240, 3, 1, 3, 7, 0));  // K1+K2 on, the rest off
+        const auto got = relayMessages(f, 6);
+        ASSERT_EQ(got.size(), 6u) << int(version);
+        for (const Frame& m : got)
+            EXPECT_EQ(m.d(3), m.d(2) <= 2 ? 0xFF : 0x00) << int(version) << " K" << int(m.d(2));
+    }
+    // 1.0.2.21 has no such code.
+    SimFixture g;
+    sim::NodeSpec six = SimFixture::relaySpec(3, 1);
+    six.appVersion = 21;
+    g.sim.addNode(six);
+    ASSERT_TRUE(g.connectFast());
+    g.core->SendFrame(directControlFrame(240, 240, 3, 1, 3, 7, 0));
+    EXPECT_TRUE(relayMessages(g, 1, 300).empty());
+}

@@ -37,15 +37,15 @@ Settings sample()
     return s;
 }
 
-// The link keys of sample() as a new [Settings] section holds them.
-const QByteArray kSampleLinkKeys("COM=0\n"
-                                 "Node=5\n"
-                                 "Group=7\n"
-                                 "IP=192.168.1.20\n"
-                                 "Port=5000\n"
-                                 "TimeOut=200\n"
-                                 "GroupFrom=2\n"
-                                 "GroupTo=9\n");
+// The [Settings] lines of sample() as written into a new file.
+const QByteArray kSampleLinkLines = "COM=0\n"
+                                    "Node=5\n"
+                                    "Group=7\n"
+                                    "IP=192.168.1.20\n"
+                                    "Port=5000\n"
+                                    "TimeOut=200\n"
+                                    "GroupFrom=2\n"
+                                    "GroupTo=9\n";
 
 }  // namespace
 
@@ -84,11 +84,11 @@ TEST_F(SettingsFiles, RoundTrip)
 {
     const QString ini = path(QStringLiteral("v.ini"));
     ASSERT_TRUE(writeSettingsFile(ini, sample(), false));
-    EXPECT_EQ(readFile(ini), QByteArray("[Form]\n"
-                                        "InitMax=0\n"
-                                        "\n"
-                                        "[Settings]\n")
-                                 + kSampleLinkKeys + "Language=polski.lng\n");
+    EXPECT_EQ(readFile(ini), "[Form]\n"
+                             "InitMax=0\n"
+                             "\n"
+                             "[Settings]\n" +
+                                 kSampleLinkLines + "Language=polski.lng\n");
     Settings expected = sample();
     expected.InitMax = false;
     EXPECT_EQ(readSettingsFile(ini), expected);
@@ -228,7 +228,7 @@ TEST_F(SettingsFiles, ProjectRoundTrip)
 {
     ASSERT_TRUE(writeProjectFile(path(QStringLiteral("plant")), sample()));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plant"))));
-    EXPECT_EQ(readFile(path(QStringLiteral("plant.vsk"))), QByteArray("[Settings]\n") + kSampleLinkKeys);
+    EXPECT_EQ(readFile(path(QStringLiteral("plant.vsk"))), "[Settings]\n" + kSampleLinkLines);
 
     // Reading replaces the link settings only: the language, the window
     // state and the serial devices stay.

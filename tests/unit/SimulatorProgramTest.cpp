@@ -152,5 +152,17 @@ TEST(SimulatorProgram, RefusesABadInstallationFileAndBadOptions)
     EXPECT_EQ(SimProcess({"--frobnicate"}).wait(), 2);
 }
 
+TEST(SimulatorProgram, DemoPressesTheDoorButtonWhenAsked)
+{
+    SimProcess p({"--presses"});
+    const std::string tcp = p.line();
+    ASSERT_EQ(tcp.rfind("tcp: ", 0), 0u) << tcp;
+    int error = 0;
+    auto link = TcpLink::connect(QStringLiteral("127.0.0.1"), quint16(std::stoi(tcp.substr(5))), 2000, error);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(link->waitForBytes(12, LinkDevice::Clock::now() + std::chrono::seconds(3)));
+    EXPECT_EQ(link->read(12), hex("30 10 05 01 FF FF 01 FF FF FF FF FF"));
+}
+
 }  // namespace
 }  // namespace vaskor

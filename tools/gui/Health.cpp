@@ -1,10 +1,7 @@
 #include "tools/gui/Health.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
@@ -28,7 +25,7 @@ TFormHealth::TFormHealth(TFormMain& main, QWidget* parent) : QDialog(parent), ma
     setObjectName(QStringLiteral("FormHealth"));
     setWindowTitle(QStringLiteral("Node Health"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(527, 337);
+    setFixedSize(527, 337);
 
     rowDesign_ = {QStringLiteral("RX FIFO Buffer Level - current"), QStringLiteral("TX FIFO Buffer Level - current"),
                   QStringLiteral("RX FIFO Buffer Level - maximum"), QStringLiteral("TX FIFO Buffer Level - maximum"),
@@ -38,26 +35,27 @@ TFormHealth::TFormHealth(TFormMain& main, QWidget* parent) : QDialog(parent), ma
     // Label20.. in the order of their rows.
     const int captionNumber[9] = {20, 23, 21, 24, 22, 25, 26, 27, 28};
 
+    // Fixed places, so that every value stands in the row of its caption:
+    // the captions on the left, then the two groups.
+    constexpr int kRowTop = 34, kRowStep = 25, kRowHeight = 22, kBoxTop = 8;
+    const auto rowY = [](int r) { return kRowTop + r * kRowStep; };
     GroupBox1 = new QGroupBox(QStringLiteral("Values Since Restart"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(214, kBoxTop, 166, 290);
     GroupBox2 = new QGroupBox(QStringLiteral("Maximum Ever Values"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    auto* left = new QGridLayout(GroupBox1);
-    auto* right = new QGridLayout(GroupBox2);
-    auto* captions = new QVBoxLayout;
-    captions->addSpacing(18);
+    GroupBox2->setGeometry(386, kBoxTop, 133, 290);
 
     for (int r = 0; r < 9; ++r) {
+        const int y = rowY(r);
         auto* c = new QLabel(rowDesign_[r], this);
         c->setObjectName(QStringLiteral("Label%1").arg(captionNumber[r]));
-        c->setFixedHeight(22);
-        captions->addWidget(c);
+        c->setGeometry(8, y, 204, kRowHeight);
         rowCaptions[size_t(r)] = c;
 
         auto* v = new QLabel(QStringLiteral("0"), GroupBox1);
         v->setObjectName(QStringLiteral("Label%1").arg(r + 1));
-        v->setFixedHeight(22);
-        left->addWidget(v, r, 0);
+        v->setGeometry(8, y - kBoxTop, 50, kRowHeight);
         sinceRestartLabels[size_t(r)] = v;
         if (r < 4) {
             auto* g = new QProgressBar(GroupBox1);
@@ -65,42 +63,25 @@ TFormHealth::TFormHealth(TFormMain& main, QWidget* parent) : QDialog(parent), ma
             g->setRange(0, kGaugeMaximum[r]);
             g->setValue(0);
             g->setTextVisible(false);
-            g->setFixedHeight(16);
-            left->addWidget(g, r, 1);
+            g->setGeometry(60, y - kBoxTop + 3, 98, 16);
             gauges[size_t(r)] = g;
         }
         if (r >= 2) {
             auto* m = new QLabel(QStringLiteral("0"), GroupBox2);
             m->setObjectName(QStringLiteral("Label%1").arg(r + 11));
-            m->setFixedHeight(22);
-            right->addWidget(m, r, 0);
+            m->setGeometry(8, y - kBoxTop, 117, kRowHeight);
             maximumLabels[size_t(r)] = m;
-        } else {
-            auto* spacer = new QWidget(GroupBox2);
-            spacer->setFixedHeight(22);
-            right->addWidget(spacer, r, 0);
         }
     }
-    captions->addStretch(1);
 
     BitBtn2 = new QPushButton(QStringLiteral("Clear"), GroupBox2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    right->addWidget(BitBtn2, 9, 0);
+    BitBtn2->setGeometry(8, rowY(9) - kBoxTop + 2, 117, 26);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormHealth::BitBtn2Click);
     BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(527 - 8 - 100, 337 - 8 - 28, 100, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormHealth::BitBtn1Click);
-
-    auto* boxes = new QHBoxLayout;
-    boxes->addLayout(captions);
-    boxes->addWidget(GroupBox1, 2);
-    boxes->addWidget(GroupBox2, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(boxes);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    outer->addLayout(buttons);
 }
 
 void TFormHealth::showEvent(QShowEvent* e)

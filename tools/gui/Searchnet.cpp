@@ -29,24 +29,25 @@ TFormSearchNet::TFormSearchNet(TFormMain& main) : QDialog(&main), main_(main)
     pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     pal.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
     panel->setPalette(pal);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(panel);
-    auto* col = new QVBoxLayout(panel);
-    col->setContentsMargins(15, 8, 15, 8);
+    panel->setGeometry(0, 0, 383, 141);
 
+    // Small bold captions, so that the longest progress line ("... 100 - 255
+    // ... group: 255") fits the window's width.
     QFont bold = font();
     bold.setBold(true);
+    bold.setPixelSize(11);
     Label1 = new QLabel(QStringLiteral("Searching"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(bold);
+    Label1->setGeometry(6, 8, 371, 18);
     Label2 = new QLabel(QStringLiteral("Found 0 nodes"), panel);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(bold);
+    Label2->setGeometry(6, 30, 371, 18);
     CGauge1 = new QProgressBar(panel);
     CGauge1->setObjectName(QStringLiteral("CGauge1"));
-    CGauge1->setFixedSize(353, 41);
-    CGauge1->setStyleSheet(QStringLiteral("QProgressBar { background: white; border: 1px solid black; text-align: center; }"
+    CGauge1->setGeometry(15, 54, 353, 41);
+    CGauge1->setStyleSheet(QStringLiteral("QProgressBar { background: white; border: 1px solid black; text-align: center; color: #808080; }"
                                           "QProgressBar::chunk { background: black; }"));
     CGauge1->setRange(0, 1);
     CGauge1->setValue(0);
@@ -54,11 +55,8 @@ TFormSearchNet::TFormSearchNet(TFormMain& main) : QDialog(&main), main_(main)
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setText(QStringLiteral("Cancel"));
+    SpeedButton1->setGeometry(141, 104, 101, 28);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormSearchNet::SpeedButton1Click);
-    col->addWidget(Label1);
-    col->addWidget(Label2);
-    col->addWidget(CGauge1);
-    col->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
 }
 
 TFormSearchNet::~TFormSearchNet()

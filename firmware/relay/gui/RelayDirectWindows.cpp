@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/ListsPart.h"
@@ -35,9 +36,13 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
         GroupBox1, new QGridLayout(GroupBox1), spec.channels, false,
         selector_ ? std::function<void(int)>([this](int n) { ImageClick(n); }) : std::function<void(int)>(),
         !selector_);
-    if (!selector_)
+    if (!selector_) {
         for (QLabel* l : status.labels)
             l->hide();
+        // Until the first status the open contacts are drawn on top.
+        for (PictureLabel* p : status.off)
+            p->raise();
+    }
 
     GroupBox2 = new QGroupBox(QStringLiteral("All control instructions"), TabSheet3);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -78,8 +83,24 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
     connect(BitBtn2, &QPushButton::clicked, this, &RelayDirectWindow::BitBtn2Click);
 }
 
+bool RelayDirectWindow::pageLeft(int from, int)
+{
+    // The showing selects Configure and then Control: the node is not taken
+    // out of programming mode for that, only when the user leaves the tab.
+    if (!opening_ && from == pageIndex(TabSheet4))
+        TabSheet4Exit();
+    return true;
+}
+
+void RelayDirectWindow::TabSheet4Exit()
+{
+    if (PageControl1->currentIndex() != pageIndex(TabSheet4))
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+}
+
 void RelayDirectWindow::resetAfterControl()
 {
+    opening_ = false;
     if (selector_) {
         ListView1->setEnabled(false);
         BitBtn4->setEnabled(false);
@@ -168,7 +189,8 @@ StatusCycle RelayDirectWindow::statusCycle()
     cycle.health = false;
     cycle.healthToWindow = false;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord);
+        // A message of the target for a relay without pictures still shows its text.
+        const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);
         if (r)
             return [this, r = *r] { showRelayReport(status, r); };
         // The status line shows the waiting instruction of the last frame read.

@@ -55,11 +55,15 @@ RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int cha
 
 void showRelayReport(const RelayStatusWidgets& w, const relay::RelayReport& r)
 {
-    if (r.on) {
+    // A relay number without pictures changes none (its text may still show
+    // in the one status line).
+    const bool pictures = r.channel >= 1 && r.channel <= w.off.size();
+    if (r.on && pictures) {
         w.off[r.channel - 1]->setVisible(!*r.on);
         w.on[r.channel - 1]->setVisible(*r.on);
     }
-    w.texts.value(w.texts.size() == 1 ? 0 : r.channel - 1)->setText(r.text);
+    if (QLineEdit* line = w.texts.size() == 1 ? w.texts[0] : pictures ? w.texts.value(r.channel - 1) : nullptr)
+        line->setText(r.text);
 }
 
 QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels, const std::function<void(int)>& changed)

@@ -28,7 +28,7 @@ struct RelayStatusWidgets {
 RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int channels, bool linePerChannel,
                                     const std::function<void(int)>& clicked, bool onFirst = false);
 // Shows a relay report: the pictures of its channel, and its text in the
-// channel's line (or the one line).
+// channel's line (or the one line, also for a relay without pictures).
 void showRelayReport(const RelayStatusWidgets& w, const relay::RelayReport& r);
 
 // The power-up lists ComboBox1.. under StaticText7.., "OFF", "ON", "Last state".
