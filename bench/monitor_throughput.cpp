@@ -21,6 +21,7 @@
 
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/gui/Monitor.h"
 
 using namespace vaskor;
@@ -31,19 +32,7 @@ namespace {
 // The project window stands open, as after connecting: the workers use the
 // link without the connect procedure. A bare one, so that only the monitor
 // is measured.
-class BenchProjectWindow : public ProjectWindowBase {
-public:
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString&) const override { return -1; }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int) const override { return {}; }
-    void setRowCaption(int, const QString&) override {}
-    QString rowCell(int, int) const override { return {}; }
-    QByteArray rowDescriptionBytes(int) const override { return {}; }
-};
+using BenchProjectWindow = test::NullProjectWindow<>;
 
 long residentBytes()
 {
@@ -77,17 +66,13 @@ int main(int argc, char** argv)
     const quint32 total = quint32(seconds) * quint32(rate);
 
     QTemporaryDir dir;
-    ProgramPaths paths;
-    paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-    paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
+    const ProgramPaths paths = test::tempProgramPaths(dir);
     sim::Simulator sim;
     const quint16 port = sim.listenTcp(0);
 
     TFormMain main(paths);
     main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new BenchProjectWindow; };
-    main.settings().LinkPort = 0;
-    main.settings().InterfaceIp = QStringLiteral("127.0.0.1");
-    main.settings().InterfacePort = QString::number(port);
+    test::pointAtLoopback(main.settings(), port);
     main.show();
     if (!main.core().OpenRawLink()) {
         std::fprintf(stderr, "link to the simulator failed\n");

@@ -98,6 +98,25 @@ struct Reader {
     }
 };
 
+// The keys the interface and a node share (a node's errorCode among them),
+// in the order the first fault is reported.
+template <class Spec> void readUnit(Reader& r, Spec& s)
+{
+    r.number("hardwareType", s.hardwareType, 0, 0xFFFF);
+    r.number("hwMajor", s.hwMajor, 0, 255);
+    r.number("hwMinorRev", s.hwMinorRev, 0, 255);
+    r.number("serial", s.serial, 0, 0xFFFFFFFFll);
+    r.flag("hasFirmware", s.hasFirmware);
+    if constexpr (requires { s.errorCode; })
+        r.number("errorCode", s.errorCode, 0, 255);
+    r.number("appType", s.appType, 0, 255);
+    r.number("appVersion", s.appVersion, 0, 255);
+    r.number("bootMajor", s.bootMajor, 0, 255);
+    r.number("bootMinor", s.bootMinor, 0, 255);
+    r.text("description", s.description, 16);
+    r.number("supplyRaw", s.supplyRaw, 0, 0xFFFF);
+}
+
 }  // namespace
 
 bool Simulator::loadJson(const QString& path, QString* error)
@@ -127,17 +146,7 @@ bool Simulator::loadJsonText(const QByteArray& json, QString* error)
     if (root.contains(QLatin1String("interface"))) {
         const QJsonObject o = root.value(QLatin1String("interface")).toObject();
         Reader r{o, error, QStringLiteral("interface")};
-        r.number("hardwareType", iface.hardwareType, 0, 0xFFFF);
-        r.number("hwMajor", iface.hwMajor, 0, 255);
-        r.number("hwMinorRev", iface.hwMinorRev, 0, 255);
-        r.number("serial", iface.serial, 0, 0xFFFFFFFFll);
-        r.flag("hasFirmware", iface.hasFirmware);
-        r.number("appType", iface.appType, 0, 255);
-        r.number("appVersion", iface.appVersion, 0, 255);
-        r.number("bootMajor", iface.bootMajor, 0, 255);
-        r.number("bootMinor", iface.bootMinor, 0, 255);
-        r.text("description", iface.description, 16);
-        r.number("supplyRaw", iface.supplyRaw, 0, 0xFFFF);
+        readUnit(r, iface);
         r.flag("silent", iface.silent);
         if (!r.ok)
             return false;
@@ -152,18 +161,7 @@ bool Simulator::loadJsonText(const QByteArray& json, QString* error)
         Reader r{o, error, QStringLiteral("nodes[%1]").arg(i)};
         r.number("node", s.node, 1, 255);
         r.number("group", s.group, 1, 255);
-        r.number("hardwareType", s.hardwareType, 0, 0xFFFF);
-        r.number("hwMajor", s.hwMajor, 0, 255);
-        r.number("hwMinorRev", s.hwMinorRev, 0, 255);
-        r.number("serial", s.serial, 0, 0xFFFFFFFFll);
-        r.flag("hasFirmware", s.hasFirmware);
-        r.number("errorCode", s.errorCode, 0, 255);
-        r.number("appType", s.appType, 0, 255);
-        r.number("appVersion", s.appVersion, 0, 255);
-        r.number("bootMajor", s.bootMajor, 0, 255);
-        r.number("bootMinor", s.bootMinor, 0, 255);
-        r.text("description", s.description, 16);
-        r.number("supplyRaw", s.supplyRaw, 0, 0xFFFF);
+        readUnit(r, s);
         r.number("uptime", s.uptime, 0, 0xFFFFFFFFll);
         r.values("health", s.health);
         r.values("healthMax", s.healthMax);

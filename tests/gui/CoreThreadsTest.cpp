@@ -19,39 +19,26 @@
 #include "core/gui/Progress.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
-#include "MainOnBus.h"
+#include "tests/gui/MainOnBus.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
 
 namespace {
 
-class CoreThreadsTest : public ::testing::Test {
+using test::settle;
+
+class CoreThreadsTest : public test::MainOnBusTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        Dialogs::clearScript();
-        port = bus.listenTcp(0);
-        main = test::makeMainOnBus(dir, port);
-        main->show();
+        MainOnBusTest::SetUp();
         settle();
     }
     void TearDown() override
     {
         Dialogs::setOnShown(nullptr);
-        main->ProjectModified = false;
-        main.reset();
-        settle();
-        bus.stop();
-        Dialogs::clearScript();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        MainOnBusTest::TearDown();
     }
     // Runs the event loop until the worker has ended (at most limitMs).
     static bool runUntilDone(const Worker& w, int limitMs)
@@ -73,11 +60,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return !w.running();
     }
-
-    QTemporaryDir dir;
-    sim::Simulator bus;
-    quint16 port = 0;
-    std::unique_ptr<TFormMain> main;
 };
 
 TEST_F(CoreThreadsTest, AWorkerOnALinkThatIsDownHasTheConnectProcedureRunHereWithoutHoldingTheLink)

@@ -1,26 +1,104 @@
 #pragma once
-// A main window in a temporary folder whose settings reach a simulator on
-// a local TCP port (time-out 50 ms), not yet connected.
+// Main windows for tests and benchmarks: their files in a temporary folder,
+// their settings pointed at a local TCP port, a project window that lists
+// nothing, and a fixture with a simulator of its own.
 
 #include <memory>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
+#include "core/gui/ChildWindows.h"
+#include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "sim/Simulator.h"
 
 namespace vaskor::test {
 
-inline std::unique_ptr<TFormMain> makeMainOnBus(const QTemporaryDir& dir, quint16 port)
+// The program's files in dir: the settings file settingsName and the
+// language folder "Lang" (not made).
+inline ProgramPaths tempProgramPaths(const QTemporaryDir& dir, const QString& settingsName = QStringLiteral("vaskor.ini"))
 {
     ProgramPaths paths;
-    paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
+    paths.settingsFile = dir.filePath(settingsName);
     paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
-    auto main = std::make_unique<TFormMain>(paths);
-    Settings& s = main->settings();
+    return paths;
+}
+
+// The link set to TCP on the loopback address at port.
+inline void pointAtLoopback(Settings& s, quint16 port)
+{
     s.LinkPort = 0;
     s.InterfaceIp = QStringLiteral("127.0.0.1");
     s.InterfacePort = QString::number(port);
+}
+
+// A main window whose settings reach a simulator on a local TCP port
+// (time-out 50 ms), not yet connected.
+inline std::unique_ptr<TFormMain> makeMainOnBus(const QTemporaryDir& dir, quint16 port)
+{
+    auto main = std::make_unique<TFormMain>(tempProgramPaths(dir));
+    Settings& s = main->settings();
+    pointAtLoopback(s, port);
     s.ResponseTimeout = 50;
     return main;
 }
+
+// Runs what is posted, deferred deletions included, until the windows are
+// quiet.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A main window shown, its settings at a simulator of its own (the bus),
+// not yet connected; no dialog answers left over on either side.
+class MainOnBusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Dialogs::clearScript();
+        port = bus.listenTcp(0);
+        main = makeMainOnBus(dir, port);
+        main->show();
+    }
+    // The main window goes first, without asking about the project, then
+    // the simulator.
+    void TearDown() override
+    {
+        if (main)
+            main->ProjectModified = false;
+        main.reset();
+        settle();
+        bus.stop();
+        Dialogs::clearScript();
+    }
+
+    QTemporaryDir dir;
+    sim::Simulator bus;
+    quint16 port = 0;
+    std::unique_ptr<TFormMain> main;
+};
+
+// A project window with no rows that ignores what it is told; Base is
+// ProjectWindowBase or a class made from it. A test overrides what it needs.
+template <class Base = ProjectWindowBase> class NullProjectWindow : public Base {
+public:
+    using Base::Base;
+    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
+    void UnlistInterface() override {}
+    int FindNodeRow(const QString&) const override { return -1; }
+    void SetNodeListCell(const QString&, int, const QString&) override {}
+    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
+    void SetNodeTreeIcon(const QString&, bool) override {}
+    QString rowCaption(int) const override { return {}; }
+    void setRowCaption(int, const QString&) override {}
+    QString rowCell(int, int) const override { return {}; }
+    QByteArray rowDescriptionBytes(int) const override { return {}; }
+};
 
 }  // namespace vaskor::test

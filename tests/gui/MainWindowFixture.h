@@ -12,6 +12,7 @@
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tests/gui/MainOnBus.h"
 
 namespace vaskor::test {
 
@@ -50,20 +51,7 @@ private:
     ChildLog* log_;
 };
 
-class FakeProject : public FakeChild<ProjectWindowBase> {
-public:
-    using FakeChild::FakeChild;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString&) const override { return -1; }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int) const override { return {}; }
-    void setRowCaption(int, const QString&) override {}
-    QString rowCell(int, int) const override { return {}; }
-    QByteArray rowDescriptionBytes(int) const override { return {}; }
-};
+using FakeProject = NullProjectWindow<FakeChild<ProjectWindowBase>>;
 
 class FakeMonitor : public FakeChild<MonitorBase> {
 public:
@@ -79,8 +67,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("Lang"));
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor-programmer.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
+        paths = tempProgramPaths(dir, QStringLiteral("vaskor-programmer.ini"));
         log.settingsFile = paths.settingsFile;
         Dialogs::clearScript();
     }

@@ -7,6 +7,7 @@
 #include "core/Language.h"
 #include "core/Note.h"
 #include "core/Worker.h"
+#include "support/FrameBytes.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Monitor.h"
 
@@ -14,15 +15,6 @@ using namespace vaskor;
 using namespace vaskor::test;
 
 namespace {
-
-Frame frameOf(std::initializer_list<int> bytes)
-{
-    Frame f;
-    int i = 0;
-    for (int b : bytes)
-        f.b[size_t(i++)] = Byte(b);
-    return f;
-}
 
 class MonitorTest : public ToolsFixture {
 protected:

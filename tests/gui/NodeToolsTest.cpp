@@ -29,6 +29,18 @@ using namespace vaskor::test;
 
 namespace {
 
+// A configuration image of the values i * step + start whose identifier
+// block names node and group.
+ConfigBytes patternImage(int step, int start, Byte node, Byte group)
+{
+    ConfigBytes image;
+    for (int i = 0; i < kConfigSize; ++i)
+        image[i] = Byte(i * step + start);
+    image[38] = node;
+    image[39] = group;
+    return image;
+}
+
 class FakeProject : public ProjectWindowBase {
 public:
     using ProjectWindowBase::ProjectWindowBase;
@@ -430,11 +442,7 @@ TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
 {
     connectFast();
     addNode(3, 1);
-    ConfigBytes image;
-    for (int i = 0; i < kConfigSize; ++i)
-        image[i] = Byte(i * 7 + 1);
-    image[38] = 3;
-    image[39] = 1;
+    ConfigBytes image = patternImage(7, 1, 3, 1);
     setConfigImage(3, 1, image);
     TFormBasicSet* w = showBasicSet();
     writeFile(dir.filePath("backup.vsc"), "old");
@@ -511,11 +519,7 @@ TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
 {
     connectFast();
     addNode(5, 1);
-    ConfigBytes image;
-    for (int i = 0; i < kConfigSize; ++i)
-        image[i] = Byte(i * 13 + 5);
-    image[38] = 12;
-    image[39] = 3;
+    ConfigBytes image = patternImage(13, 5, 12, 3);
     const QByteArray description = QByteArray("Hall\xE6") + QByteArray(11, '\0');
     std::copy(description.begin(), description.end(), image.begin() + 48);
     writeFile(dir.filePath("node.vsc"), backupText(image));
@@ -544,11 +548,7 @@ TEST_F(NodeTools, RestoreThatFailsOnTheWayLeavesTheNodeUnderItsIdentifier)
 {
     connectFast();
     addNode(5, 1);
-    ConfigBytes image;
-    for (int i = 0; i < kConfigSize; ++i)
-        image[i] = Byte(i * 13 + 5);
-    image[38] = 12;
-    image[39] = 3;
+    ConfigBytes image = patternImage(13, 5, 12, 3);
     writeFile(dir.filePath("node.vsc"), backupText(image));
     TFormBasicSet* w = showBasicSet();
     sim.setAnswerDelay(3);

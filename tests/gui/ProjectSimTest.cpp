@@ -16,6 +16,7 @@
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
 #include "support/SimFixture.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
 
@@ -45,33 +46,11 @@ sim::NodeSpec blankNode(int node, int group, Byte errorCode = 3)
     return n;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using test::settle;
 
 // A main window connected to a simulator of its own.
-class ProjectOnBus : public ::testing::Test {
+class ProjectOnBus : public test::MainOnBusTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        Dialogs::clearScript();
-        port = bus.listenTcp(0);
-        ProgramPaths paths;
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
-        main = std::make_unique<TFormMain>(paths);
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
-        s.ResponseTimeout = 50;
-        main->show();
-    }
     void connectLink()
     {
         main->OnlineClick();
@@ -86,11 +65,7 @@ protected:
     {
         if (auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet")))
             search->close();
-        main->ProjectModified = false;
-        main.reset();
-        settle();
-        bus.stop();
-        Dialogs::clearScript();
+        MainOnBusTest::TearDown();
     }
     void target(int node, int group)
     {
@@ -125,10 +100,6 @@ protected:
         return cells;
     }
 
-    QTemporaryDir dir;
-    sim::Simulator bus;
-    quint16 port = 0;
-    std::unique_ptr<TFormMain> main;
     TFormNodes* nodes = nullptr;
 };
 

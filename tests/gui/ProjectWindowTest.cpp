@@ -12,19 +12,14 @@
 
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/gui/Nodes.h"
 
 using namespace vaskor;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using test::settle;
 
 // A real main window with its files in a temporary folder and an open
 // project window.
@@ -34,11 +29,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        ProgramPaths paths;
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
         prepareFiles();
-        main = std::make_unique<TFormMain>(paths);
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir));
         main->show();
         main->NewProject1Click();
         nodes = qobject_cast<TFormNodes*>(main->projectWindow());

@@ -21,27 +21,21 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "core/gui/SettingsDialog.h"
+#include "tests/gui/MainOnBus.h"
 
 using namespace vaskor;
 
 namespace {
 
 // Rows of the node list, enough for the dialog's rename.
-class FakeProjectWindow : public ProjectWindowBase {
+class FakeProjectWindow : public test::NullProjectWindow<> {
 public:
-    using ProjectWindowBase::ProjectWindowBase;
+    using NullProjectWindow::NullProjectWindow;
     QStringList rows;
     QStringList treeTexts;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
     int FindNodeRow(const QString& nodeText) const override { return int(rows.indexOf(nodeText)); }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
     QString rowCaption(int row) const override { return rows.value(row); }
     void setRowCaption(int row, const QString& caption) override { rows[row] = caption; }
-    QString rowCell(int, int) const override { return {}; }
-    QByteArray rowDescriptionBytes(int) const override { return {}; }
 };
 
 // A TCP listener on a free loopback port; connections complete in the
@@ -78,8 +72,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
+        paths = test::tempProgramPaths(dir);
         ASSERT_TRUE(QDir().mkpath(paths.languageFolder));
         Dialogs::clearScript();
         main = std::make_unique<TFormMain>(paths);

@@ -10,26 +10,14 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
+#include "tests/gui/MainOnBus.h"
 #include "tests/gui/LinkPeer.h"
 
 namespace vaskor::test {
 
 // Stands in for the project window where a test needs one open (workers
 // then use the link without the connect procedure).
-class StubProjectWindow : public ProjectWindowBase {
-public:
-    using ProjectWindowBase::ProjectWindowBase;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString&) const override { return -1; }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int) const override { return {}; }
-    void setRowCaption(int, const QString&) override {}
-    QString rowCell(int, int) const override { return {}; }
-    QByteArray rowDescriptionBytes(int) const override { return {}; }
-};
+using StubProjectWindow = NullProjectWindow<>;
 
 class ToolsFixture : public ::testing::Test {
 protected:
@@ -37,16 +25,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        ProgramPaths paths;
-        paths.settingsFile = dir.filePath(QStringLiteral("vaskor.ini"));
-        paths.languageFolder = dir.filePath(QStringLiteral("Lang"));
-        main = std::make_unique<TFormMain>(paths);
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir));
         main->projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new StubProjectWindow; };
         main->show();
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(peer.port());
+        pointAtLoopback(main->settings(), peer.port());
     }
     void TearDown() override
     {

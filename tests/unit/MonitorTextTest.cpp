@@ -1,22 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Note.h"
+#include "support/FrameBytes.h"
 #include "tools/Monitor.h"
 
 using namespace vaskor;
 
-namespace {
-
-Frame frameOf(std::initializer_list<int> bytes)
-{
-    Frame f;
-    int i = 0;
-    for (int b : bytes)
-        f.b[size_t(i++)] = Byte(b);
-    return f;
-}
-
-}  // namespace
+using vaskor::test::frameOf;
 
 TEST(MonitorListing, ProgrammingFramesAndEnterProgrammingAreNotListed)
 {

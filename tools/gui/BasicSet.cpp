@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -21,29 +20,13 @@ namespace {
 const QString kSection = QStringLiteral("NodeSettings");
 }  // namespace
 
-TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
+TFormBasicSet::TFormBasicSet(TFormMain& main)
+    : SettingsWindow(main, QStringLiteral("FormBasicSet"), QStringLiteral("Node General Settings"), QSize(613, 437), true,
+                     kSection)
 {
-    setObjectName(QStringLiteral("FormBasicSet"));
-    setWindowTitle(QStringLiteral("Node General Settings"));
-    setFixedSize(613, 437);
-    setModal(true);
-
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top, 1);
-    top->addWidget(identity.build(this, true));
-
-    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
-    top->addWidget(PageControl1, 1);
-    TabSheet1 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
-    TabSheet2 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
-    TabSheet3 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet3"));
-    for (auto [page, caption] : {std::pair{TabSheet1, QStringLiteral("ID and Description")},
-                                 std::pair{TabSheet2, QStringLiteral("Firmware update")},
-                                 std::pair{TabSheet3, QStringLiteral("Config file")}}) {
-        page->setProperty("designCaption", caption);
-        PageControl1->addTab(page, caption);
-    }
+    TabSheet1 = addPage(QStringLiteral("TabSheet1"), QStringLiteral("ID and Description"));
+    TabSheet2 = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Firmware update"));
+    TabSheet3 = addPage(QStringLiteral("TabSheet3"), QStringLiteral("Config file"));
 
     // ID and Description
     auto* p1 = new QVBoxLayout(TabSheet1);
@@ -69,13 +52,11 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
     g1->addWidget(ComboBox1, 2, 0);
     g1->addWidget(ComboBox2, 2, 1);
     g1->addWidget(BitBtn3, 2, 2);
-    GroupBox2 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("Change description"));
-    auto* g2 = new QHBoxLayout(GroupBox2);
-    Edit13 = namedControl<QLineEdit>(GroupBox2, QStringLiteral("Edit13"));
-    Edit13->setMaxLength(kDescriptionSize);
-    BitBtn4 = namedControl<QPushButton>(GroupBox2, QStringLiteral("BitBtn4"), QStringLiteral("Change"));
-    g2->addWidget(Edit13, 1);
-    g2->addWidget(BitBtn4);
+    const DescriptionBox description = buildDescriptionBox(TabSheet1, QStringLiteral("GroupBox2"),
+                                                           QStringLiteral("Edit13"), QStringLiteral("BitBtn4"));
+    GroupBox2 = description.box;
+    Edit13 = description.edit;
+    BitBtn4 = description.change;
     p1->addWidget(GroupBox1);
     p1->addWidget(GroupBox2);
     p1->addStretch(1);
@@ -94,16 +75,14 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
     g5->addWidget(BitBtn9, 0, 2);
     g5->addWidget(Label7, 1, 0);
     g5->addWidget(Edit5, 1, 1);
-    GroupBox4 = namedControl<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QStringLiteral("Firmware Upload"));
-    auto* g4 = new QGridLayout(GroupBox4);
-    Label13 = namedControl<QLabel>(GroupBox4, QStringLiteral("Label13"), QStringLiteral("Choose a file with the new firmware."));
-    Edit14 = readOnlyEdit(GroupBox4, QStringLiteral("Edit14"));
-    BitBtn5 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn5"), QStringLiteral("Browse"));
-    BitBtn6 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn6"), QStringLiteral("Upload"));
-    g4->addWidget(Label13, 0, 0, 1, 3);
-    g4->addWidget(Edit14, 1, 0);
-    g4->addWidget(BitBtn5, 1, 1);
-    g4->addWidget(BitBtn6, 1, 2);
+    const FirmwareUploadBox upload = buildFirmwareUploadBox(TabSheet2, QStringLiteral("Firmware Upload"),
+                                                            QStringLiteral("Label13"), QStringLiteral("BitBtn5"),
+                                                            QStringLiteral("BitBtn6"));
+    GroupBox4 = upload.box;
+    Label13 = upload.label;
+    Edit14 = upload.file;
+    BitBtn5 = upload.browse;
+    BitBtn6 = upload.upload;
     p2->addWidget(GroupBox5);
     p2->addWidget(GroupBox4);
     p2->addStretch(1);
@@ -124,14 +103,8 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
     p3->addWidget(Memo1);
     p3->addStretch(1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
-    BitBtn1->setAutoDefault(false);
-    bottom->addWidget(BitBtn1);
-    outer->addLayout(bottom);
+    finishFrame(TabSheet2);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormBasicSet::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormBasicSet::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormBasicSet::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormBasicSet::BitBtn4Click);
@@ -141,38 +114,12 @@ TFormBasicSet::TFormBasicSet(TFormMain& main) : QDialog(&main), main_(main)
     connect(BitBtn8, &QPushButton::clicked, this, &TFormBasicSet::BitBtn8Click);
     connect(BitBtn9, &QPushButton::clicked, this, &TFormBasicSet::BitBtn9Click);
     connect(BitBtn10, &QPushButton::clicked, this, &TFormBasicSet::BitBtn10Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (PageControl1->widget(index) == TabSheet2)
-            TabSheet2Show();
-    });
-}
-
-QString TFormBasicSet::T(const QString& text) const
-{
-    return Translate(kSection, text);
 }
 
 QString TFormBasicSet::targetText() const
 {
     const Core& core = main_.core();
     return nodeText(core.TargetNode, core.TargetGroup);
-}
-
-void TFormBasicSet::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    // Restored after being minimised, the window keeps what it shows.
-    if (showing_)
-        return;
-    showing_ = true;
-    FormShow();
-}
-
-void TFormBasicSet::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        showing_ = false;
 }
 
 void TFormBasicSet::FormShow()
@@ -202,12 +149,6 @@ void TFormBasicSet::FormShow()
     const Core& core = main_.core();
     ComboBox1->setCurrentIndex(int(core.TargetNode) - 1);
     ComboBox2->setCurrentIndex(int(core.TargetGroup) - 1);
-}
-
-void TFormBasicSet::reject()
-{
-    // Esc and the close button take the path of Close.
-    BitBtn1Click();
 }
 
 void TFormBasicSet::BitBtn1Click()

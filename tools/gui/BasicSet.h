@@ -18,19 +18,11 @@ namespace vaskor {
 
 class TFormMain;
 
-class TFormBasicSet : public QDialog {
+class TFormBasicSet : public SettingsWindow {
     Q_OBJECT
 public:
     explicit TFormBasicSet(TFormMain& main);
 
-    IdentityPanel identity;
-    QLabel*& Label1 = identity.Label1;
-    QLabel*& Label2 = identity.Label2;
-    QLabel*& Label3 = identity.Label3;
-    QLineEdit*& Edit1 = identity.Edit1;
-    QLineEdit*& Edit2 = identity.Edit2;
-    QLineEdit*& Edit3 = identity.Edit3;
-    QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabSheet3;
@@ -65,17 +57,16 @@ public:
     QPushButton* BitBtn8;
     QPushButton* BitBtn10;
     QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
 
     bool NodeFirmwareFileValid = false;
 
 public slots:
-    void FormShow();
-    void BitBtn1Click();   // Close
+    void FormShow() override;
+    void BitBtn1Click() override;  // Close
     void BitBtn2Click();   // Default identifier
     void BitBtn3Click();   // Change identifier
     void BitBtn4Click();   // Change description
-    void TabSheet2Show();
+    void TabSheet2Show() override;
     void BitBtn5Click();   // Browse
     bool OpenDialog1CanClose(const QString& fileName);
     void BitBtn9Click();   // Check
@@ -87,22 +78,14 @@ public slots:
     bool OpenDialog2CanClose(const QString& fileName);
     void RestoreConfiguration();
     void BitBtn10Click();  // Erase config
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
 
 private:
-    QString T(const QString& text) const;
     QString targetText() const;
     // Renames the node in the tree, the identity panel and the list.
     void renameNode(const QString& oldText, const QString& newText);
     // True when a row other than the target's own bears nodeText.
     bool idTakenByOther(const QString& nodeText) const;
 
-    TFormMain& main_;
-    bool showing_ = false;  // from a showing until the window is hidden
     QStringList restoreLines_;  // the lines of the file being restored
 };
 

@@ -1,8 +1,6 @@
 #include "tools/gui/BasicSetInt.h"
 
 #include <QFile>
-#include <QGridLayout>
-#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -17,93 +15,40 @@ namespace vaskor {
 
 namespace {
 const QString kSection = QStringLiteral("IntSettings");
-
 }  // namespace
 
-TFormBasicSetInt::TFormBasicSetInt(TFormMain& main) : QDialog(&main), main_(main)
+TFormBasicSetInt::TFormBasicSetInt(TFormMain& main)
+    : SettingsWindow(main, QStringLiteral("FormBasicSetInt"), QStringLiteral("Interface General Settings"),
+                     QSize(613, 424), false, kSection)
 {
-    setObjectName(QStringLiteral("FormBasicSetInt"));
-    setWindowTitle(QStringLiteral("Interface General Settings"));
-    setFixedSize(613, 424);
-    setModal(true);
-
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top, 1);
-    top->addWidget(identity.build(this, false));
-    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
-    top->addWidget(PageControl1, 1);
-    TabSheet1 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet1"));
-    TabSheet2 = namedControl<QWidget>(PageControl1, QStringLiteral("TabSheet2"));
-    for (auto [page, caption] : {std::pair{TabSheet1, QStringLiteral("Description")},
-                                 std::pair{TabSheet2, QStringLiteral("Firmware update")}}) {
-        page->setProperty("designCaption", caption);
-        PageControl1->addTab(page, caption);
-    }
+    TabSheet1 = addPage(QStringLiteral("TabSheet1"), QStringLiteral("Description"));
+    TabSheet2 = addPage(QStringLiteral("TabSheet2"), QStringLiteral("Firmware update"));
 
     auto* p1 = new QVBoxLayout(TabSheet1);
-    GroupBox1 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change description"));
-    auto* g1 = new QHBoxLayout(GroupBox1);
-    Edit11 = namedControl<QLineEdit>(GroupBox1, QStringLiteral("Edit11"));
-    Edit11->setMaxLength(kDescriptionSize);
-    BitBtn2 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Change"));
-    g1->addWidget(Edit11, 1);
-    g1->addWidget(BitBtn2);
+    const DescriptionBox description = buildDescriptionBox(TabSheet1, QStringLiteral("GroupBox1"),
+                                                           QStringLiteral("Edit11"), QStringLiteral("BitBtn2"));
+    GroupBox1 = description.box;
+    Edit11 = description.edit;
+    BitBtn2 = description.change;
     p1->addWidget(GroupBox1);
     p1->addStretch(1);
 
     auto* p2 = new QVBoxLayout(TabSheet2);
-    GroupBox4 = namedControl<QGroupBox>(TabSheet2, QStringLiteral("GroupBox4"), QString(""));
-    auto* g4 = new QGridLayout(GroupBox4);
-    Label11 = namedControl<QLabel>(GroupBox4, QStringLiteral("Label11"), QStringLiteral("Choose a file with the new firmware."));
-    Edit14 = namedControl<QLineEdit>(GroupBox4, QStringLiteral("Edit14"));
-    Edit14->setReadOnly(true);
-    BitBtn3 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn3"), QStringLiteral("Browse"));
-    BitBtn4 = namedControl<QPushButton>(GroupBox4, QStringLiteral("BitBtn4"), QStringLiteral("Upload"));
-    g4->addWidget(Label11, 0, 0, 1, 3);
-    g4->addWidget(Edit14, 1, 0);
-    g4->addWidget(BitBtn3, 1, 1);
-    g4->addWidget(BitBtn4, 1, 2);
+    const FirmwareUploadBox upload = buildFirmwareUploadBox(TabSheet2, QString(""), QStringLiteral("Label11"),
+                                                            QStringLiteral("BitBtn3"), QStringLiteral("BitBtn4"));
+    GroupBox4 = upload.box;
+    Label11 = upload.label;
+    Edit14 = upload.file;
+    BitBtn3 = upload.browse;
+    BitBtn4 = upload.upload;
     p2->addWidget(GroupBox4);
     p2->addStretch(1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
-    BitBtn1->setAutoDefault(false);
-    bottom->addWidget(BitBtn1);
-    outer->addLayout(bottom);
+    finishFrame(TabSheet2);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormBasicSetInt::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormBasicSetInt::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFormBasicSetInt::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFormBasicSetInt::BitBtn4Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (PageControl1->widget(index) == TabSheet2)
-            TabSheet2Show();
-    });
-}
-
-QString TFormBasicSetInt::T(const QString& text) const
-{
-    return Translate(kSection, text);
-}
-
-void TFormBasicSetInt::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    // Restored after being minimised, the window keeps what it shows.
-    if (showing_)
-        return;
-    showing_ = true;
-    FormShow();
-}
-
-void TFormBasicSetInt::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous())
-        showing_ = false;
 }
 
 void TFormBasicSetInt::FormShow()
@@ -125,12 +70,6 @@ void TFormBasicSetInt::FormShow()
 void TFormBasicSetInt::BitBtn1Click()
 {
     accept();
-}
-
-void TFormBasicSetInt::reject()
-{
-    // Esc and the close button take the path of Close.
-    BitBtn1Click();
 }
 
 void TFormBasicSetInt::BitBtn2Click()

@@ -6,7 +6,7 @@
 namespace vaskor {
 
 TFormFirmUpdate::TFormFirmUpdate(TFormMain& main)
-    : UpdateWindow(main, QStringLiteral("Wait..."), QStringLiteral("Cancel"), true), thread_(main.core(), view())
+    : UpdateWindowWith(main, QStringLiteral("Wait..."), QStringLiteral("Cancel"), true)
 {
     setObjectName(QStringLiteral("FormFirmUpdate"));
 }
@@ -18,7 +18,6 @@ void TFormFirmUpdate::FormActivate()
     tn_ = core.TargetNode;
     tg_ = core.TargetGroup;
     thread_.setTarget(tn_, tg_);
-    thread_.setImage(image_);
 }
 
 void TFormFirmUpdate::FormClose()
@@ -35,7 +34,7 @@ void TFormFirmUpdate::FormClose()
 }
 
 TFormFirmInterfaceUpdate::TFormFirmInterfaceUpdate(TFormMain& main)
-    : UpdateWindow(main, QStringLiteral("Label1"), QStringLiteral("Anuluj"), false), thread_(main.core(), view())
+    : UpdateWindowWith(main, QStringLiteral("Label1"), QStringLiteral("Anuluj"), false)
 {
     setObjectName(QStringLiteral("FormFirmInterfaceUpdate"));
 }
@@ -43,7 +42,6 @@ TFormFirmInterfaceUpdate::TFormFirmInterfaceUpdate(TFormMain& main)
 void TFormFirmInterfaceUpdate::FormActivate()
 {
     SpeedButton1->setText(QStringLiteral("Anuluj"));
-    thread_.setImage(image_);
 }
 
 void TFormFirmInterfaceUpdate::FormClose()

@@ -6,33 +6,41 @@
 
 namespace vaskor {
 
-class TFormFirmUpdate : public UpdateWindow {
+// An update window with its own worker of type Thread, which shows its
+// progress in the window.
+template <class Thread> class UpdateWindowWith : public UpdateWindow {
+public:
+    UpdateWindowWith(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
+        : UpdateWindow(main, labelText, buttonText, centreOnOwner), thread_(core(), view())
+    {
+    }
+    FirmwareUpdateThread& worker() override { return thread_; }
+
+protected:
+    Thread thread_;
+};
+
+class TFormFirmUpdate : public UpdateWindowWith<NodeFirmwareUpdateThread> {
     Q_OBJECT
 public:
     explicit TFormFirmUpdate(TFormMain& main);
-    FirmwareUpdateThread& worker() override { return thread_; }
 
 protected:
     void FormActivate() override;
     void FormClose() override;
 
 private:
-    NodeFirmwareUpdateThread thread_;
     Byte tn_ = 0, tg_ = 0;
 };
 
-class TFormFirmInterfaceUpdate : public UpdateWindow {
+class TFormFirmInterfaceUpdate : public UpdateWindowWith<InterfaceFirmwareUpdateThread> {
     Q_OBJECT
 public:
     explicit TFormFirmInterfaceUpdate(TFormMain& main);
-    FirmwareUpdateThread& worker() override { return thread_; }
 
 protected:
     void FormActivate() override;
     void FormClose() override;
-
-private:
-    InterfaceFirmwareUpdateThread thread_;
 };
 
 }  // namespace vaskor

@@ -15,6 +15,7 @@
 #include "core/Worker.h"
 #include "core/gui/Main.h"
 #include "tools/Monitor.h"
+#include "tools/gui/ToolWindows.h"
 
 namespace vaskor {
 
@@ -24,17 +25,14 @@ const QString kSection = QStringLiteral("Monitor");
 
 QIcon directionImage(bool received)
 {
-    QPixmap p(12, 12);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(received ? QColor(0, 128, 0) : QColor(192, 0, 0));
-    // Received: an arrow pointing in (left); sent: pointing out (right).
-    const QPointF in[3] = {{1, 6}, {11, 1}, {11, 11}};
-    const QPointF out[3] = {{11, 6}, {1, 1}, {1, 11}};
-    g.drawPolygon(received ? in : out, 3);
-    return QIcon(p);
+    return QIcon(drawnPicture(12, [received](QPainter& g) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(received ? QColor(0, 128, 0) : QColor(192, 0, 0));
+        // Received: an arrow pointing in (left); sent: pointing out (right).
+        const QPointF in[3] = {{1, 6}, {11, 1}, {11, 11}};
+        const QPointF out[3] = {{11, 6}, {1, 1}, {1, 11}};
+        g.drawPolygon(received ? in : out, 3);
+    }));
 }
 
 // The system's time format with seconds, without a time zone.

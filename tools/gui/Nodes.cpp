@@ -17,6 +17,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "tools/NodeInfo.h"
+#include "tools/gui/ToolWindows.h"
 
 namespace vaskor {
 
@@ -27,67 +28,61 @@ const QString kNodes = QStringLiteral("Nodes");
 // The eight pictures of the tree and the list, drawn here.
 QPixmap picture(int n)
 {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    switch (n) {
-    case TFormNodes::NodeImage:  // a node: a grey module
-        g.setBrush(QColor(0x90, 0x90, 0x90));
-        g.drawRoundedRect(2, 3, 12, 10, 2, 2);
-        break;
-    case TFormNodes::ProjectImage:  // the project: a folder
-        g.setBrush(QColor(0xE8, 0xC0, 0x50));
-        g.drawRect(1, 4, 14, 10);
-        g.drawRect(1, 2, 6, 2);
-        break;
-    case TFormNodes::InterfaceImage:  // the interface: a plug
-        g.setBrush(QColor(0x40, 0x70, 0xC0));
-        g.drawRect(3, 5, 10, 8);
-        g.drawLine(6, 1, 6, 5);
-        g.drawLine(10, 1, 10, 5);
-        break;
-    case TFormNodes::NodesImage:  // the nodes group: three modules
-        g.setBrush(QColor(0x60, 0xA0, 0x60));
-        g.drawRect(1, 9, 4, 5);
-        g.drawRect(6, 9, 4, 5);
-        g.drawRect(11, 9, 4, 5);
-        g.drawLine(3, 9, 3, 4);
-        g.drawLine(13, 9, 13, 4);
-        g.drawLine(3, 4, 13, 4);
-        break;
-    case TFormNodes::SelectedImage:  // a chosen node: a green module
-        g.setBrush(QColor(0x30, 0xB0, 0x30));
-        g.drawRoundedRect(2, 3, 12, 10, 2, 2);
-        break;
-    case TFormNodes::ProgrammingImage:  // a node in programming mode: red
-        g.setBrush(QColor(0xD0, 0x30, 0x30));
-        g.drawRoundedRect(2, 3, 12, 10, 2, 2);
-        break;
-    case TFormNodes::MarkImage:  // the mark of the row last clicked: an arrow
-        g.setBrush(Qt::black);
-        g.drawPolygon(QPolygon({QPoint(4, 3), QPoint(12, 8), QPoint(4, 13)}));
-        break;
-    default:  // spare: a dot
-        g.setBrush(Qt::darkGray);
-        g.drawEllipse(5, 5, 6, 6);
-        break;
-    }
-    return p;
+    return drawnPicture(16, [n](QPainter& g) {
+        switch (n) {
+        case TFormNodes::NodeImage:  // a node: a grey module
+            g.setBrush(QColor(0x90, 0x90, 0x90));
+            g.drawRoundedRect(2, 3, 12, 10, 2, 2);
+            break;
+        case TFormNodes::ProjectImage:  // the project: a folder
+            g.setBrush(QColor(0xE8, 0xC0, 0x50));
+            g.drawRect(1, 4, 14, 10);
+            g.drawRect(1, 2, 6, 2);
+            break;
+        case TFormNodes::InterfaceImage:  // the interface: a plug
+            g.setBrush(QColor(0x40, 0x70, 0xC0));
+            g.drawRect(3, 5, 10, 8);
+            g.drawLine(6, 1, 6, 5);
+            g.drawLine(10, 1, 10, 5);
+            break;
+        case TFormNodes::NodesImage:  // the nodes group: three modules
+            g.setBrush(QColor(0x60, 0xA0, 0x60));
+            g.drawRect(1, 9, 4, 5);
+            g.drawRect(6, 9, 4, 5);
+            g.drawRect(11, 9, 4, 5);
+            g.drawLine(3, 9, 3, 4);
+            g.drawLine(13, 9, 13, 4);
+            g.drawLine(3, 4, 13, 4);
+            break;
+        case TFormNodes::SelectedImage:  // a chosen node: a green module
+            g.setBrush(QColor(0x30, 0xB0, 0x30));
+            g.drawRoundedRect(2, 3, 12, 10, 2, 2);
+            break;
+        case TFormNodes::ProgrammingImage:  // a node in programming mode: red
+            g.setBrush(QColor(0xD0, 0x30, 0x30));
+            g.drawRoundedRect(2, 3, 12, 10, 2, 2);
+            break;
+        case TFormNodes::MarkImage:  // the mark of the row last clicked: an arrow
+            g.setBrush(Qt::black);
+            g.drawPolygon(QPolygon({QPoint(4, 3), QPoint(12, 8), QPoint(4, 13)}));
+            break;
+        default:  // spare: a dot
+            g.setBrush(Qt::darkGray);
+            g.drawEllipse(5, 5, 6, 6);
+            break;
+        }
+    });
 }
 
 // The four pictures of the menus.
 QIcon menuPicture(int n)
 {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
     static const QColor colours[4] = {QColor(0x40, 0x70, 0xC0), QColor(0xD0, 0x60, 0x20), QColor(0x30, 0xA0, 0x30),
                                       QColor(0x70, 0x70, 0x70)};
-    g.setBrush(colours[n & 3]);
-    g.drawEllipse(2, 2, 12, 12);
-    return QIcon(p);
+    return QIcon(drawnPicture(16, [n](QPainter& g) {
+        g.setBrush(colours[n & 3]);
+        g.drawEllipse(2, 2, 12, 12);
+    }));
 }
 
 // Grid lines of the node list.

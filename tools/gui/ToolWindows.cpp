@@ -7,17 +7,32 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QPainter>
+#include <QHBoxLayout>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "tools/NodeTools.h"
 
 namespace vaskor {
 
 namespace {
 const char* kDesign = "designCaption";
+}
+
+QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    draw(g);
+    g.end();
+    return p;
 }
 
 void setDesignCaption(QWidget* w, const QString& caption)
@@ -103,6 +118,106 @@ bool IdentityPanel::fill(TFormMain& main, const QString& nodeText)
     return true;
 }
 
+SettingsWindow::SettingsWindow(TFormMain& main, const QString& name, const QString& title, const QSize& size,
+                               bool boldIdentity, const QString& section)
+    : QDialog(&main), main_(main), section_(section)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setFixedSize(size);
+    setModal(true);
+
+    outer_ = new QVBoxLayout(this);
+    top_ = new QHBoxLayout;
+    outer_->addLayout(top_, 1);
+    top_->addWidget(identity.build(this, boldIdentity));
+    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
+    top_->addWidget(PageControl1, 1);
+}
+
+QWidget* SettingsWindow::addPage(const QString& name, const QString& caption)
+{
+    auto* page = namedControl<QWidget>(PageControl1, name);
+    page->setProperty(kDesign, caption);
+    PageControl1->addTab(page, caption);
+    return page;
+}
+
+void SettingsWindow::finishFrame(QWidget* firmwarePage)
+{
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    BitBtn1->setAutoDefault(false);
+    bottom->addWidget(BitBtn1);
+    outer_->addLayout(bottom);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, firmwarePage](int index) {
+        if (PageControl1->widget(index) == firmwarePage)
+            TabSheet2Show();
+    });
+}
+
+QString SettingsWindow::T(const QString& text) const
+{
+    return Translate(section_, text);
+}
+
+void SettingsWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Restored after being minimised, the window keeps what it shows.
+    if (showing_)
+        return;
+    showing_ = true;
+    FormShow();
+}
+
+void SettingsWindow::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        showing_ = false;
+}
+
+void SettingsWindow::reject()
+{
+    // Esc and the close button take the path of Close.
+    BitBtn1Click();
+}
+
+DescriptionBox buildDescriptionBox(QWidget* page, const QString& boxName, const QString& editName,
+                                   const QString& buttonName)
+{
+    DescriptionBox b;
+    b.box = namedControl<QGroupBox>(page, boxName, QStringLiteral("Change description"));
+    auto* h = new QHBoxLayout(b.box);
+    b.edit = namedControl<QLineEdit>(b.box, editName);
+    b.edit->setMaxLength(kDescriptionSize);
+    b.change = namedControl<QPushButton>(b.box, buttonName, QStringLiteral("Change"));
+    h->addWidget(b.edit, 1);
+    h->addWidget(b.change);
+    return b;
+}
+
+FirmwareUploadBox buildFirmwareUploadBox(QWidget* page, const QString& title, const QString& labelName,
+                                         const QString& browseName, const QString& uploadName)
+{
+    FirmwareUploadBox b;
+    b.box = namedControl<QGroupBox>(page, QStringLiteral("GroupBox4"), title);
+    auto* g = new QGridLayout(b.box);
+    b.label = namedControl<QLabel>(b.box, labelName, QStringLiteral("Choose a file with the new firmware."));
+    b.file = readOnlyEdit(b.box, QStringLiteral("Edit14"));
+    b.browse = namedControl<QPushButton>(b.box, browseName, QStringLiteral("Browse"));
+    b.upload = namedControl<QPushButton>(b.box, uploadName, QStringLiteral("Upload"));
+    g->addWidget(b.label, 0, 0, 1, 3);
+    g->addWidget(b.file, 1, 0);
+    g->addWidget(b.browse, 1, 1);
+    g->addWidget(b.upload, 1, 2);
+    return b;
+}
+
 QStringList firmwareFileFilters()
 {
     return {QStringLiteral("Home Automation Firmware File (*.vsf)"), QStringLiteral("All Files (*)")};
@@ -186,6 +301,7 @@ void UpdateWindow::showEvent(QShowEvent* e)
     const QRect area = centreOnOwner_ || !screen() ? parentWidget()->geometry() : screen()->availableGeometry();
     move(area.center() - rect().center());
     closing_ = false;
+    worker().setImage(image_);
     FormActivate();
     worker().start();
 }
@@ -200,6 +316,11 @@ void UpdateWindow::reject()
     FormClose();
     QDialog::reject();
     showing_ = false;
+}
+
+Core& UpdateWindow::core()
+{
+    return main_.core();
 }
 
 UpdateView UpdateWindow::view()

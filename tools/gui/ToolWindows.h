@@ -1,15 +1,22 @@
 #pragma once
 // What the node and interface tool windows share: the identity panel, the
-// translation of design captions, the firmware file choice and the frame
-// of the two update windows.
+// frame of the two settings windows, the translation of design captions,
+// the firmware file choice and upload box, and the frame of the two update
+// windows.
 
 #include <functional>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+class QBoxLayout;
+class QPainter;
 
 #include "core/Functions.h"
 #include "tools/FirmwareUpdate.h"
@@ -17,6 +24,10 @@
 namespace vaskor {
 
 class TFormMain;
+
+// A square picture of size pixels, transparent where draw paints nothing;
+// draw gets an antialiased painter on it.
+QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw);
 
 // Remembers a control's design caption; the translation pass uses it as key.
 void setDesignCaption(QWidget* w, const QString& caption);
@@ -48,6 +59,74 @@ struct IdentityPanel {
     // was) when there is no such row.
     bool fill(TFormMain& main, const QString& nodeText);
 };
+
+// The frame of the node and interface settings windows: the identity panel
+// on the left, the pages PageControl1 beside it and Close (BitBtn1) below.
+// FormShow runs once per showing (a window restored after being minimised
+// keeps what it shows); Esc and the close button take the path of Close.
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    IdentityPanel identity;
+    QLabel*& Label1 = identity.Label1;
+    QLabel*& Label2 = identity.Label2;
+    QLabel*& Label3 = identity.Label3;
+    QLineEdit*& Edit1 = identity.Edit1;
+    QLineEdit*& Edit2 = identity.Edit2;
+    QLineEdit*& Edit3 = identity.Edit3;
+    QTabWidget* PageControl1;
+    QPushButton* BitBtn1 = nullptr;
+
+    virtual void FormShow() = 0;
+    virtual void BitBtn1Click() = 0;
+    // Runs each time the firmware page becomes the current one.
+    virtual void TabSheet2Show() = 0;
+    void reject() override;
+
+protected:
+    // Builds the window up to the identity panel and the empty pages; the
+    // texts of the window are translated from section.
+    SettingsWindow(TFormMain& main, const QString& name, const QString& title, const QSize& size, bool boldIdentity,
+                   const QString& section);
+    // A new page of PageControl1 with its name and design caption.
+    QWidget* addPage(const QString& name, const QString& caption);
+    // Adds Close below the pages and ties the showing of firmwarePage to
+    // TabSheet2Show; the last step of a settings window's constructor.
+    void finishFrame(QWidget* firmwarePage);
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    QString T(const QString& text) const;
+
+    TFormMain& main_;
+    const QString section_;
+    bool showing_ = false;  // from a showing until the window is hidden
+
+private:
+    QBoxLayout* outer_;
+    QBoxLayout* top_;
+};
+
+// The "Change description" box of a settings window: the description edit
+// (as many characters as a description holds) and the Change button.
+struct DescriptionBox {
+    QGroupBox* box;
+    QLineEdit* edit;
+    QPushButton* change;
+};
+DescriptionBox buildDescriptionBox(QWidget* page, const QString& boxName, const QString& editName,
+                                   const QString& buttonName);
+
+// The firmware upload box of a settings window's firmware page: a label
+// over the read-only Edit14 that shows the chosen file, Browse and Upload.
+struct FirmwareUploadBox {
+    QGroupBox* box;
+    QLabel* label;
+    QLineEdit* file;
+    QPushButton* browse;
+    QPushButton* upload;
+};
+FirmwareUploadBox buildFirmwareUploadBox(QWidget* page, const QString& title, const QString& labelName,
+                                         const QString& browseName, const QString& uploadName);
 
 // The open dialog of a firmware file, shown again until the file passes
 // canClose or the dialog is cancelled.
@@ -86,13 +165,15 @@ public slots:
     void reject() override;
 
 protected:
-    // Runs on each showing, before the worker starts.
+    // Runs on each showing, after the worker has been given the image and
+    // before it starts.
     virtual void FormActivate() = 0;
     // The window's own closing work, after the worker has ended.
     virtual void FormClose() = 0;
     void showEvent(QShowEvent* e) override;
     // The view through which the worker shows its progress.
     UpdateView view();
+    Core& core();
 
     TFormMain& main_;
     FirmwareImage image_;
