@@ -42,8 +42,9 @@ if [ -z "$port" ]; then
 fi
 echo "Simulator (demo installation) on 127.0.0.1:$port"
 
+# The demo installation lies in groups 1 to 3, so the search is kept to them.
 settings="$tmp/vaskor-programmer.ini"
-printf '[Settings]\r\nCOM=0\r\nIP=127.0.0.1\r\nPort=%s\r\n' "$port" >"$settings"
+printf '[Settings]\r\nCOM=0\r\nIP=127.0.0.1\r\nPort=%s\r\nGroupFrom=1\r\nGroupTo=3\r\n' "$port" >"$settings"
 
 args=(--settings "$settings")
 if [ -d "$root/lang" ]; then

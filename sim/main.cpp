@@ -8,6 +8,7 @@
 // free TCP port. --config FILE loads a JSON installation (see sim/Json.cpp);
 // without it a small demo installation is used. Runs until interrupted.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -87,12 +88,32 @@ void demoInstallation(Simulator& sim)
     sim.addNode(blank);
 }
 
-// The demo's door button pressed once a second, so that the monitor and the
-// box editors' Catch have something to show.
-void startDemoPresses(Simulator& sim)
-{
-    sim.startStream(Frame::make(FrameType::ButtonMessage, false, 5, 1, {0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 1);
-}
+// The demo's door button, pressed once a second so that the monitor and the
+// box editors' Catch have something to show. It keeps quiet while the
+// program talks to the interface itself (connecting, interface tools): those
+// answers are read 13 bytes at a time, and a node frame between them would
+// shift them.
+class DemoPresses {
+public:
+    void tick(Simulator& sim)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const size_t messages = sim.interfaceMessagesReceived().size();
+        if (messages != lastMessages_) {
+            lastMessages_ = messages;
+            quietUntil_ = now + std::chrono::seconds(5);
+        }
+        if (now < quietUntil_ || now < next_)
+            return;
+        next_ = now + std::chrono::seconds(1);
+        sim.emitFrame(Frame::make(FrameType::ButtonMessage, false, 5, 1, {0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    }
+
+private:
+    size_t lastMessages_ = 0;
+    std::chrono::steady_clock::time_point quietUntil_{};
+    std::chrono::steady_clock::time_point next_{};
+};
 
 int usage()
 {
@@ -134,8 +155,6 @@ int main(int argc, char** argv)
     Simulator sim;
     if (config.isEmpty()) {
         demoInstallation(sim);
-        if (presses)
-            startDemoPresses(sim);
     } else {
         QString error;
         if (!sim.loadJson(config, &error)) {
@@ -164,8 +183,13 @@ int main(int argc, char** argv)
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
-    while (!g_stop)
+    DemoPresses demoPresses;
+    const bool pressing = presses && config.isEmpty();
+    while (!g_stop) {
         ::usleep(50000);
+        if (pressing)
+            demoPresses.tick(sim);
+    }
     sim.stop();
     return 0;
 }
