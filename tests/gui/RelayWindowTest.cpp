@@ -520,9 +520,12 @@ TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTh
     w->BitBtn6->click();
     EXPECT_TRUE(w->statusRunning());
     ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
-    EXPECT_EQ(healthLabel(*main, "Label5"), QStringLiteral("3"));
-    EXPECT_EQ(healthLabel(*main, "Label6"), QStringLiteral("1"));
-    EXPECT_EQ(healthLabel(*main, "Label13"), QStringLiteral("25/20"));
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label5") == QStringLiteral("3"); }))
+        << healthLabel(*main, "Label5").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label6") == QStringLiteral("1"); }))
+        << healthLabel(*main, "Label6").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label13") == QStringLiteral("25/20"); }))
+        << healthLabel(*main, "Label13").toStdString();
     EXPECT_GE(healthRequests(sim.framesReceived()), 1);
     main->registry().find(QStringLiteral("FormHealth"))->hide();
 }
