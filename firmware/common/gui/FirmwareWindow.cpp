@@ -267,7 +267,8 @@ void FirmwareWindow::startStatusThread()
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
             c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
-            w.sleepMs(50);
+            if (cycle.pauseAfterStatusMs > 0)
+                w.sleepMs(cycle.pauseAfterStatusMs);
             if (cycle.uptime && !w.stopRequested()) {
                 c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));
                 w.sleepMs(50);

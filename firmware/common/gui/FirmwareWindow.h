@@ -49,6 +49,7 @@ struct StatusCycle {
     bool uptime = true;
     bool health = true;          // a HealthRequest while the health window shows
     bool healthToWindow = true;  // every frame read is handed to the health window's decoder
+    int pauseAfterStatusMs = 50;  // pause after the status request (0: polling starts at once)
     std::function<std::function<void()>(const Frame&)> decode;
 };
 

@@ -188,6 +188,7 @@ StatusCycle RelayDirectWindow::statusCycle()
     cycle.uptime = false;
     cycle.health = false;
     cycle.healthToWindow = false;
+    cycle.pauseAfterStatusMs = 0;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         // A message of the target for a relay without pictures still shows its text.
         const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);
