@@ -46,6 +46,9 @@ public slots:
     void BitBtn3Click();
     void BitBtn4Click();
     void ListView1DblClick();
+    // The Configure tab is left: the target leaves programming mode once
+    // another page is the active one.
+    void TabSheet4Exit();
 
 protected:
     // The four cells of a box's row (never fails: bytes without a text show
@@ -55,6 +58,9 @@ protected:
     virtual void readDone() {}
 
     void translateMember() override;
+    // A member that has its own resets calls these first.
+    void resetBeforeControl() override { opening_ = true; }
+    void resetAfterControl() override { opening_ = false; }
     bool pageLeft(int from, int to) override;
     void showRow(int k, const box::Entry& e);
     QString text(const char* english) const;
@@ -63,6 +69,7 @@ protected:
 private:
     bool step(int address, Byte command, Data8& data);
     bool loaded_ = false;
+    bool opening_ = false;  // the showing's own change of page
 };
 
 }  // namespace vaskor
