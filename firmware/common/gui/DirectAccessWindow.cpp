@@ -170,6 +170,12 @@ bool DirectAccessWindow::loadBox(int k, box::Entry& e, Byte& flags)
     return true;
 }
 
+bool DirectAccessWindow::storeReady()
+{
+    // The connection is checked first; the editor's catch goes on when it fails.
+    return core().EnsureConnected();
+}
+
 bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
 {
     if (k < 0 || k >= direct_.boxes || !loaded_ || !core().EnsureConnected())

@@ -41,6 +41,7 @@ public:
     bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) override;
     bool boxMark(int) const override { return false; }
     bool boxLoaded() const override { return loaded_; }
+    bool storeReady() override;
 
 public slots:
     void BitBtn3Click();
