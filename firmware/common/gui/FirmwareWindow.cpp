@@ -91,6 +91,9 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Edit2 = named(new QLineEdit(Panel2), "Edit2");
     Label3 = named(new QLabel(QStringLiteral("Serial number:"), Panel2), "Label3");
     Edit3 = named(new QLineEdit(Panel2), "Edit3");
+    // The panel keeps its width: a caption longer than a line wraps.
+    for (QLabel* l : {Label1, Label2, Label3})
+        l->setWordWrap(true);
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         e->setReadOnly(true);
         QFont f = e->font();
