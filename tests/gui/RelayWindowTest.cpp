@@ -639,3 +639,23 @@ TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
                              "TabSheet1", "TabSheet3", "TabSheet4"})
         EXPECT_TRUE(w4->findChild<QWidget*>(QString::fromLatin1(name))) << name;
 }
+
+TEST_F(RelayWindowTest, FormCloseQueryAndFormCloseAreTheWindowsClosingSteps)
+{
+    open();
+    bool mayClose = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "FormCloseQuery", Q_RETURN_ARG(bool, mayClose)));
+    EXPECT_TRUE(mayClose);
+    EXPECT_FALSE(w->statusRunning());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    sim.clearReceived();
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "FormClose"));
+    EXPECT_TRUE(waitUntil([&] {
+        for (const Frame& f : sim.framesReceived())
+            if (f.type() == FrameType::ExitProgramming)
+                return true;
+        return false;
+    }));
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+}

@@ -319,24 +319,36 @@ void FirmwareWindow::reject()
     close();
 }
 
+bool FirmwareWindow::FormCloseQuery()
+{
+    // Closing from the Control tab: the worker stops before the question's
+    // save or anything else uses the link.
+    const bool wasRunning = statusRunning();
+    StopStatusThread();
+    if (closeQuery())
+        return true;
+    if (wasRunning && PageControl1->currentIndex() == 0)
+        startStatusThread();
+    return false;
+}
+
+void FirmwareWindow::FormClose()
+{
+    StopStatusThread();
+    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+}
+
 void FirmwareWindow::closeEvent(QCloseEvent* e)
 {
     if (closing_) {
         e->accept();
         return;
     }
-    // Closing from the Control tab: the worker stops before the question's
-    // save or anything else uses the link.
-    const bool wasRunning = statusRunning();
-    StopStatusThread();
-    if (!closeQuery()) {
+    if (!FormCloseQuery()) {
         e->ignore();
-        if (wasRunning && PageControl1->currentIndex() == 0)
-            startStatusThread();
         return;
     }
-    // FormClose.
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    FormClose();
     closing_ = true;
     QDialog::done(QDialog::Rejected);
     e->accept();

@@ -105,6 +105,12 @@ public slots:
     void BitBtn1Click();
     void BitBtn6Click();
     void StopStatusThread();
+    // Closing asked: stops the worker before the variant's question (its save
+    // uses the link) and starts it again on the Control tab when the window
+    // stays open. Answers whether the window may close.
+    bool FormCloseQuery();
+    // Closing: the worker stopped, then the target out of programming mode.
+    void FormClose();
 
 protected:
     // --- what a window or a Configure variant adds
