@@ -3,6 +3,10 @@
 // writing its box in the node, and the programming-mode rules.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "RelayFixture.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/ListsPart.h"
@@ -329,6 +333,36 @@ TEST_F(RelayDirectWindowTest, TabSheet4ExitLeavesProgrammingModeOnceTheConfigure
     w->PageControl1->setCurrentIndex(0);
     EXPECT_TRUE(waitUntil([&] { return exits() == 2; }));
     EXPECT_FALSE(core().ProgrammingModeActive);
+}
+
+TEST_F(RelayDirectWindowTest, OkWithoutAConnectionLeavesTheCatchRunningAndWritesNothing)
+{
+    setBox(0, {1, 1, 0, 0, 0, 2, 3, 4});
+    openAndRead();
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    editor->BitBtn2->click();
+    ASSERT_TRUE(waitUntil([&] { return editor->catching(); }));
+    // The link goes and a new connection is refused.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    ::close(fd);  // bound, never listening: the port refuses
+    main->settings().InterfacePort = QString::number(ntohs(a.sin_port));
+    core().OfflineClick();
+    const EepromBytes before = simEeprom();
+    editor->BitBtn3Click();
+    Dialogs::takeTexts();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->catching());
+    EXPECT_EQ(simEeprom(), before);
+    editor->BitBtn4->click();
+    EXPECT_FALSE(editor->catching());
 }
 
 TEST_F(RelayDirectWindowTest, TheOlderCatchListsEveryFrameAndEndsAtEightRows)

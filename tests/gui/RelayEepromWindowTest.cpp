@@ -415,3 +415,17 @@ TEST_F(Relay2WindowTest, ItsEditorPutsTheBoxInstructionsAfterItsFourInstructions
               (box::Entry{1, 1, 0xFF, 0xFF, 0xFF, 221, 0, 0}));  // its data bytes are not compared
     EXPECT_EQ(cell(6, 1), QStringLiteral("ENABLE BOX 1 + 0"));
 }
+
+TEST_F(Relay2WindowTest, ItsEditorSelectsNoInstructionForACodeBetweenItsOwnAndTheBoxInstructions)
+{
+    openAndRead(sample());
+    // Own codes 0..3, box instructions from 221: index = code, none, or code - 221 + 4.
+    const std::vector<std::pair<Byte, int>> cases = {{3, 3}, {4, -1}, {100, -1}, {220, -1}, {221, 4}, {223, 6}};
+    for (const auto& [code, index] : cases) {
+        box::setEntry(core().EditedEepromImage.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, code, 0, 0});
+        BoxEditor* editor = openEditor(6);
+        ASSERT_TRUE(editor) << int(code);
+        EXPECT_EQ(static_cast<SelectorPart&>(editor->part()).ComboBox1->currentIndex(), index) << int(code);
+        editor->BitBtn4->click();
+    }
+}

@@ -520,9 +520,12 @@ TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTh
     w->BitBtn6->click();
     EXPECT_TRUE(w->statusRunning());
     ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
-    EXPECT_EQ(healthLabel(*main, "Label5"), QStringLiteral("3"));
-    EXPECT_EQ(healthLabel(*main, "Label6"), QStringLiteral("1"));
-    EXPECT_EQ(healthLabel(*main, "Label13"), QStringLiteral("25/20"));
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label5") == QStringLiteral("3"); }))
+        << healthLabel(*main, "Label5").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label6") == QStringLiteral("1"); }))
+        << healthLabel(*main, "Label6").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label13") == QStringLiteral("25/20"); }))
+        << healthLabel(*main, "Label13").toStdString();
     EXPECT_GE(healthRequests(sim.framesReceived()), 1);
     main->registry().find(QStringLiteral("FormHealth"))->hide();
 }
@@ -635,4 +638,24 @@ TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
                              "CheckBox9", "ComboBox1", "ComboBox6", "GroupBox3", "StaticText12", "PageControl1",
                              "TabSheet1", "TabSheet3", "TabSheet4"})
         EXPECT_TRUE(w4->findChild<QWidget*>(QString::fromLatin1(name))) << name;
+}
+
+TEST_F(RelayWindowTest, FormCloseQueryAndFormCloseAreTheWindowsClosingSteps)
+{
+    open();
+    bool mayClose = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "FormCloseQuery", Q_RETURN_ARG(bool, mayClose)));
+    EXPECT_TRUE(mayClose);
+    EXPECT_FALSE(w->statusRunning());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    sim.clearReceived();
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "FormClose"));
+    EXPECT_TRUE(waitUntil([&] {
+        for (const Frame& f : sim.framesReceived())
+            if (f.type() == FrameType::ExitProgramming)
+                return true;
+        return false;
+    }));
+    w->close();
+    EXPECT_FALSE(w->isVisible());
 }

@@ -114,7 +114,12 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         buttons->addWidget(b);
+    // The window keeps its fixed size: the catch list gives up height first,
+    // so that the status panel stays inside the window in a larger font.
+    ListView1->setMinimumHeight(40);
     auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(4);
     v->addLayout(top);
     v->addWidget(Label4);
     v->addWidget(ListView1, 1);
@@ -256,6 +261,8 @@ void BoxEditor::BitBtn3Click()
     }
     const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
                             (CheckBox3->isChecked() ? 1 : 0));
+    if (!owner->storeReady())
+        return;
     // No other reader may take the node's answers while the box is stored.
     stopCatch();
     if (!owner->storeBox(k, e, flags, style_.markFollowsInstruction ? chosen : owner->boxMark(k)))

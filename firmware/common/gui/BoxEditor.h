@@ -47,6 +47,9 @@ public:
     virtual bool boxMark(int k) const = 0;
     // Whether OK may store (false after a failed read of the box).
     virtual bool boxLoaded() const { return true; }
+    // Asked by OK before the catch is stopped: whether the store can go on
+    // (a store in the node needs the connection).
+    virtual bool storeReady() { return true; }
 };
 
 class BoxEditor;

@@ -26,6 +26,8 @@ QTreeWidget* make(QWidget* parent, int rows, bool checkMarks)
         for (int c = 1; c < 5; ++c)
             it->setText(c, QStringLiteral("-"));
     }
+    // The box numbers with their check boxes are never cut, in any font.
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     return list;
 }
 

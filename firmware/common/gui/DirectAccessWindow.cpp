@@ -59,9 +59,17 @@ void DirectAccessWindow::translateMember()
 
 bool DirectAccessWindow::pageLeft(int from, int)
 {
-    if (from == pageIndex(TabSheet4))
-        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    // The showing selects Configure and then Control: the node is not taken
+    // out of programming mode for that, only when the user leaves the tab.
+    if (!opening_ && from == pageIndex(TabSheet4))
+        TabSheet4Exit();
     return true;
+}
+
+void DirectAccessWindow::TabSheet4Exit()
+{
+    if (PageControl1->currentIndex() != pageIndex(TabSheet4))
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
 }
 
 bool DirectAccessWindow::step(int address, Byte command, Data8& data)
@@ -160,6 +168,12 @@ bool DirectAccessWindow::loadBox(int k, box::Entry& e, Byte& flags)
     std::copy(d.begin(), d.end(), e.begin());
     loaded_ = true;
     return true;
+}
+
+bool DirectAccessWindow::storeReady()
+{
+    // The connection is checked first; the editor's catch goes on when it fails.
+    return core().EnsureConnected();
 }
 
 bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)

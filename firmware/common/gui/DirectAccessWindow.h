@@ -41,11 +41,15 @@ public:
     bool storeBox(int k, const box::Entry& e, Byte compareFlags, bool mark) override;
     bool boxMark(int) const override { return false; }
     bool boxLoaded() const override { return loaded_; }
+    bool storeReady() override;
 
 public slots:
     void BitBtn3Click();
     void BitBtn4Click();
     void ListView1DblClick();
+    // The Configure tab is left: the target leaves programming mode once
+    // another page is the active one.
+    void TabSheet4Exit();
 
 protected:
     // The four cells of a box's row (never fails: bytes without a text show
@@ -55,6 +59,9 @@ protected:
     virtual void readDone() {}
 
     void translateMember() override;
+    // A member that has its own resets calls these first.
+    void resetBeforeControl() override { opening_ = true; }
+    void resetAfterControl() override { opening_ = false; }
     bool pageLeft(int from, int to) override;
     void showRow(int k, const box::Entry& e);
     QString text(const char* english) const;
@@ -63,6 +70,7 @@ protected:
 private:
     bool step(int address, Byte command, Data8& data);
     bool loaded_ = false;
+    bool opening_ = false;  // the showing's own change of page
 };
 
 }  // namespace vaskor

@@ -91,6 +91,9 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Edit2 = named(new QLineEdit(Panel2), "Edit2");
     Label3 = named(new QLabel(QStringLiteral("Serial number:"), Panel2), "Label3");
     Edit3 = named(new QLineEdit(Panel2), "Edit3");
+    // The panel keeps its width: a caption longer than a line wraps.
+    for (QLabel* l : {Label1, Label2, Label3})
+        l->setWordWrap(true);
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         e->setReadOnly(true);
         QFont f = e->font();
@@ -267,7 +270,8 @@ void FirmwareWindow::startStatusThread()
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
             c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
-            w.sleepMs(50);
+            if (cycle.pauseAfterStatusMs > 0)
+                w.sleepMs(cycle.pauseAfterStatusMs);
             if (cycle.uptime && !w.stopRequested()) {
                 c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));
                 w.sleepMs(50);
@@ -315,24 +319,36 @@ void FirmwareWindow::reject()
     close();
 }
 
+bool FirmwareWindow::FormCloseQuery()
+{
+    // Closing from the Control tab: the worker stops before the question's
+    // save or anything else uses the link.
+    const bool wasRunning = statusRunning();
+    StopStatusThread();
+    if (closeQuery())
+        return true;
+    if (wasRunning && PageControl1->currentIndex() == 0)
+        startStatusThread();
+    return false;
+}
+
+void FirmwareWindow::FormClose()
+{
+    StopStatusThread();
+    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+}
+
 void FirmwareWindow::closeEvent(QCloseEvent* e)
 {
     if (closing_) {
         e->accept();
         return;
     }
-    // Closing from the Control tab: the worker stops before the question's
-    // save or anything else uses the link.
-    const bool wasRunning = statusRunning();
-    StopStatusThread();
-    if (!closeQuery()) {
+    if (!FormCloseQuery()) {
         e->ignore();
-        if (wasRunning && PageControl1->currentIndex() == 0)
-            startStatusThread();
         return;
     }
-    // FormClose.
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    FormClose();
     closing_ = true;
     QDialog::done(QDialog::Rejected);
     e->accept();

@@ -49,6 +49,7 @@ struct StatusCycle {
     bool uptime = true;
     bool health = true;          // a HealthRequest while the health window shows
     bool healthToWindow = true;  // every frame read is handed to the health window's decoder
+    int pauseAfterStatusMs = 50;  // pause after the status request (0: polling starts at once)
     std::function<std::function<void()>(const Frame&)> decode;
 };
 
@@ -104,6 +105,12 @@ public slots:
     void BitBtn1Click();
     void BitBtn6Click();
     void StopStatusThread();
+    // Closing asked: stops the worker before the variant's question (its save
+    // uses the link) and starts it again on the Control tab when the window
+    // stays open. Answers whether the window may close.
+    bool FormCloseQuery();
+    // Closing: the worker stopped, then the target out of programming mode.
+    void FormClose();
 
 protected:
     // --- what a window or a Configure variant adds

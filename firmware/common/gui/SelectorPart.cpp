@@ -63,7 +63,11 @@ void SelectorPart::load(const box::Entry& e)
         ComboBox3->setCurrentIndex(-1);
         return;
     }
-    selectIndex(ComboBox1, code < box::EnableBox ? code : code - box::EnableBox + lists_.ownCount);
+    // Own instructions first, then the box instructions from EnableBox on;
+    // a code between them has no item.
+    selectIndex(ComboBox1, code < lists_.ownCount     ? code
+                           : code >= box::EnableBox ? code - box::EnableBox + lists_.ownCount
+                                                    : -1);
     ComboBox1Change();
     selectIndex(ComboBox2, e[box::Field::Param1]);
     selectIndex(ComboBox3, e[box::Field::Param2]);

@@ -83,24 +83,9 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
     connect(BitBtn2, &QPushButton::clicked, this, &RelayDirectWindow::BitBtn2Click);
 }
 
-bool RelayDirectWindow::pageLeft(int from, int)
-{
-    // The showing selects Configure and then Control: the node is not taken
-    // out of programming mode for that, only when the user leaves the tab.
-    if (!opening_ && from == pageIndex(TabSheet4))
-        TabSheet4Exit();
-    return true;
-}
-
-void RelayDirectWindow::TabSheet4Exit()
-{
-    if (PageControl1->currentIndex() != pageIndex(TabSheet4))
-        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
-}
-
 void RelayDirectWindow::resetAfterControl()
 {
-    opening_ = false;
+    DirectAccessWindow::resetAfterControl();
     if (selector_) {
         ListView1->setEnabled(false);
         BitBtn4->setEnabled(false);
@@ -188,6 +173,7 @@ StatusCycle RelayDirectWindow::statusCycle()
     cycle.uptime = false;
     cycle.health = false;
     cycle.healthToWindow = false;
+    cycle.pauseAfterStatusMs = 0;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         // A message of the target for a relay without pictures still shows its text.
         const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);

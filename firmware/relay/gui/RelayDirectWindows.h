@@ -39,24 +39,18 @@ public:
 public slots:
     void BitBtn2Click();
     void ImageClick(int channel);
-    // The Configure tab is left: the target leaves programming mode once
-    // another page is the active one.
-    void TabSheet4Exit();
 
 protected:
     std::array<QString, 4> rowTexts(const box::Entry& e) const override;
     void readStarted() override;
     void readDone() override;
-    void resetBeforeControl() override { opening_ = true; }
     void resetAfterControl() override;
-    bool pageLeft(int from, int to) override;
     void translateMember() override;
     StatusCycle statusCycle() override;
     QWidget* controlFocus() override { return status.texts.value(0); }
 
 private:
     bool selector_;
-    bool opening_ = false;  // the showing's own change of page
 };
 
 class TForm_3000_1_0_2_0 : public RelayDirectWindow {

@@ -163,6 +163,7 @@ StatusCycle RelayEepromWindow::statusCycle()
     cycle.uptime = false;
     cycle.health = false;
     cycle.healthToWindow = false;
+    cycle.pauseAfterStatusMs = 0;
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, kChannels, instructions, selector, inWord);
         if (r)

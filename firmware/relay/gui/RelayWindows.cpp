@@ -88,6 +88,8 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     instr->addWidget(Label13, 0, 3);
     instr->addWidget(ListBox3, 1, 3, 3, 1);
     instr->addWidget(BitBtn2, 1, 4);
+    // The captions keep to their lists: the lists' last row takes the height left.
+    instr->setRowStretch(3, 1);
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2, 1);
