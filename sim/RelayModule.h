@@ -6,7 +6,7 @@
 namespace vaskor::sim {
 
 // Sets node.module (and node.tick when needed) for a relay node; the
-// version is in node.spec.appVersion.
+// firmware version is the node's application version (appVersion).
 void installRelayModule(SimNode& node);
 
 }  // namespace vaskor::sim

@@ -2,7 +2,7 @@
 // An in-process bus simulator wired to a Core, for headless tests:
 //
 //   vaskor::test::SimFixture f;             // simulator on a free TCP port
-//   f.sim.addNode(spec);                    // any time, also after connecting
+//   f.sim.addNode(SimFixture::relaySpec(3, 1));  // any time, also after connecting
 //   ASSERT_TRUE(f.connect());               // the full connect procedure (about 3 s)
 //   // or f.connectFast(): the link up and a project open, no procedure
 //   f.setTarget(3, 1);
