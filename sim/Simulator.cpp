@@ -189,6 +189,21 @@ void Simulator::Impl::loop()
 
 // --- Simulator --------------------------------------------------------------
 
+NodeSpec universalNode(int node, int group, Byte appType, Byte appVersion, quint32 serial, const QByteArray& description)
+{
+    NodeSpec s;
+    s.node = node;
+    s.group = group;
+    s.hardwareType = 0x3000;
+    s.hwMajor = 1;
+    s.hwMinorRev = 0;
+    s.appType = appType;
+    s.appVersion = appVersion;
+    s.serial = serial;
+    s.description = description;
+    return s;
+}
+
 Simulator::Simulator() : d(std::make_unique<Impl>())
 {
     setInterface(InterfaceSpec{});

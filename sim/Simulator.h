@@ -42,6 +42,10 @@ struct NodeSpec {
     int defaultGroup = 0;
 };
 
+// A universal module (hardware MULX 1.0) with firmware: the defaults above
+// with these fields set.
+NodeSpec universalNode(int node, int group, Byte appType, Byte appVersion, quint32 serial, const QByteArray& description);
+
 struct InterfaceSpec {
     int hardwareType = 0x2430;  // Ethernet interface
     Byte hwMajor = 1;

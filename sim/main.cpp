@@ -37,15 +37,7 @@ void demoInstallation(Simulator& sim)
     iface.description = QByteArrayLiteral("Demo interface");
     sim.setInterface(iface);
 
-    NodeSpec relay;  // MULX 1.0.2.3 relay
-    relay.node = 3;
-    relay.group = 1;
-    relay.hardwareType = 0x3000;
-    relay.serial = 0x00120301;
-    relay.appType = 2;
-    relay.appVersion = 3;
-    relay.description = QByteArrayLiteral("Relay hall");
-    relay.supplyRaw = 0x6000;
+    const NodeSpec relay = universalNode(3, 1, 2, 3, 0x00120301, QByteArrayLiteral("Relay hall"));  // MULX 1.0.2.3
     sim.addNode(relay);
 
     // More relay firmware generations: two monostable relays with a
@@ -55,24 +47,10 @@ void demoInstallation(Simulator& sim)
         Byte version;
         const char* description;
     } relays[] = {{4, 10, "Relay garage"}, {6, 2, "Relay kitchen"}, {8, 0, "Relay cellar"}};
-    for (const auto& r : relays) {
-        NodeSpec more = relay;
-        more.node = r.node;
-        more.group = 3;
-        more.serial = 0x00120001 + (quint32(r.node) << 8);
-        more.appVersion = r.version;
-        more.description = QByteArray(r.description);
-        sim.addNode(more);
-    }
+    for (const auto& r : relays)
+        sim.addNode(universalNode(r.node, 3, 2, r.version, 0x00120001 + (quint32(r.node) << 8), QByteArray(r.description)));
 
-    NodeSpec button;  // MULX 1.0.1.2 button
-    button.node = 5;
-    button.group = 1;
-    button.hardwareType = 0x3000;
-    button.serial = 0x00130501;
-    button.appType = 1;
-    button.appVersion = 2;
-    button.description = QByteArrayLiteral("Button door");
+    NodeSpec button = universalNode(5, 1, 1, 2, 0x00130501, QByteArrayLiteral("Button door"));  // MULX 1.0.1.2
     button.supplyRaw = 0x61A8;
     sim.addNode(button);
 

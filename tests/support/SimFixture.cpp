@@ -113,17 +113,7 @@ QByteArray hexBytes(const char* text)
 
 sim::NodeSpec SimFixture::relaySpec(int node, int group)
 {
-    sim::NodeSpec s;
-    s.node = node;
-    s.group = group;
-    s.hardwareType = 0x3000;
-    s.hwMajor = 1;
-    s.hwMinorRev = 0;
-    s.serial = 0x00120301;
-    s.appType = 2;
-    s.appVersion = 3;
-    s.description = QByteArrayLiteral("Relay");
-    return s;
+    return sim::universalNode(node, group, 2, 3, 0x00120301, QByteArrayLiteral("Relay"));
 }
 
 }  // namespace vaskor::test
