@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build -j"$(nproc)" --output-on-failure --timeout 600
+ctest --test-dir build -j"${VASKOR_JOBS:-$(nproc)}" --output-on-failure --timeout 600
