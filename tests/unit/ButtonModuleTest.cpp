@@ -21,17 +21,7 @@ sim::NodeSpec buttonSpec(Byte version)
 // The frames of node 5,1 read within ms, up to count of them.
 std::vector<Frame> nodeFrames(SimFixture& f, int count, int ms = 2000)
 {
-    std::vector<Frame> got;
-    quint64 seen = f.core->rxSequence();
-    f.core->PollFrame(1, ms, seen, [&](const Frame& fr) {
-        if (f.core->rxSequence() == seen)
-            return false;
-        seen = f.core->rxSequence();
-        if (fr.node() == kNode && fr.group() == kGroup)
-            got.push_back(fr);
-        return int(got.size()) >= count;
-    });
-    return got;
+    return f.readFrames(count, ms, [](const Frame& fr) { return fr.node() == kNode && fr.group() == kGroup; });
 }
 
 std::vector<Frame> statusOf(SimFixture& f, int count, int ms = 2000)
