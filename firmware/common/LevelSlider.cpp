@@ -27,10 +27,8 @@ void LevelSlider::pauseEnded()
     if (!pausing_)
         return;
     pausing_ = false;
-    const int held = std::exchange(held_, -1);
-    if (held < 0 || (options_.skipLastSent && held == lastSent_))
-        return;
-    sendNow(held);
+    if (const int held = takeHeld(); held >= 0)
+        sendNow(held);
 }
 
 void LevelSlider::finish()
@@ -40,13 +38,18 @@ void LevelSlider::finish()
     pausing_ = false;
     if (hooks_.stopPause)
         hooks_.stopPause();
-    const int held = std::exchange(held_, -1);
-    if (held < 0 || (options_.skipLastSent && held == lastSent_))
-        return;
     // Sent without a pause of its own: nothing follows it.
-    lastSent_ = held;
-    if (hooks_.send)
-        hooks_.send(Byte(levelOf(held)));
+    if (const int held = takeHeld(); held >= 0) {
+        lastSent_ = held;
+        if (hooks_.send)
+            hooks_.send(Byte(levelOf(held)));
+    }
+}
+
+int LevelSlider::takeHeld()
+{
+    const int held = std::exchange(held_, -1);
+    return options_.skipLastSent && held == lastSent_ ? -1 : held;
 }
 
 void LevelSlider::sendNow(int position)

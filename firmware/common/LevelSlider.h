@@ -55,6 +55,8 @@ public:
 
 private:
     void sendNow(int position);
+    // The held move to send when the pause ends (-1: none); forgets it.
+    int takeHeld();
 
     Hooks hooks_;
     Options options_;
