@@ -1,5 +1,6 @@
 #include "sim/Modules.h"
 
+#include "sim/InfraredModule.h"
 #include "sim/RelayModule.h"
 
 namespace vaskor::sim {
@@ -16,6 +17,8 @@ void installFamilyModule(SimNode& node)
         return;
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kRelayApplication)
         installRelayModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
+        installInfraredTemperatureModule(node);
 }
 
 }  // namespace vaskor::sim

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "sim/InfraredModule.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
@@ -64,6 +65,8 @@ void demoInstallation(Simulator& sim)
     blank.bootMajor = 1;
     blank.bootMinor = 4;
     sim.addNode(blank);
+
+    addInfraredTemperatureDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the
@@ -85,10 +88,12 @@ public:
             return;
         next_ = now + std::chrono::seconds(1);
         sim.emitFrame(Frame::make(FrameType::ButtonMessage, false, 5, 1, {0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        demoInfraredTick(sim, ticks_++);
     }
 
 private:
     size_t lastMessages_ = 0;
+    int ticks_ = 0;
     std::chrono::steady_clock::time_point quietUntil_{};
     std::chrono::steady_clock::time_point next_{};
 };
