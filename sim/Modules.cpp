@@ -1,5 +1,6 @@
 #include "sim/Modules.h"
 
+#include "sim/ButtonModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/RelayModule.h"
 
@@ -7,6 +8,7 @@ namespace vaskor::sim {
 
 namespace {
 constexpr int kUniversalModule = 0x3000;
+constexpr Byte kButtonApplication = 1;
 constexpr Byte kRelayApplication = 2;
 }  // namespace
 
@@ -17,6 +19,8 @@ void installFamilyModule(SimNode& node)
         return;
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kRelayApplication)
         installRelayModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kButtonApplication)
+        installButtonModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
         installInfraredTemperatureModule(node);
 }

@@ -14,15 +14,23 @@ namespace {
 constexpr int kPowerUpValue = 0x28, kSavedValue = 0x29, kHysteresis = 0x2A;
 constexpr Byte kLastSaved = 0x80;
 constexpr int kMin = -55, kMax = 125;
+constexpr int kDefaultValue = 21;  // when the power-up byte is no temperature
 
 int signedValue(Byte b)
 {
     return b >= 0x80 ? int(b) - 256 : int(b);
 }
 
-Frame message(const SimNode& n, bool answer, const Data8& d)
+bool isTemperature(Byte b)
 {
-    return Frame::make(FrameType::ThermometerMessage, answer, Byte(n.node()), Byte(n.group()), d);
+    return signedValue(b) >= kMin && signedValue(b) <= kMax;
+}
+
+// The thermometer's messages, its own reports included, go out as answers
+// (30 41).
+Frame message(const SimNode& n, const Data8& d)
+{
+    return Frame::make(FrameType::ThermometerMessage, true, Byte(n.node()), Byte(n.group()), d);
 }
 
 }  // namespace
@@ -33,8 +41,8 @@ void SimThermometer::powerUp(SimNode& n)
         return;
     started_ = true;
     const Byte b = n.eeprom[kPowerUpValue] == kLastSaved ? n.eeprom[kSavedValue] : n.eeprom[kPowerUpValue];
-    value_ = std::clamp(signedValue(b), kMin, kMax);
-    high_ = sixteenths >= value_ * 16;
+    value_ = isTemperature(b) ? signedValue(b) : kDefaultValue;
+    evaluate(n);
 }
 
 int SimThermometer::value(SimNode& n)
@@ -43,36 +51,45 @@ int SimThermometer::value(SimNode& n)
     return value_;
 }
 
+bool SimThermometer::high(SimNode& n)
+{
+    powerUp(n);
+    return high_;
+}
+
+Byte SimThermometer::hysteresisByte(const SimNode& n) const
+{
+    const int degrees = n.eeprom[kHysteresis] + spec_.hysteresisShift;
+    return degrees >= 1 && degrees <= 90 ? n.eeprom[kHysteresis] : Byte(1 - spec_.hysteresisShift);
+}
+
+// TH from the value up, TL again below the value less the hysteresis.
 void SimThermometer::evaluate(SimNode& n)
 {
-    int hysteresis = n.eeprom[kHysteresis] + spec_.hysteresisShift;
-    if (hysteresis < 1 || hysteresis > 90)
-        hysteresis = 1;
-    if (sixteenths >= value_ * 16)
+    const int hysteresis = hysteresisByte(n) + spec_.hysteresisShift;
+    if (sixteenths_ >= value_ * 16)
         high_ = true;
-    else if (sixteenths <= (value_ - hysteresis) * 16)
+    else if (sixteenths_ < (value_ - hysteresis) * 16)
         high_ = false;
 }
 
-Frame SimThermometer::stateMessage(const SimNode& n, bool answer) const
+Frame SimThermometer::stateMessage(const SimNode& n) const
 {
-    const Byte delay = remainingMs_ > 0 ? remainingCode(remainingMs_) : 0;
-    return message(n, answer,
-                   {0xFF, 0xFF, spec_.stateCode, Byte(high_ ? 0xFF : 0x00), 0xFF, instr_, p1_, instr_ == 0xFF ? Byte(0) : delay});
+    const Byte delay = !spec_.delays ? Byte(0xFF) : remainingMs_ > 0 ? remainingCode(remainingMs_) : Byte(0);
+    return message(n, {0xFF, 0xFF, spec_.stateCode, Byte(high_ ? 0xFF : 0x00), 0xFF, instr_, p1_, delay});
 }
 
 void SimThermometer::status(SimNode& n, std::vector<Frame>& out)
 {
     powerUp(n);
     if (error) {
-        out.push_back(message(n, true, {0xFF, 0xFF, 0xFF, error, 0xFF, 0xFF, 0xFF, 0xFF}));
+        out.push_back(message(n, {0xFF, 0xFF, 0xFF, error, 0xFF, 0xFF, 0xFF, 0xFF}));
         return;
     }
     evaluate(n);
-    const auto raw = quint16(qint16(sixteenths));
-    out.push_back(message(n, true,
-                          {0xFF, 0xFF, spec_.statusCode, Byte(raw >> 8), Byte(raw), Byte(value_), n.eeprom[kHysteresis], 0xFF}));
-    out.push_back(stateMessage(n, true));
+    const auto raw = quint16(qint16(sixteenths_));
+    out.push_back(message(n, {0xFF, 0xFF, spec_.statusCode, Byte(raw >> 8), Byte(raw), Byte(value_), hysteresisByte(n), 0xFF}));
+    out.push_back(stateMessage(n));
 }
 
 bool SimThermometer::execute(SimNode& n, Byte instr, Byte p1, Byte p2, std::vector<Frame>& out)
@@ -81,7 +98,7 @@ bool SimThermometer::execute(SimNode& n, Byte instr, Byte p1, Byte p2, std::vect
     const int code = instr - spec_.setInstruction;
     if (code < 0 || code > 2)
         return false;
-    if (code == 0 ? signedValue(p1) < kMin || signedValue(p1) > kMax : p1 < 1 || p1 > 20)
+    if (code == 0 ? !isTemperature(p1) : p1 < 1 || p1 > 20)
         return false;
     instr_ = instr;
     p1_ = p1;
@@ -89,7 +106,7 @@ bool SimThermometer::execute(SimNode& n, Byte instr, Byte p1, Byte p2, std::vect
     if (remainingMs_ == 0)
         apply(n, out);
     else
-        out.push_back(stateMessage(n, false));
+        out.push_back(stateMessage(n));
     return true;
 }
 
@@ -115,7 +132,7 @@ void SimThermometer::apply(SimNode& n, std::vector<Frame>& out)
     if (value_ != before)
         n.eeprom[kSavedValue] = Byte(value_);
     evaluate(n);
-    out.push_back(stateMessage(n, false));
+    out.push_back(stateMessage(n));
 }
 
 void installThermometerModule(SimNode& node)
@@ -144,9 +161,16 @@ auto withThermometer(Simulator& sim, int node, int group, Fn fn)
 
 }  // namespace
 
+void SimThermometer::setTemperature(SimNode& n, int sixteenths)
+{
+    powerUp(n);
+    sixteenths_ = std::clamp(sixteenths, kMin * 16, kMax * 16);
+    evaluate(n);
+}
+
 void setTemperature(Simulator& sim, int node, int group, int sixteenths)
 {
-    withThermometer(sim, node, group, [&](SimNode&, SimThermometer& t) { t.sixteenths = sixteenths; });
+    withThermometer(sim, node, group, [&](SimNode& n, SimThermometer& t) { t.setTemperature(n, sixteenths); });
 }
 
 void setSensorError(Simulator& sim, int node, int group, Byte error)
@@ -154,11 +178,11 @@ void setSensorError(Simulator& sim, int node, int group, Byte error)
     withThermometer(sim, node, group, [&](SimNode&, SimThermometer& t) { t.error = error; });
 }
 
-int thermostatValue(Simulator& sim, int node, int group)
+ThermostatState thermostatState(Simulator& sim, int node, int group)
 {
-    int v = 0;
-    withThermometer(sim, node, group, [&](SimNode& n, SimThermometer& t) { v = t.value(n); });
-    return v;
+    ThermostatState st;
+    withThermometer(sim, node, group, [&](SimNode& n, SimThermometer& t) { st = {t.value(n), t.high(n)}; });
+    return st;
 }
 
 }  // namespace vaskor::sim

@@ -25,7 +25,9 @@ extern const ThermometerSpec kThermostatButtonThermometer;   // 1.0.1.33
 // The thermometer and thermostat of one node. Its settings are the node's
 // EEPROM bytes 0x28 (power-up value, 0x80 = the last saved one), 0x29 (the
 // last saved value, rewritten whenever the value changes) and 0x2A
-// (hysteresis).
+// (hysteresis; a byte outside 1..90 degrees counts as 1 degree). A module
+// with a thermometer keeps it in node.family as a
+// std::shared_ptr<SimThermometer>, so that the hooks below reach it.
 class SimThermometer {
 public:
     explicit SimThermometer(const ThermometerSpec& spec) : spec_(spec) {}
@@ -34,28 +36,31 @@ public:
     // thermostat state, or the sensor error while there is one.
     void status(SimNode& n, std::vector<Frame>& out);
     // A thermostat instruction (direct control or a box): true when it is
-    // one; the changed state is reported in out.
+    // one the thermostat takes; its state message goes into out.
     bool execute(SimNode& n, Byte instr, Byte p1, Byte p2, std::vector<Frame>& out);
     void tick(SimNode& n, int elapsedMs, std::vector<Frame>& out);
 
-    // Test and demo knobs.
-    int sixteenths = 21 * 16 + 4;  // the measured temperature in 1/16 degree
-    Byte error = 0;                // sensor error 1..4, 0 = none
-    int value(SimNode& n);         // the thermostat value in degrees
+    // The measured temperature, kept to -55..125 degrees.
+    void setTemperature(SimNode& n, int sixteenths);
+    Byte error = 0;      // sensor error 1..4, 0 = none
+    int value(SimNode& n);  // the thermostat value in degrees
+    bool high(SimNode& n);  // TH (TL when false)
 
 private:
     void powerUp(SimNode& n);
+    Byte hysteresisByte(const SimNode& n) const;
     void evaluate(SimNode& n);
     void apply(SimNode& n, std::vector<Frame>& out);
-    Frame stateMessage(const SimNode& n, bool answer) const;
+    Frame stateMessage(const SimNode& n) const;
 
     ThermometerSpec spec_;
+    int sixteenths_ = 21 * 16 + 8;  // 21.5 degrees
     bool started_ = false;
     int value_ = 0;
     bool high_ = false;
     // The last instruction, reported until the next one; while it waits
-    // remainingMs counts down.
-    Byte instr_ = 0xFF, p1_ = 0;
+    // remainingMs_ counts down.
+    Byte instr_ = 0xFF, p1_ = 0xFF;
     int remainingMs_ = 0;
 };
 
@@ -63,9 +68,17 @@ private:
 // for a temperature sensor node.
 void installThermometerModule(SimNode& node);
 
-// Test hooks for a node whose node.family holds a std::shared_ptr<SimThermometer>.
+// --- test and demo hooks for a node with a thermometer (node, group: the
+// node as it answers now)
+// The thermometer reads this many sixteenths of a degree (-880..2000).
 void setTemperature(Simulator& sim, int node, int group, int sixteenths);
-void setSensorError(Simulator& sim, int node, int group, Byte error);  // 0 ends it
-int thermostatValue(Simulator& sim, int node, int group);              // degrees
+// The thermometer fails: 1 no sensor, 2 more than one or a wrong sensor,
+// 3 wrong type, 4 a transmission problem; 0 mends it.
+void setSensorError(Simulator& sim, int node, int group, Byte error);
+struct ThermostatState {
+    int value = 0;      // whole degrees
+    bool high = false;  // TH (TL when false)
+};
+ThermostatState thermostatState(Simulator& sim, int node, int group);
 
 }  // namespace vaskor::sim

@@ -122,38 +122,38 @@ TEST(TemperatureModule, ThermostatInstructionsNowAndAfterTheirDelay)
     Node n(4, 0);
     n.setEeprom(0x28, {0x16, 0xFF, 2});
     sim::setTemperature(n.f.sim, kNode, kGroup, 25 * 16);
-    EXPECT_EQ(sim::thermostatValue(n.f.sim, kNode, kGroup), 22);
+    EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 22);
 
     n.control(0, 0x1E, 0);  // set to 30 °C now: 25 °C is low
     auto got = framesOf(n.f, FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_FALSE(got[0].isResponse());
+    EXPECT_TRUE(got[0].isResponse());  // the thermometer reports as it answers
     EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x02, 0x00, 0xFF, 0x00, 0x1E, 0x00}));
-    EXPECT_EQ(sim::thermostatValue(n.f.sim, kNode, kGroup), 30);
+    EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 30);
     EXPECT_EQ(n.eeprom(0x29), 0x1E);  // saved for a power-up with the last value
 
     n.control(1, 7, 0);  // dec by 7: 23 °C, high
     got = framesOf(n.f, FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 0xFF);
-    EXPECT_EQ(sim::thermostatValue(n.f.sim, kNode, kGroup), 23);
+    EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 23);
 
     n.control(2, 3, 1);  // inc by 3 in 1 s: told as waiting, done later
     got = framesOf(n.f, FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0x02, 0x03, 0x01}));
-    EXPECT_EQ(sim::thermostatValue(n.f.sim, kNode, kGroup), 23);
+    EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 23);
     got = framesOf(n.f, FrameType::ThermometerMessage, 1, 3000);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(7), 0x00);
-    EXPECT_EQ(sim::thermostatValue(n.f.sim, kNode, kGroup), 26);
+    EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 26);
 
     // Values no thermostat takes change nothing.
     n.control(0, 0x7E, 0);
     n.control(2, 21, 0);
     n.control(3, 1, 0);
     n.settle();
-    EXPECT_EQ(sim::thermostatValue(n.f.sim, kNode, kGroup), 26);
+    EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 26);
 }
 
 TEST(TemperatureModule, ASensorErrorReplacesTheStatus)
