@@ -71,10 +71,12 @@ struct Listing {
 std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e, Byte compareFlags);
 
 // The own-instruction texts of the families whose first parameter is a
-// channel mask and whose second is a delay code: the instruction text, then
-// " K1".." Kn" for each set bit, and the delay text.
-std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(const QStringList& own,
-                                                                                      int channels);
+// channel mask and whose second is a delay code: the instruction text, the
+// lead, then channelPrefix + n for each set bit n (" K1".." Kn"), and the
+// delay text.
+std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(
+    const QStringList& own, int channels, const QString& lead = QString(),
+    const QString& channelPrefix = QStringLiteral(" K"));
 
 // The "Box n" caption of the editor of box k.
 QString editorCaption(int k);
