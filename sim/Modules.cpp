@@ -1,5 +1,7 @@
 #include "sim/Modules.h"
 
+#include "sim/BlindModule.h"
+#include "sim/LedModule.h"
 #include "sim/RelayModule.h"
 
 namespace vaskor::sim {
@@ -7,6 +9,8 @@ namespace vaskor::sim {
 namespace {
 constexpr int kUniversalModule = 0x3000;
 constexpr Byte kRelayApplication = 2;
+constexpr Byte kBlindApplication = 7;
+constexpr Byte kLedApplication = 8;
 }  // namespace
 
 void installFamilyModule(SimNode& node)
@@ -16,6 +20,10 @@ void installFamilyModule(SimNode& node)
         return;
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kRelayApplication)
         installRelayModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kBlindApplication)
+        installBlindModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kLedApplication)
+        installLedModule(node);
 }
 
 }  // namespace vaskor::sim

@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "sim/BlindModule.h"
+#include "sim/LedModule.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
@@ -53,6 +55,11 @@ void demoInstallation(Simulator& sim)
     NodeSpec button = universalNode(5, 1, 1, 2, 0x00130501, QByteArrayLiteral("Button door"));  // MULX 1.0.1.2
     button.supplyRaw = 0x61A8;
     sim.addNode(button);
+
+    sim.addNode(universalNode(20, 2, 7, 1, 0x00152002, QByteArrayLiteral("Blinds living")));  // MULX 1.0.7.1
+    sim.withNode(20, 2, writeBlindDemoConfiguration);
+    sim.addNode(universalNode(21, 2, 8, 12, 0x00162102, QByteArrayLiteral("LED living")));  // MULX 1.0.8.12
+    sim.withNode(21, 2, writeLedDemoConfiguration);
 
     NodeSpec blank;  // a universal module without firmware
     blank.node = 7;

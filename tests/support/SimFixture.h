@@ -58,6 +58,10 @@ public:
     // Waits until the core has n bytes waiting (false after timeoutMs).
     bool waitForBytes(int n, int timeoutMs = 2000);
 
+    // The frames of this type from node, group that the core reads within
+    // ms, up to count of them (answers and spontaneous messages alike).
+    std::vector<Frame> moduleMessages(int type, int node, int group, int count, int ms = 2000);
+
     // The simulated node's memory (node and group as it answers now).
     EepromBytes simEeprom(int node, int group);
     std::vector<Byte> simFlash(int node, int group);
