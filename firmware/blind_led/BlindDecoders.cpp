@@ -1,5 +1,7 @@
 #include "firmware/blind_led/BlindDecoders.h"
 
+#include "firmware/common/StatusDecoders.h"
+
 namespace vaskor::blind {
 
 const QStringList& instructionTexts()
@@ -11,9 +13,7 @@ const QStringList& instructionTexts()
 
 const QStringList& boxInstructionTexts()
 {
-    static const QStringList texts = instructionTexts() + QStringList{QStringLiteral("ENABLE BOX"),
-                                                                      QStringLiteral("DISABLE BOX"),
-                                                                      QStringLiteral("TOGGLE BOX")};
+    static const QStringList texts = instructionTexts() + box::boxControlTexts();
     return texts;
 }
 
@@ -42,15 +42,9 @@ std::optional<BlindReport> decodeBlindMessage(const Frame& f, Byte tn, Byte tg, 
         break;
     }
     const Byte instr = f.d(5);
-    if (instr < kInstructionCount && instr < instructions.size()) {
-        r.text = instructions[instr] + QLatin1Char(' ') + blindWord;
-        for (int b = 1; b <= kBlinds; ++b)
-            if (f.d(6) == (1 << (b - 1)))
-                r.text += QLatin1Char(' ') + QString::number(b);
-        r.text += QLatin1Char(' ');
-        if (f.d(7) != 0)
-            r.text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
-    }
+    if (instr < kInstructionCount && instr < instructions.size())
+        r.text = status::channelStatusText(instructions[instr], blindWord, QStringLiteral(" "), f.d(6), kBlinds, f.d(7),
+                                           inWord);
     return r;
 }
 

@@ -27,9 +27,7 @@ const QStringList& instructionTexts()
 
 const QStringList& boxInstructionTexts()
 {
-    static const QStringList texts = instructionTexts() + QStringList{QStringLiteral("ENABLE BOX"),
-                                                                      QStringLiteral("DISABLE BOX"),
-                                                                      QStringLiteral("TOGGLE BOX")};
+    static const QStringList texts = instructionTexts() + box::boxControlTexts();
     return texts;
 }
 

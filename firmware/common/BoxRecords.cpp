@@ -2,6 +2,13 @@
 
 namespace vaskor::box {
 
+const QStringList& boxControlTexts()
+{
+    static const QStringList texts = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
+                                      QStringLiteral("TOGGLE BOX")};
+    return texts;
+}
+
 Entry entryAt(const Byte* image, const Layout& l, int k)
 {
     Entry e;

@@ -18,6 +18,10 @@ constexpr Byte DisableBox = 222;
 constexpr Byte ToggleBox = 223;
 constexpr Byte Empty = 0xFF;
 
+// "ENABLE BOX", "DISABLE BOX", "TOGGLE BOX": the box instructions' texts
+// that follow a family's own instructions in its box-instruction list.
+const QStringList& boxControlTexts();
+
 // Byte meanings inside one 8-byte entry.
 namespace Field {
 constexpr int Node = 0, Group = 1, Data1 = 2, Data2 = 3, Data3 = 4, Instruction = 5, Param1 = 6, Param2 = 7;
