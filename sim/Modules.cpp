@@ -1,6 +1,7 @@
 #include "sim/Modules.h"
 
 #include "sim/BlindModule.h"
+#include "sim/ButtonModule.h"
 #include "sim/LedModule.h"
 #include "sim/RelayModule.h"
 
@@ -8,6 +9,7 @@ namespace vaskor::sim {
 
 namespace {
 constexpr int kUniversalModule = 0x3000;
+constexpr Byte kButtonApplication = 1;
 constexpr Byte kRelayApplication = 2;
 constexpr Byte kBlindApplication = 7;
 constexpr Byte kLedApplication = 8;
@@ -24,6 +26,8 @@ void installFamilyModule(SimNode& node)
         installBlindModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kLedApplication)
         installLedModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kButtonApplication)
+        installButtonModule(node);
 }
 
 }  // namespace vaskor::sim

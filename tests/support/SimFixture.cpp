@@ -74,7 +74,7 @@ bool SimFixture::waitForBytes(int n, int timeoutMs)
     return true;
 }
 
-std::vector<Frame> SimFixture::moduleMessages(int type, int node, int group, int count, int ms)
+std::vector<Frame> SimFixture::readFrames(int count, int ms, const std::function<bool(const Frame&)>& keep)
 {
     std::vector<Frame> got;
     quint64 seen = core->rxSequence();
@@ -83,7 +83,7 @@ std::vector<Frame> SimFixture::moduleMessages(int type, int node, int group, int
         if (core->rxSequence() == seen)
             return false;
         seen = core->rxSequence();
-        if (fr.type() == type && fr.node() == node && fr.group() == group)
+        if (keep(fr))
             got.push_back(fr);
         return int(got.size()) >= count;
     });

@@ -32,7 +32,9 @@ struct NodeOnBus {
     void askStatus() { f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, kNode, kGroup)); }
     std::vector<Frame> messages(int type, int count, int ms = 2000)
     {
-        return f.moduleMessages(type, kNode, kGroup, count, ms);
+        return f.readFrames(count, ms, [type](const Frame& fr) {
+            return fr.type() == type && fr.node() == kNode && fr.group() == kGroup;
+        });
     }
     // Reads messages until one for item (D2) matches, or ms pass.
     std::optional<Frame> until(int type, int item, const std::function<bool(const Frame&)>& match, int ms = 3000)

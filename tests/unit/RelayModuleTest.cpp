@@ -12,7 +12,8 @@ namespace {
 // The relay messages of node 3,1 read within ms.
 std::vector<Frame> relayMessages(SimFixture& f, int count, int ms = 2000)
 {
-    return f.moduleMessages(FrameType::RelayMessage, 3, 1, count, ms);
+    return f.readFrames(count, ms,
+                        [](const Frame& fr) { return fr.type() == FrameType::RelayMessage && fr.node() == 3; });
 }
 
 }  // namespace
