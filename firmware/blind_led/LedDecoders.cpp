@@ -1,5 +1,7 @@
 #include "firmware/blind_led/LedDecoders.h"
 
+#include "firmware/common/DimmerSettings.h"
+
 namespace vaskor::led {
 
 const QStringList& instructionTexts()
@@ -87,14 +89,18 @@ std::optional<LedReport> decodeLedMessage(const Frame& f, Byte tn, Byte tg, cons
     LedReport r;
     r.channel = f.d(2);
     r.level = f.d(3);
+    static const QList<int> valueCodes = [] {
+        QList<int> codes;
+        for (int code = 0; code < kInstructionCount; ++code)
+            if (paramsOf(code).first == Param::Value)
+                codes << code;
+        return codes;
+    }();
     const Byte instr = f.d(5);
-    if (instr < kInstructionCount && instr < instructions.size()) {
-        r.text = instructions[instr] + QLatin1Char(' ');
-        if (paramsOf(instr).first == Param::Value)
-            r.text += QString::number(f.d(6)) + QLatin1Char(' ');
-    }
-    if (f.d(7) != 0)
-        r.text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
+    if (instr < kInstructionCount && instr < instructions.size())
+        r.text = dimmer::instructionText(instructions, valueCodes, instr, f.d(6), f.d(7), inWord);
+    else if (f.d(7) != 0)  // no instruction text, only the delay
+        r.text = inWord + QLatin1Char(' ') + box::delayText(f.d(7));
     return r;
 }
 

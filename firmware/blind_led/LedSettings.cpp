@@ -3,37 +3,27 @@
 namespace vaskor::led {
 
 namespace {
-constexpr int kLevelStep = 63;  // 0, 25, 50, 75, 100 % as 0, 63, 126, 189, 252
-}
+// Each channel's power-up value is a dimmer's: five levels and "Last state".
+constexpr dimmer::SettingsMeaning kChannelPowerUp{.powerUp = true, .lastStateChoice = true};
+}  // namespace
 
 const QStringList& powerUpTexts()
 {
-    static const QStringList texts = {QStringLiteral("0 %"),   QStringLiteral("25 %"),  QStringLiteral("50 %"),
-                                      QStringLiteral("75%"),   QStringLiteral("100 %"), QStringLiteral("Last state")};
+    static const QStringList texts = dimmer::powerUpTexts(kChannelPowerUp);
     return texts;
 }
 
-int powerUpChoice(const Byte* image, int c)
+dimmer::PowerUpShown powerUpShown(const Byte* image, int c)
 {
-    if ((image[kPowerUpFlags] >> c) & 1)
-        return kLastState;
-    return image[powerUpOffset(c)] / kLevelStep;
-}
-
-int powerUpShown(const Byte* image, int c)
-{
-    return (image[kPowerUpFlags] >> c) & 1 ? image[lastLevelOffset(c)] : image[powerUpOffset(c)];
+    return dimmer::powerUpShown(kChannelPowerUp, image[powerUpOffset(c)], Byte(image[kPowerUpFlags] >> c),
+                                image[lastLevelOffset(c)]);
 }
 
 void setPowerUpChoice(Byte* image, int c, int choice)
 {
-    Byte& flags = image[kPowerUpFlags];
-    if (choice == kLastState) {
-        flags = Byte(flags | (1 << c));
-        return;
-    }
-    flags = Byte(flags & ~(1 << c));
-    image[powerUpOffset(c)] = Byte(choice * kLevelStep);
+    Byte bit = Byte((image[kPowerUpFlags] >> c) & 1);
+    dimmer::choosePowerUp(kChannelPowerUp, choice, image[powerUpOffset(c)], bit);
+    dimmer::setFlag(image[kPowerUpFlags], Byte(1 << c), bit & 1);
 }
 
 bool stateMemory(const Byte* image)
@@ -43,8 +33,7 @@ bool stateMemory(const Byte* image)
 
 void setStateMemory(Byte* image, bool on)
 {
-    Byte& flags = image[kPowerUpFlags];
-    flags = on ? Byte(flags | (1 << kStateMemoryBit)) : Byte(flags & ~(1 << kStateMemoryBit));
+    dimmer::setFlag(image[kPowerUpFlags], Byte(1 << kStateMemoryBit), on);
 }
 
 }  // namespace vaskor::led

@@ -1,12 +1,14 @@
 #pragma once
 // The LED controller's settings in the configuration image: minimum and
 // maximum level of each channel, power-up value, state memory and dimming
-// time. Channel c: 0 LED1 (R), 1 LED2 (G), 2 LED3 (B), 3 MASTER.
+// time. Channel c: 0 LED1 (R), 1 LED2 (G), 2 LED3 (B), 3 MASTER. The
+// power-up values and dimming times read as the dimmer's do, once per
+// channel.
 
-#include <optional>
 #include <QStringList>
 
 #include "core/Frame.h"
+#include "firmware/common/DimmerSettings.h"
 
 namespace vaskor::led {
 
@@ -21,11 +23,9 @@ constexpr int dimmingTimeOffset(int c) { return 153 + c; }
 
 // "0 %", "25 %", "50 %", "75%", "100 %", "Last state".
 const QStringList& powerUpTexts();
-constexpr int kLastState = 5;
 
 // The power-up list's position for channel c and the level shown beside it.
-int powerUpChoice(const Byte* image, int c);
-int powerUpShown(const Byte* image, int c);
+dimmer::PowerUpShown powerUpShown(const Byte* image, int c);
 // Stores a position: "Last state" sets the channel's flag; any other clears
 // it and stores the level position x 63.
 void setPowerUpChoice(Byte* image, int c, int choice);

@@ -254,20 +254,23 @@ TEST(LedSettings, PowerUpValuesAndStateMemory)
     ConfigBytes img{};
     img[150] = 100;  // MASTER
     img[151] = 42;
-    EXPECT_EQ(led::powerUpChoice(img.data(), 3), 1);  // "25 %"
-    EXPECT_EQ(led::powerUpShown(img.data(), 3), 100);
+    const auto shown = [&](int c) {
+        const auto s = led::powerUpShown(img.data(), c);
+        return std::make_pair(s.choice, int(s.label));
+    };
+    EXPECT_EQ(shown(3), std::make_pair(1, 100));  // "25 %"
     img[152] = 0x08;
-    EXPECT_EQ(led::powerUpChoice(img.data(), 3), led::kLastState);
-    EXPECT_EQ(led::powerUpShown(img.data(), 3), 42);
+    EXPECT_EQ(shown(3), std::make_pair(5, 42));   // "Last state" and the last level
+    EXPECT_EQ(shown(2), std::make_pair(0, 0));
     img[144 + 2] = 255;
-    EXPECT_EQ(led::powerUpChoice(img.data(), 1), 4);  // "100 %"
+    EXPECT_EQ(shown(1).first, 4);  // "100 %"
 
     img[152] = 0xFF;
     led::setPowerUpChoice(img.data(), 1, 3);  // "75%" for LED2
     EXPECT_EQ(img[146], 189);
     EXPECT_EQ(img[152], 0xFD);
     EXPECT_EQ(img[147], 0);  // the last level is never written
-    led::setPowerUpChoice(img.data(), 1, led::kLastState);
+    led::setPowerUpChoice(img.data(), 1, 5);
     EXPECT_EQ(img[152], 0xFF);
     EXPECT_EQ(img[146], 189);
 
@@ -275,6 +278,7 @@ TEST(LedSettings, PowerUpValuesAndStateMemory)
     led::setStateMemory(img.data(), false);
     EXPECT_EQ(img[152], 0xEF);
     EXPECT_FALSE(led::stateMemory(img.data()));
-    EXPECT_EQ(led::powerUpTexts().at(3), QStringLiteral("75%"));
-    EXPECT_EQ(led::powerUpTexts().size(), 6);
+    EXPECT_EQ(led::powerUpTexts(), (QStringList{QStringLiteral("0 %"), QStringLiteral("25 %"), QStringLiteral("50 %"),
+                                                QStringLiteral("75%"), QStringLiteral("100 %"),
+                                                QStringLiteral("Last state")}));
 }
