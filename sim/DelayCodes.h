@@ -1,37 +1,18 @@
 #pragma once
-// Delay codes as the simulated nodes count them: one byte naming a delay
-// from 0 s to 20 h, and the code a waiting instruction reports.
+// The delay codes of the nodes' instructions, as the simulated modules wait
+// for them.
 
 #include "core/Frame.h"
 
 namespace vaskor::sim {
 
-inline int delayMs(Byte c)
-{
-    int s;
-    if (c <= 60)
-        s = c;
-    else if (c <= 108)
-        s = 60 + 5 * (c - 60);
-    else if (c <= 163)
-        s = 300 + 60 * (c - 108);
-    else if (c <= 187)
-        s = 3600 + 300 * (c - 163);
-    else
-        s = 10800 + 900 * (c - 187);
-    return s * 1000;
-}
+// The delay a code names, in milliseconds: 0..60 s by seconds, then by 5 s
+// to 5 min, by 1 min to 1 h, by 5 min to 3 h, by 15 min to 20 h.
+int delayMs(Byte code);
 
-// The delay code a waiting instruction reports: the shortest delay that is
-// not less than what remains, so it counts down with the time.
-inline Byte remainingCode(int remainingMs)
-{
-    if (remainingMs <= 0)
-        return 0;
-    for (int c = 1; c < 256; ++c)
-        if (delayMs(Byte(c)) >= remainingMs)
-            return Byte(c);
-    return 0xFF;
-}
+// The code a waiting instruction reports: the shortest delay that is not
+// less than what remains, so it counts down with the time (0 when nothing
+// remains).
+Byte remainingCode(int remainingMs);
 
 }  // namespace vaskor::sim

@@ -2,6 +2,7 @@
 
 #include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
+#include "sim/InfraredModule.h"
 #include "sim/LedModule.h"
 #include "sim/RelayModule.h"
 
@@ -28,6 +29,8 @@ void installFamilyModule(SimNode& node)
         installLedModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kButtonApplication)
         installButtonModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
+        installInfraredTemperatureModule(node);
 }
 
 }  // namespace vaskor::sim

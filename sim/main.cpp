@@ -20,6 +20,7 @@
 
 #include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
+#include "sim/InfraredModule.h"
 #include "sim/LedModule.h"
 #include "sim/Simulator.h"
 
@@ -108,10 +109,10 @@ void demoInstallation(Simulator& sim)
     sim.addNode(universalNode(11, 2, 1, 33, 0x00131102, QByteArrayLiteral("Thermostat room")));  // MULX 1.0.1.33
     demoButtonConfigurations(sim);
 
-    sim.addNode(universalNode(20, 2, 7, 1, 0x00152002, QByteArrayLiteral("Blinds living")));  // MULX 1.0.7.1
-    sim.withNode(20, 2, writeBlindDemoConfiguration);
-    sim.addNode(universalNode(21, 2, 8, 12, 0x00162102, QByteArrayLiteral("LED living")));  // MULX 1.0.8.12
-    sim.withNode(21, 2, writeLedDemoConfiguration);
+    sim.addNode(universalNode(30, 2, 7, 1, 0x00183002, QByteArrayLiteral("Blinds living")));  // MULX 1.0.7.1
+    sim.withNode(30, 2, writeBlindDemoConfiguration);
+    sim.addNode(universalNode(31, 2, 8, 12, 0x00193102, QByteArrayLiteral("LED living")));  // MULX 1.0.8.12
+    sim.withNode(31, 2, writeLedDemoConfiguration);
 
     NodeSpec blank;  // a universal module without firmware
     blank.node = 7;
@@ -123,6 +124,8 @@ void demoInstallation(Simulator& sim)
     blank.bootMajor = 1;
     blank.bootMinor = 4;
     sim.addNode(blank);
+
+    addInfraredTemperatureDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the
@@ -146,11 +149,14 @@ public:
         down_ = !down_;
         next_ = now + std::chrono::milliseconds(down_ ? 200 : 800);
         pressButton(sim, 5, 1, 1, down_);
+        if (down_)
+            demoInfraredTick(sim, ticks_++);
     }
 
 private:
     bool down_ = false;
     size_t lastMessages_ = 0;
+    int ticks_ = 0;
     std::chrono::steady_clock::time_point quietUntil_{};
     std::chrono::steady_clock::time_point next_{};
 };
