@@ -135,6 +135,16 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     connect(BitBtn4, &QPushButton::clicked, this, &BoxEditor::reject);
 }
 
+BoxEditor::BoxEditor(TFormMain& main, const QString& owner, const BoxEditorSpec& spec)
+    : BoxEditor(
+          main, spec.section,
+          [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
+          spec.part(), spec.style)
+{
+    setFixedSize(spec.size);
+    buttonSection_ = spec.buttonSection;
+}
+
 BoxEditor::~BoxEditor()
 {
     if (catch_)
