@@ -67,28 +67,28 @@ void addRelayFactories(FormFactories& f)
         {.name = QStringLiteral("Form_3000_1_0_2_3"),
          .window = window<TForm_3000_1_0_2_3>(
              RelayWindowSpec{.frame = relayFrame("1.0.2.3", "Monostable Relay", "6 channel 250V/16A")}),
-         .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBoxEditor(6))},
+         .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBoxEditor({}))},
         {.name = QStringLiteral("Form_3000_1_0_2_4"),
          .window = window<TForm_3000_1_0_2_4>(
              RelayWindowSpec{.frame = relayFrame("1.0.2.4", "Bistable Relay", "6 channel 250V/16A")}),
-         .boxEditor = boxEditor<TForm_3000_1_0_2_4_Box>(relayBoxEditor(6))},
+         .boxEditor = boxEditor<TForm_3000_1_0_2_4_Box>(relayBoxEditor({}))},
         {.name = QStringLiteral("Form_3000_1_0_2_11"),
          .window = window<TForm_3000_1_0_2_11>(RelayWindowSpec{
              .frame = relayFrame("1.0.2.11", "Monostable Relay", "6 channel 250V/5A"), .ownHealth = false}),
-         .boxEditor = boxEditor<TForm_3000_1_0_2_11_Box>(relayBoxEditor(6))},
+         .boxEditor = boxEditor<TForm_3000_1_0_2_11_Box>(relayBoxEditor({}))},
         {.name = QStringLiteral("Form_3000_1_0_2_22"),
          .window = window<TForm_3000_1_0_2_22>(RelayWindowSpec{
              .frame = relayFrame("1.0.2.22", "Bistable Relay", "6 channel 250V/5A"), .eraseTo = 1024, .ownHealth = false}),
          // Its texts have a section of their own.
          .boxEditor = boxEditor<TForm_3000_1_0_2_22_Box>(
-             relayBoxEditor(6, MaskDelayPart::Style::SharedList, QStringLiteral("MULX 1.0.2.22")))},
+             relayBoxEditor({.style = MaskDelayPart::Style::SharedList, .section = QStringLiteral("MULX 1.0.2.22")}))},
         {.name = QStringLiteral("Form_3000_1_0_2_10"),
          .window = window<TForm_3000_1_0_2_10>(RelayWindowSpec{.frame = relayFrame("1.0.2.10", "Monostable Relay",
                                                                                    "2 channel 250V/5A"),
                                                                .channels = 2,
                                                                .ownHealth = false,
                                                                .exitAfterSaveOnControl = true}),
-         .boxEditor = boxEditor<TForm_3000_1_0_2_10_Box>(relayBoxEditor(2))},
+         .boxEditor = boxEditor<TForm_3000_1_0_2_10_Box>(relayBoxEditor({.channels = 2}))},
         {.name = QStringLiteral("Form_3000_1_0_2_23"),
          .window = window<TForm_3000_1_0_2_23>(
              RelayWindowSpec{.frame = relayFrame("1.0.2.23", "Bistable Relay", "6 channel 250V/5A"),
@@ -97,16 +97,9 @@ void addRelayFactories(FormFactories& f)
                              .exitAfterSaveOnControl = true,
                              .boxGroup = QStringLiteral("GroupBox5"),
                              .settings = {{.control = QStringLiteral("ComboBox7"), .codec = relay::polaritySetting()}}}),
-         .boxEditor = boxEditor<TForm_3000_1_0_2_23_Box>([] {
-             BoxEditorSpec e = relayBoxEditor(6, MaskDelayPart::Style::SharedList);
-             e.buttonSection = QStringLiteral("MULX 1.0.2.2x");
-             e.part = [] {
-                 auto p = std::make_unique<MaskDelayPart>(6, MaskDelayPart::Style::SharedList);
-                 p->setKeepPositions(true);
-                 return p;
-             };
-             return e;
-         }())},
+         .boxEditor = boxEditor<TForm_3000_1_0_2_23_Box>(relayBoxEditor({.style = MaskDelayPart::Style::SharedList,
+                                                                          .keepPositions = true,
+                                                                          .buttonSection = QStringLiteral("MULX 1.0.2.2x")}))},
     });
 }
 

@@ -164,9 +164,16 @@ MaskDelayPart& RelayBoxEditor::relayPart()
     return static_cast<MaskDelayPart&>(part());
 }
 
-BoxEditorSpec relayBoxEditor(int channels, MaskDelayPart::Style style, const QString& section)
+BoxEditorSpec relayBoxEditor(const RelayBoxEditorSpec& spec)
 {
-    return {.section = section, .part = [=] { return std::make_unique<MaskDelayPart>(channels, style); }};
+    return {.section = spec.section,
+            .part =
+                [spec] {
+                    auto p = std::make_unique<MaskDelayPart>(spec.channels, spec.style);
+                    p->setKeepPositions(spec.keepPositions);
+                    return p;
+                },
+            .buttonSection = spec.buttonSection};
 }
 
 }  // namespace vaskor

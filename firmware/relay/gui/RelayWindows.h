@@ -80,9 +80,15 @@ public:
     using BoxEditor::BoxEditor;
     MaskDelayPart& relayPart();
 };
-// Its description: channel check boxes K1..Kn.
-BoxEditorSpec relayBoxEditor(int channels, MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel,
-                             const QString& section = QStringLiteral("MULX 1.0.2.x"));
+// Its description: channel check boxes K1..Kn and how the box parameters show.
+struct RelayBoxEditorSpec {
+    int channels = 6;
+    MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel;
+    bool keepPositions = false;  // see MaskDelayPart::setKeepPositions
+    QString section = QStringLiteral("MULX 1.0.2.x");
+    QString buttonSection{};
+};
+BoxEditorSpec relayBoxEditor(const RelayBoxEditorSpec& spec);
 
 VASKOR_FORM(TForm_3000_1_0_2_3_Box, RelayBoxEditor);
 VASKOR_FORM(TForm_3000_1_0_2_4_Box, RelayBoxEditor);
