@@ -27,30 +27,7 @@ fi
 out="$root/build/screens"
 rm -rf "$out"
 mkdir -p "$out"
-tmp=$(mktemp -d)
-sim_pid=""
-cleanup() {
-  if [ -n "$sim_pid" ]; then
-    kill "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-"$root/build/sim/vaskor-sim" --tcp 0 --presses >"$tmp/sim.out" &
-sim_pid=$!
-port=""
-for _ in $(seq 1 100); do
-  port=$(sed -n 's/^tcp: //p' "$tmp/sim.out")
-  [ -n "$port" ] && break
-  kill -0 "$sim_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if [ -z "$port" ]; then
-  echo "screens.sh: the simulator did not start" >&2
-  exit 1
-fi
+. scripts/demo-sim.sh
 
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/tests/vaskor-screens" --port "$port" --out "$out" --groups "$groups"
