@@ -1,6 +1,7 @@
 #include "sim/Modules.h"
 
 #include "sim/ButtonModule.h"
+#include "sim/DimmerModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/RelayModule.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr int kUniversalModule = 0x3000;
 constexpr Byte kButtonApplication = 1;
 constexpr Byte kRelayApplication = 2;
+constexpr Byte kDimmerApplication = 6;
 }  // namespace
 
 void installFamilyModule(SimNode& node)
@@ -23,6 +25,8 @@ void installFamilyModule(SimNode& node)
         installButtonModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
         installInfraredTemperatureModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kDimmerApplication)
+        installDimmerModule(node);
 }
 
 }  // namespace vaskor::sim
