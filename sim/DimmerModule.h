@@ -14,6 +14,9 @@ namespace vaskor::sim {
 // (EEPROM 40..47) is erased gets the factory settings of its version.
 void installDimmerModule(SimNode& node);
 
+// The demo installation's dimmer nodes with their configurations.
+void addDimmerDemo(Simulator& sim);
+
 // --- test and demo hooks (node, group: the node as it answers now)
 // The level changes on the node itself (its own push button): the node
 // reports it.

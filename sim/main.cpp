@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "sim/ButtonModule.h"
+#include "sim/DimmerModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/Simulator.h"
 
@@ -119,6 +120,7 @@ void demoInstallation(Simulator& sim)
     sim.addNode(blank);
 
     addInfraredTemperatureDemo(sim);
+    addDimmerDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the
