@@ -22,8 +22,8 @@ void setEeprom(SimNode& n, int at, std::initializer_list<Byte> bytes)
 
 void addDimmerDemo(Simulator& sim)
 {
-    sim.addNode(universalNode(12, 1, kDimmerApplication, 2, 0x00180C01, QByteArrayLiteral("Dimmer living")));
-    sim.withNode(12, 1, [](SimNode& n) {
+    sim.addNode(universalNode(12, 3, kDimmerApplication, 2, 0x00180C03, QByteArrayLiteral("Dimmer living")));
+    sim.withNode(12, 3, [](SimNode& n) {
         // Minimum 10, maximum 240, 5 s from 0 to 100 %, power up to the
         // last state.
         setEeprom(n, 40, {10, 240, 5, 0xFF, 0xFF, 126, 0x01, 0});
@@ -41,10 +41,10 @@ void addDimmerDemo(Simulator& sim)
         std::fill(n.flash.begin() + 0x7C00, n.flash.begin() + 0x8000, Byte(0));
         std::copy(notes.begin(), notes.end(), n.flash.begin() + 0x7C00);
     });
-    setDimmerLevel(sim, 12, 1, 126);
+    setDimmerLevel(sim, 12, 3, 126);
 
-    sim.addNode(universalNode(13, 1, kDimmerApplication, 1, 0x00180D01, QByteArrayLiteral("Dimmer hall")));
-    sim.withNode(13, 1, [](SimNode& n) {
+    sim.addNode(universalNode(13, 3, kDimmerApplication, 1, 0x00180D03, QByteArrayLiteral("Dimmer hall")));
+    sim.withNode(13, 3, [](SimNode& n) {
         // Minimum 0, maximum 255, 10 s, the band 50..200.
         setEeprom(n, 40, {0, 255, 10, 21, 108, 0xFF, 0xFF, 0xFF});
         setEeprom(n, 64, {
