@@ -89,6 +89,7 @@ box::Listing BoxImageWindow::listing() const
     l.ownCount = table_.ownCount;
     l.boxes = table_.boxNumbers;
     l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
+    l.unknownCodesAsNumbers = table_.unknownCodesAsNumbers;
     return l;
 }
 
@@ -108,7 +109,7 @@ int BoxImageWindow::selectedBox() const
 BoxLists BoxImageWindow::boxLists() const
 {
     return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), table_.ownCount,
-            ownParameters()};
+            ownParameters(), moreParameters()};
 }
 
 bool BoxImageWindow::boxMark(int k) const
