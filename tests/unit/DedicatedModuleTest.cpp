@@ -3,6 +3,7 @@
 // instruction and the LUM dimmer, each in its own message type.
 #include <gtest/gtest.h>
 
+#include "core/Note.h"
 #include "sim/DedicatedModule.h"
 #include "sim/DimmerModule.h"
 #include "support/SimFixture.h"
