@@ -51,14 +51,21 @@ long residentBytes()
     return parts.size() > 1 ? parts[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-// The processor time of one thread of this process (ms), from the
-// scheduler's account of it.
+// The processor time of another thread of this process (ms), by its
+// thread id: the system's per-thread clock (the clock id Linux derives from
+// the id), else its account in /proc (in ticks).
 double threadCpuMs(const QString& tid)
 {
-    QFile f(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+    const clockid_t clock = clockid_t((~unsigned(tid.toInt())) << 3) | 6;
+    timespec t{};
+    if (clock_gettime(clock, &t) == 0)
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    return f.readAll().split(' ').value(0).toDouble() / 1e6;
+    const QByteArray text = f.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
 QStringList threadIds()
@@ -90,14 +97,14 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const ProgramPaths paths = test::tempProgramPaths(dir);
-    // The simulator's thread is the one its making adds.
+    // The simulator's thread is the one its making and opening add.
     const QStringList before = threadIds();
     sim::Simulator sim;
+    const quint16 port = sim.listenTcp(0);
     QStringList simThreads;
     for (const QString& t : threadIds())
         if (!before.contains(t))
             simThreads << t;
-    const quint16 port = sim.listenTcp(0);
 
     TFormMain main(paths);
     main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new BenchProjectWindow; };
@@ -168,15 +175,16 @@ int main(int argc, char** argv)
     };
     monitor->ListView1->viewport()->installEventFilter(&watch);
 
-    // Responsiveness: the largest gap between ticks of a 10 ms timer.
+    // Responsiveness: how much later than due a 10 ms timer ticked, at most.
     QElapsedTimer tick;
     tick.start();
-    qint64 stallMax = 0;
+    double stallMax = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, &app, [&] {
-        stallMax = std::max(stallMax, tick.restart() - 10);
+        stallMax = std::max(stallMax, double(tick.nsecsElapsed()) / 1e6 - 10);
+        tick.restart();
     });
     probe.start();
 
@@ -206,7 +214,7 @@ int main(int argc, char** argv)
     std::printf("monitor_all_listed_in_order: %d bool\n", int(rows == int(total) && outOfOrder == 0));
     std::printf("monitor_lag_max: %.1f ms\n", lagMax);
     std::printf("monitor_lag_mean: %.1f ms\n", checked ? lagSum / double(checked) : 0.0);
-    std::printf("monitor_ui_stall_max: %lld ms\n", static_cast<long long>(std::max<qint64>(stallMax, 0)));
+    std::printf("monitor_ui_stall_max: %.1f ms\n", std::max(stallMax, 0.0));
     std::printf("monitor_bytes_per_row: %.1f bytes\n", rows ? double(rssAfter - rssBefore) / rows : 0.0);
     std::printf("monitor_store_bytes_per_row: %.1f bytes\n", rows ? double(monitor->model()->storeBytes()) / rows : 0.0);
     std::printf("monitor_cpu_per_1000_frames: %.2f ms\n", total ? programCpu / (double(total) / 1000.0) : 0.0);
