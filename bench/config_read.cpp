@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     std::printf("config_read_floor: %.2f ms\n", f);
     std::printf("config_read_ratio: %.2f ratio\n", f > 0 ? g / f : 0.0);
     std::printf("config_read_core_ratio: %.2f ratio\n", f > 0 ? c / f : 0.0);
+    // The goal, on an idle machine: the user's read within 1.5 times the floor.
+    std::printf("config_read_goal_met: %d bool\n", int(f > 0 && g / f <= 1.5));
     std::printf("config_read_gui_max: %.2f ms\n", *std::max_element(gui.ms.begin(), gui.ms.end()));
     // The process's processor time during a read (with an in-process
     // simulator its share is in it).

@@ -87,6 +87,9 @@ bool measure(bool pty)
     std::printf("%s_floor_median: %.4f ms\n", name, floor);
     std::printf("%s_floor_lost: %d count\n", name, floorLost);
     std::printf("%s_ratio: %.2f ratio\n", name, floor > 0 ? median / floor : 0.0);
+    // The goal over loopback TCP: a median round trip under 60 us.
+    if (!pty)
+        std::printf("%s_goal_met: %d bool\n", name, int(!times.empty() && median < 0.060));
     return true;
 }
 

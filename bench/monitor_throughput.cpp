@@ -219,5 +219,9 @@ int main(int argc, char** argv)
     std::printf("monitor_store_bytes_per_row: %.1f bytes\n", rows ? double(monitor->model()->storeBytes()) / rows : 0.0);
     std::printf("monitor_cpu_per_1000_frames: %.2f ms\n", total ? programCpu / (double(total) / 1000.0) : 0.0);
     std::printf("monitor_run_time: %.1f s\n", double(run.elapsed()) / 1000.0);
+    // The goal at a million rows: no stall of 5 ms, under 40 bytes a row.
+    if (total >= 1000000)
+        std::printf("monitor_goal_met: %d bool\n",
+                    int(stallMax < 5 && rows && double(rssAfter - rssBefore) / rows < 40));
     return rows == int(total) && outOfOrder == 0 ? 0 : 1;
 }

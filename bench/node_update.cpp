@@ -162,6 +162,8 @@ int main()
     std::printf("node_update_time: %.3f s\n", time);
     std::printf("node_update_floor: %.3f s\n", floor);
     std::printf("node_update_ratio: %.2f ratio\n", floor > 0 ? time / floor : 0.0);
+    // The goal, on an idle machine: within 1.5 times the floor.
+    std::printf("node_update_goal_met: %d bool\n", int(floor > 0 && time / floor <= 1.5));
     std::printf("node_update_frames_sent: %zu frames\n", frames);
     std::printf("node_update_per_exchange: %.1f us\n", time / double(frames) * 1e6);
     std::printf("node_update_floor_per_exchange: %.1f us\n", floor / double(frames) * 1e6);
