@@ -8,6 +8,7 @@
 // free TCP port. --config FILE loads a JSON installation (see sim/Json.cpp);
 // without it a small demo installation is used. Runs until interrupted.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "sim/BlindModule.h"
+#include "sim/ButtonModule.h"
+#include "sim/DimmerModule.h"
+#include "sim/InfraredModule.h"
+#include "sim/LedModule.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
@@ -29,6 +35,109 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int)
 {
     g_stop = 1;
+}
+
+// A box in a node's memory as the configuration image places it: the
+// table in flash from 0x7800, enable bits and compare masks in EEPROM.
+struct DemoBox {
+    int k;
+    Data8 entry;
+    Byte flags;  // bit 2: D2 compared .. bit 0: D4
+};
+
+void setDemoBoxes(SimNode& n, std::initializer_list<DemoBox> boxes)
+{
+    std::fill(n.eeprom.begin() + 64, n.eeprom.begin() + 80, Byte(0));
+    for (const DemoBox& b : boxes) {
+        std::copy(b.entry.begin(), b.entry.end(), n.flash.begin() + 0x7800 + 8 * b.k);
+        n.eeprom[64 + b.k / 8] |= Byte(1 << (b.k % 8));
+        Byte& mask = n.eeprom[80 + b.k / 2];
+        const int shift = b.k % 2 == 0 ? 4 : 0;
+        mask = Byte((mask & ~(7 << shift)) | (b.flags << shift));
+    }
+}
+
+// The same in a node whose table lies in EEPROM from 64 (24 boxes): enable
+// bits in bytes 1..3, compare masks in 4..15; without them (a direct-access
+// node) the boxes alone.
+void setDemoEepromBoxes(SimNode& n, std::initializer_list<DemoBox> boxes, bool flags = true)
+{
+    if (flags)
+        std::fill(n.eeprom.begin() + 1, n.eeprom.begin() + 4, Byte(0));
+    for (const DemoBox& b : boxes) {
+        std::copy(b.entry.begin(), b.entry.end(), n.eeprom.begin() + 64 + 8 * b.k);
+        if (!flags)
+            continue;
+        n.eeprom[1 + b.k / 8] |= Byte(1 << (b.k % 8));
+        Byte& mask = n.eeprom[4 + b.k / 2];
+        const int shift = b.k % 2 == 0 ? 4 : 0;
+        mask = Byte((mask & ~(7 << shift)) | (b.flags << shift));
+    }
+}
+
+void setDemoNotes(SimNode& n, const QByteArray& notes)
+{
+    std::fill(n.flash.begin() + 0x7C00, n.flash.begin() + 0x8000, Byte(0));
+    std::copy(notes.begin(), notes.end(), n.flash.begin() + 0x7C00);
+}
+
+// The relays answer the door button (5,1) and the thermostat's spare
+// buttons (11,2): a press is D2 = button, D3 = 0xFF.
+void demoRelayConfigurations(Simulator& sim)
+{
+    sim.withNode(3, 1, [](SimNode& n) {  // six relays, configuration image
+        setDemoBoxes(n, {{0, {5, 1, 3, 0xFF, 0, 2, 0x01, 0}, 6},      // toggle the hall light
+                         {1, {5, 1, 4, 0xFF, 0, 1, 0x02, 0}, 6},      // stairs light on
+                         {2, {5, 1, 4, 0xFF, 0, 0, 0x02, 108}, 6},    // and off again after 5 min
+                         {3, {0, 2, 7, 0xFF, 0, 1, 0x0C, 30}, 6},     // porch lights on 30 s after button 7 in group 2
+                         {4, {5, 1, 5, 0xFF, 0, 222, 1, 1}, 6}});     // button 5 disables boxes 2 and 3
+        n.eeprom[45] = 0x00;  // at power up K1 and K2 as they were, the others off
+        n.eeprom[46] = 0x03;
+        setDemoNotes(n, "Hall distribution board. K1 ceiling light, K2 stairs (off after 5 minutes), "
+                        "K3 and K4 porch lights.");
+    });
+    sim.withNode(4, 3, [](SimNode& n) {  // two monostable relays
+        setDemoBoxes(n, {{0, {5, 1, 6, 0xFF, 0, 2, 0x01, 0}, 6},     // garage light
+                         {1, {11, 2, 8, 0xFF, 0, 1, 0x02, 0}, 6},    // gate opener pulse
+                         {2, {11, 2, 8, 0xFF, 0, 0, 0x02, 2}, 6}});
+        setDemoNotes(n, "Garage. K1 light, K2 gate opener (pulse of 2 s).");
+    });
+    sim.withNode(6, 3, [](SimNode& n) {  // six relays, EEPROM image
+        setDemoEepromBoxes(n, {{0, {5, 1, 7, 0xFF, 0, 2, 1, 0}, 6},      // toggle K1
+                               {1, {0, 1, 8, 0xFF, 0, 3, 2, 0}, 6},      // K2 on, the rest off
+                               {2, {11, 2, 6, 0xFF, 0, 1, 0, 120}, 6}}); // all off after 17 min
+    });
+    sim.withNode(8, 3, [](SimNode& n) {  // two relays, direct access
+        setDemoEepromBoxes(n, {{0, {5, 1, 2, 0xFF, 0, 7, 0xFF, 0}}, {1, {11, 2, 5, 0xFF, 0, 0, 0xFF, 60}}},
+                           false);
+    });
+}
+
+// The door button lights LEDs 1 and 2 with its buttons and LED 6 with the
+// hall relay; the thermostat's buttons move its thermostat.
+void demoButtonConfigurations(Simulator& sim)
+{
+    sim.withNode(5, 1, [](SimNode& n) {
+        setDemoBoxes(n, {{0, {5, 1, 1, 0xFF, 0, 2, 0x01, 0}, 6},
+                         {1, {5, 1, 2, 0xFF, 0, 2, 0x02, 0}, 6},
+                         {2, {3, 1, 1, 0xFF, 0, 1, 0x20, 0}, 6},
+                         {3, {3, 1, 1, 0x00, 0, 0, 0x20, 0}, 6},
+                         {4, {0, 1, 6, 0xFF, 0, 223, 0, 1}, 6}});
+        std::fill(n.eeprom.begin() + 144, n.eeprom.begin() + 150, Byte(0x09));  // pressed, released
+    });
+    sim.withNode(11, 2, [](SimNode& n) {
+        n.eeprom[40] = 0x80;  // power up with the last saved value
+        n.eeprom[41] = 21;
+        n.eeprom[42] = 1;  // hysteresis 2 degrees
+        std::fill(n.eeprom.begin() + 144, n.eeprom.begin() + 152, Byte(0x09));
+        setDemoBoxes(n, {{0, {11, 2, 1, 0xFF, 0, 5, 1, 0xFF}, 6},
+                         {1, {11, 2, 2, 0xFF, 0, 4, 1, 0xFF}, 6},
+                         {2, {11, 2, 8, 0xFF, 0, 3, 18, 0xFF}, 6},
+                         {3, {11, 2, 3, 0xFF, 0, 2, 0x04, 0}, 6}});
+        const QByteArray notes("Living room. Buttons 1 and 2 raise and lower the thermostat by one degree, "
+                               "button 8 sets it to 18 degrees for the night.");
+        setDemoNotes(n, notes);
+    });
 }
 
 void demoInstallation(Simulator& sim)
@@ -53,6 +162,14 @@ void demoInstallation(Simulator& sim)
     NodeSpec button = universalNode(5, 1, 1, 2, 0x00130501, QByteArrayLiteral("Button door"));  // MULX 1.0.1.2
     button.supplyRaw = 0x61A8;
     sim.addNode(button);
+    sim.addNode(universalNode(11, 2, 1, 33, 0x00131102, QByteArrayLiteral("Thermostat room")));  // MULX 1.0.1.33
+    demoButtonConfigurations(sim);
+    demoRelayConfigurations(sim);
+
+    sim.addNode(universalNode(30, 2, 7, 1, 0x00183002, QByteArrayLiteral("Blinds living")));  // MULX 1.0.7.1
+    sim.withNode(30, 2, writeBlindDemoConfiguration);
+    sim.addNode(universalNode(31, 2, 8, 12, 0x00193102, QByteArrayLiteral("LED living")));  // MULX 1.0.8.12
+    sim.withNode(31, 2, writeLedDemoConfiguration);
 
     NodeSpec blank;  // a universal module without firmware
     blank.node = 7;
@@ -64,6 +181,9 @@ void demoInstallation(Simulator& sim)
     blank.bootMajor = 1;
     blank.bootMinor = 4;
     sim.addNode(blank);
+
+    addInfraredTemperatureDemo(sim);
+    addDimmerDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the
@@ -83,12 +203,18 @@ public:
         }
         if (now < quietUntil_ || now < next_)
             return;
-        next_ = now + std::chrono::seconds(1);
-        sim.emitFrame(Frame::make(FrameType::ButtonMessage, false, 5, 1, {0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        // Down for a fifth of a second, then up, once a second.
+        down_ = !down_;
+        next_ = now + std::chrono::milliseconds(down_ ? 200 : 800);
+        pressButton(sim, 5, 1, 1, down_);
+        if (down_)
+            demoInfraredTick(sim, ticks_++);
     }
 
 private:
+    bool down_ = false;
     size_t lastMessages_ = 0;
+    int ticks_ = 0;
     std::chrono::steady_clock::time_point quietUntil_{};
     std::chrono::steady_clock::time_point next_{};
 };

@@ -74,6 +74,22 @@ bool SimFixture::waitForBytes(int n, int timeoutMs)
     return true;
 }
 
+std::vector<Frame> SimFixture::readFrames(int count, int ms, const std::function<bool(const Frame&)>& keep)
+{
+    std::vector<Frame> got;
+    quint64 seen = core->rxSequence();
+    core->PollFrame(1, ms, seen, [&](const Frame& fr) {
+        // The poll shows the last frame again until a new one is read.
+        if (core->rxSequence() == seen)
+            return false;
+        seen = core->rxSequence();
+        if (keep(fr))
+            got.push_back(fr);
+        return int(got.size()) >= count;
+    });
+    return got;
+}
+
 EepromBytes SimFixture::simEeprom(int node, int group)
 {
     EepromBytes out{};

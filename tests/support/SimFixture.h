@@ -16,9 +16,11 @@
 // Each fixture has its own simulator, port and terminal: tests may run in
 // parallel.
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/Functions.h"
 #include "sim/Simulator.h"
@@ -57,6 +59,9 @@ public:
 
     // Waits until the core has n bytes waiting (false after timeoutMs).
     bool waitForBytes(int n, int timeoutMs = 2000);
+    // Reads frames for up to ms and answers those that keep takes, ending
+    // early once there are count of them.
+    std::vector<Frame> readFrames(int count, int ms, const std::function<bool(const Frame&)>& keep);
 
     // The simulated node's memory (node and group as it answers now).
     EepromBytes simEeprom(int node, int group);

@@ -12,18 +12,8 @@ namespace {
 // The relay messages of node 3,1 read within ms.
 std::vector<Frame> relayMessages(SimFixture& f, int count, int ms = 2000)
 {
-    std::vector<Frame> got;
-    quint64 seen = f.core->rxSequence();
-    f.core->PollFrame(1, ms, seen, [&](const Frame& fr) {
-        // The poll shows the last frame again until a new one is read.
-        if (f.core->rxSequence() == seen)
-            return false;
-        seen = f.core->rxSequence();
-        if (fr.type() == FrameType::RelayMessage && fr.node() == 3)
-            got.push_back(fr);
-        return int(got.size()) >= count;
-    });
-    return got;
+    return f.readFrames(count, ms,
+                        [](const Frame& fr) { return fr.type() == FrameType::RelayMessage && fr.node() == 3; });
 }
 
 }  // namespace
