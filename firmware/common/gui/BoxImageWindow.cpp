@@ -107,8 +107,14 @@ int BoxImageWindow::selectedBox() const
 
 BoxLists BoxImageWindow::boxLists() const
 {
-    return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), table_.ownCount,
-            ownParameters()};
+    BoxLists l;
+    l.instructions = listTexts(ListBox4);
+    l.delays = listTexts(ListBox3);
+    l.boxNumbers = listTexts(ListBox5);
+    l.boxCounts = listTexts(ListBox6);
+    l.ownCount = table_.ownCount;
+    l.ownParameters = ownParameters();
+    return l;
 }
 
 bool BoxImageWindow::boxMark(int k) const

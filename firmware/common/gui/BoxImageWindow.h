@@ -93,6 +93,8 @@ protected:
     // The bound settings from an image; false when a value the window
     // refuses has no item.
     bool showBoundSettings(const Byte* image) { return settings_.show(image); }
+    // The bound settings, for a member's own rule over them.
+    SettingsBinding& boundSettings() { return settings_; }
 
     const BoxTableSpec table_;
     const box::Layout layout_;
