@@ -9,6 +9,7 @@
 //   more.
 
 #include <atomic>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray stream = in.piece(255) + in.piece(255);
     int fds[2];
     FUZZ_CHECK(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0);
+    // The link's end is non-blocking, as the link opens its descriptors.
+    FUZZ_CHECK(::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK) == 0);
     std::atomic<int> drops{0};
     QByteArray arrived, taken;
     {
@@ -77,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The interface goes away: told once, nothing more to read.
         ::close(fds[1]);
         const auto gone = LinkDevice::Clock::now() + std::chrono::seconds(5);
-        while (link.isOpen() && LinkDevice::Clock::now() < gone)
+        while ((link.isOpen() || drops == 0) && LinkDevice::Clock::now() < gone)
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         FUZZ_CHECK(!link.isOpen());
+        FUZZ_CHECK(drops == 1);
         FUZZ_CHECK(link.bytesWaiting() == 0 && link.read(1).isEmpty());
         FUZZ_CHECK(!link.write("x"));
     }
