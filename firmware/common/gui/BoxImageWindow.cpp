@@ -89,6 +89,7 @@ box::Listing BoxImageWindow::listing() const
     l.ownCount = table_.ownCount;
     l.boxes = table_.boxNumbers;
     l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
+    l.unknownCodesAsNumbers = table_.unknownCodesAsNumbers;
     return l;
 }
 
@@ -114,6 +115,7 @@ BoxLists BoxImageWindow::boxLists() const
     l.boxCounts = listTexts(ListBox6);
     l.ownCount = table_.ownCount;
     l.ownParameters = ownParameters();
+    l.moreParameters = moreParameters();
     return l;
 }
 
