@@ -1,10 +1,10 @@
 #include "core/IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "core/Cp1250.h"
+#include "core/SaveFile.h"
 
 namespace vaskor {
 
@@ -51,7 +51,6 @@ QString IniFile::lookupName(QStringView name)
 bool IniFile::load(const QString& path)
 {
     lines_.clear();
-    cp1250_ = false;
     eol_ = "\n";
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -66,8 +65,6 @@ bool IniFile::load(const QString& path)
 void IniFile::setData(const QByteArray& data)
 {
     lines_.clear();
-    const QByteArray body = data.startsWith(kBom) ? data.mid(kBom.size()) : data;
-    cp1250_ = !isValidUtf8(body);
     eol_ = "\n";
     const qsizetype firstBreak = data.indexOf('\n');
     if (firstBreak > 0 && data[firstBreak - 1] == '\r')
@@ -93,14 +90,27 @@ QByteArray IniFile::data() const
     return out;
 }
 
-void IniFile::parse(Line& line, bool first) const
+namespace {
+// The text of a line without its line break, as a read takes it.
+QString decodeLine(QByteArray bytes, bool first, bool* cp1250 = nullptr)
 {
-    QByteArray bytes = line.raw;
     if (first && bytes.startsWith(kBom))
         bytes.remove(0, kBom.size());
-    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+    if (bytes.endsWith('\n')) {
         bytes.chop(1);
-    const QString decoded = cp1250_ ? fromCp1250(bytes) : QString::fromUtf8(bytes);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+    }
+    const bool single = !isValidUtf8(bytes);
+    if (cp1250)
+        *cp1250 = single;
+    return single ? fromCp1250(bytes) : QString::fromUtf8(bytes);
+}
+}  // namespace
+
+void IniFile::parse(Line& line, bool first)
+{
+    const QString decoded = decodeLine(line.raw, first, &line.cp1250);
     const QStringView text = trimBlanks(decoded);
 
     line.kind = Kind::Other;
@@ -134,9 +144,22 @@ void IniFile::parse(Line& line, bool first) const
     line.value = value.toString();
 }
 
-QByteArray IniFile::encode(const QString& text) const
+QByteArray IniFile::encode(const QString& text, bool preferCp1250)
 {
-    return cp1250_ ? toCp1250(text) : text.toUtf8();
+    if (preferCp1250) {
+        const QByteArray single = toCp1250(text);
+        if (decodeLine(single, false) == text)
+            return single;
+    }
+    return text.toUtf8();
+}
+
+bool IniFile::hasCp1250Lines() const
+{
+    for (const Line& line : lines_)
+        if (line.cp1250)
+            return true;
+    return false;
 }
 
 int IniFile::findSection(QStringView section) const
@@ -178,7 +201,7 @@ void IniFile::insertLine(int at, const QString& text)
     if (at > 0 && !lines_[at - 1].raw.endsWith('\n'))
         lines_[at - 1].raw += eol_;
     Line line;
-    line.raw = encode(text) + eol_;
+    line.raw = encode(text, hasCp1250Lines()) + eol_;
     parse(line, at == 0 && lines_.isEmpty());
     lines_.insert(at, line);
 }
@@ -186,7 +209,11 @@ void IniFile::insertLine(int at, const QString& text)
 void IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     QString clean = value;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    clean.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
+    // A read trims blanks and strips one pair of enclosing quotes.
+    const bool quoted = clean.size() >= 2 && clean.front() == u'"' && clean.back() == u'"';
+    if (!clean.isEmpty() && (quoted || isBlank(clean.front()) || isBlank(clean.back())))
+        clean = QLatin1Char('"') + clean + QLatin1Char('"');
     const QString sectionName = trimBlanks(section).toString();
     const QString keyName = trimBlanks(key).toString();
 
@@ -209,7 +236,12 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
             eol = "\r\n";
         else if (line.raw.endsWith('\n'))
             eol = "\n";
-        line.raw = encode(line.name + QLatin1Char('=') + clean) + eol;
+        // A line of plain ASCII has no encoding of its own: it takes the file's.
+        bool ascii = true;
+        for (char c : line.raw)
+            ascii = ascii && uchar(c) < 0x80;
+        const bool preferCp1250 = line.cp1250 || (ascii && hasCp1250Lines());
+        line.raw = encode(line.name + QLatin1Char('=') + clean, preferCp1250) + eol;
         parse(line, false);
         return;
     }
@@ -242,15 +274,7 @@ IniFile::Table IniFile::table() const
 
 bool IniFile::save(const QString& path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = data();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return saveFileAtomically(path, data());
 }
 
 }  // namespace vaskor

@@ -10,9 +10,13 @@
 //   header nor "key=value" are ignored.
 // A write changes or adds only its own key (a new key goes to the end of its
 // section, a new section to the end of the file) and keeps every other line
-// byte for byte. The text is UTF-8 (a leading byte-order mark is kept and
-// skipped); a file that is not valid UTF-8 is read, and written back, as
-// Windows-1250.
+// byte for byte. Each line is read as UTF-8 when it is valid UTF-8 and as
+// Windows-1250 otherwise (a leading byte-order mark is kept and skipped), so
+// that how a line reads never depends on the others and a write cannot
+// change how the rest of the file reads. A written line keeps the encoding
+// of the line it replaces; a new line takes Windows-1250 in a file that has
+// Windows-1250 lines, UTF-8 otherwise, unless the text would then read back
+// differently. Lines end at LF only: a lone CR is part of its line.
 
 #include <optional>
 #include <QByteArray>
@@ -41,8 +45,10 @@ public:
     bool contains(QStringView section, QStringView key) const { return value(section, key).has_value(); }
     std::optional<QString> value(QStringView section, QStringView key) const;
     QString value(QStringView section, QStringView key, const QString& fallback) const;
-    // Line breaks in the value are written as blanks, so that a value can
-    // never add lines to the file.
+    // Line breaks in the value (LF, CR LF) are written as blanks, so that a
+    // value can never add lines to the file; a lone CR stays, as a read
+    // takes it. A value that a read would trim or unquote is written in
+    // quotes, so that it reads back as it was written.
     void setValue(const QString& section, const QString& key, const QString& value);
 
     Table table() const;
@@ -56,16 +62,19 @@ private:
         Kind kind = Kind::Other;
         QString name;    // section or key name, trimmed
         QString value;   // entry value, trimmed and unquoted
+        bool cp1250 = false;  // the line is not valid UTF-8
     };
 
-    void parse(Line& line, bool first) const;
-    QByteArray encode(const QString& text) const;
+    static void parse(Line& line, bool first);
+    // The bytes of a line's text (without its line break) in the preferred
+    // encoding, or in UTF-8 when that would not read back as the text.
+    static QByteArray encode(const QString& text, bool preferCp1250);
+    bool hasCp1250Lines() const;
     int findSection(QStringView section) const;
     int sectionEnd(int header) const;  // index of the next section header or size
     void insertLine(int at, const QString& text);
 
     QList<Line> lines_;
-    bool cp1250_ = false;
     QByteArray eol_ = "\n";
 };
 

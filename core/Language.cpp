@@ -49,6 +49,19 @@ bool stampOf(const char* path, FileStamp& stamp)
 
 using Table = IniFile::Table;
 
+// The absolute path of a language file in the folder, or empty when the name
+// names no such file: "Default", a name with a NUL (which would cut the path
+// short) or one that is not a plain file name. An absolute path is never
+// taken for one of the program's built-in resources (":x.lng").
+QString languageFileIn(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || name == kDefault || name.contains(QChar(0)) || name != languageFileNamePart(name))
+        return {};
+    // Joined by hand: QDir takes a name starting with ':' for a resource
+    // path of its own and gives it back unchanged.
+    return QDir(folder).absolutePath() + QLatin1Char('/') + name;
+}
+
 // Nothing of Qt's implicitly shared data is shared between threads here: the
 // state keeps plain strings, and lookups hand out deep copies.
 struct State {
@@ -75,12 +88,8 @@ QString deepCopy(const QString& s)
 
 void updatePathLocked(State& s)
 {
-    const QString file = QString::fromStdU16String(s.file);
-    if (file.isEmpty() || file == kDefault) {
-        s.path.clear();
-        return;
-    }
-    s.path = QFile::encodeName(QDir(QString::fromStdU16String(s.folder)).filePath(file)).toStdString();
+    const QString path = languageFileIn(QString::fromStdU16String(s.folder), QString::fromStdU16String(s.file));
+    s.path = path.isEmpty() ? std::string() : QFile::encodeName(path).toStdString();
 }
 
 // The parsed chosen file, or null when there is none. The lock is not held
@@ -188,11 +197,11 @@ QStringList languageFiles()
 
 QString languageName(const QString& fileName)
 {
-    const QString name = languageFileNamePart(fileName);
-    if (name.isEmpty())
+    const QString path = languageFileIn(languageFolder(), languageFileNamePart(fileName));
+    if (path.isEmpty())
         return {};
     IniFile ini;
-    if (!ini.load(QDir(languageFolder()).filePath(name)))
+    if (!ini.load(path))
         return {};
     return ini.value(u"File", u"Language", QString());
 }

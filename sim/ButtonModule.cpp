@@ -1,6 +1,8 @@
 #include "sim/ButtonModule.h"
 
-#include <algorithm>
+#include <memory>
+
+#include "sim/ThermometerModule.h"
 
 namespace vaskor::sim {
 
@@ -35,63 +37,16 @@ const ButtonFirmware* firmwareOf(Byte version)
     return nullptr;
 }
 
-// The node's state in SimNode::moduleState, so that the hooks reach it.
+// The buttons and LEDs in SimNode::moduleState, so that the hooks reach
+// them; the thermometer is a SimThermometer in SimNode::family.
 namespace Slot {
-constexpr int Ready = 0, Pressed = 1, Lit = 2, Thermostat = 3, High = 4, SensorError = 5, TempHi = 6, TempLo = 7,
-              LastInstr = 8, LastParam = 9;
+constexpr int Pressed = 1, Lit = 2;
 }
 
-// Thermostat settings in the node's EEPROM.
-constexpr int kPowerUpValue = 40, kLastSaved = 41, kHysteresis = 42;
-constexpr Byte kStartWithLastSaved = 0x80;
-constexpr int kMinDegrees = -55, kMaxDegrees = 125;
-constexpr int kRoomTemperature = 21 * 16 + 8;  // 21.5 degrees
-
-bool isTemperature(Byte b)
+SimThermometer* thermometerOf(SimNode& n)
 {
-    const int t = int(qint8(b));
-    return t >= kMinDegrees && t <= kMaxDegrees;
-}
-
-int temperature(const SimNode& n)
-{
-    return int(qint16(quint16(n.moduleState[Slot::TempHi] << 8 | n.moduleState[Slot::TempLo])));
-}
-
-int hysteresis(const SimNode& n)
-{
-    const Byte h = n.eeprom[kHysteresis];
-    return h < 90 ? h : 0;
-}
-
-// The thermostat switches to TH at its value and back to TL one hysteresis
-// below it.
-void updateThermostatState(SimNode& n)
-{
-    const int t = temperature(n), v = int(qint8(n.moduleState[Slot::Thermostat]));
-    if (t >= v * 16)
-        n.moduleState[Slot::High] = 1;
-    else if (t < (v - hysteresis(n) - 1) * 16)
-        n.moduleState[Slot::High] = 0;
-}
-
-// A node starts with its LEDs dark, its buttons up and its thermostat at
-// the power-up value of its EEPROM (or the last saved one).
-void ensureStarted(SimNode& n)
-{
-    auto& s = n.moduleState;
-    if (s[Slot::Ready])
-        return;
-    s[Slot::Ready] = 1;
-    s[Slot::LastInstr] = 0xFF;
-    s[Slot::LastParam] = 0xFF;
-    s[Slot::TempHi] = Byte(kRoomTemperature >> 8);
-    s[Slot::TempLo] = Byte(kRoomTemperature & 0xFF);
-    Byte v = n.eeprom[kPowerUpValue];
-    if (v == kStartWithLastSaved)
-        v = n.eeprom[kLastSaved];
-    s[Slot::Thermostat] = isTemperature(v) ? v : Byte(21);
-    updateThermostatState(n);
+    const auto* t = std::any_cast<std::shared_ptr<SimThermometer>>(&n.family);
+    return t ? t->get() : nullptr;
 }
 
 Byte onOff(bool on)
@@ -125,54 +80,18 @@ Frame ledReport(const SimNode& n, const ButtonFirmware& fw, int led, bool answer
     return buttonMessage(n, Byte(32 + led), onOff(bit(n.moduleState[Slot::Lit], led)), 0xFF, answer);
 }
 
-// Thermometer messages go out as answers (30 41): the status (0x11), the
-// thermostat's state with the last instruction it executed (0x12), or the
-// sensor error (0xFF).
-Frame thermometerMessage(const SimNode& n, const Data8& d)
-{
-    return Frame::make(FrameType::ThermometerMessage, true, Byte(n.node()), Byte(n.group()), d);
-}
-
-Frame thermometerStatus(const SimNode& n)
-{
-    const auto& s = n.moduleState;
-    return thermometerMessage(n, {0xFF, 0xFF, 0x11, s[Slot::TempHi], s[Slot::TempLo], s[Slot::Thermostat],
-                                  Byte(hysteresis(n)), 0xFF});
-}
-
-Frame thermostatState(const SimNode& n)
-{
-    const auto& s = n.moduleState;
-    return thermometerMessage(n, {0xFF, 0xFF, 0x12, onOff(s[Slot::High]), 0xFF, s[Slot::LastInstr], s[Slot::LastParam],
-                                  0xFF});
-}
-
-Frame sensorError(const SimNode& n)
-{
-    return thermometerMessage(n, {0xFF, 0xFF, 0xFF, n.moduleState[Slot::SensorError], 0xFF, 0xFF, 0xFF, 0xFF});
-}
-
-void statusAnswer(const SimNode& n, const ButtonFirmware& fw, std::vector<Frame>& out)
+void statusAnswer(SimNode& n, const ButtonFirmware& fw, std::vector<Frame>& out)
 {
     for (int c = 1; c <= fw.buttons; ++c)
         out.push_back(buttonReport(n, fw, c, true));
     if (fw.reports == Reports::Separate)
         for (int c = 1; c <= fw.leds; ++c)
             out.push_back(ledReport(n, fw, c, true));
-    if (!fw.thermostat)
-        return;
-    if (n.moduleState[Slot::SensorError]) {
-        out.push_back(sensorError(n));
-        return;
-    }
-    out.push_back(thermometerStatus(n));
-    out.push_back(thermostatState(n));
+    if (SimThermometer* t = thermometerOf(n))
+        t->status(n, out);
 }
 
-constexpr Byte kSetThermostat = 3, kDecThermostat = 4, kIncThermostat = 5;
-constexpr int kMaxStep = 20;
-
-void directControl(SimNode& n, const ButtonFirmware& fw, Byte instr, Byte p1, std::vector<Frame>& out)
+void directControl(SimNode& n, const ButtonFirmware& fw, Byte instr, Byte p1, Byte p2, std::vector<Frame>& out)
 {
     auto& s = n.moduleState;
     if (instr <= 2) {
@@ -188,21 +107,8 @@ void directControl(SimNode& n, const ButtonFirmware& fw, Byte instr, Byte p1, st
                 out.push_back(ledReport(n, fw, led, false));
         return;
     }
-    if (!fw.thermostat)
-        return;
-    int v = int(qint8(s[Slot::Thermostat]));
-    if (instr == kSetThermostat && isTemperature(p1))
-        v = int(qint8(p1));
-    else if ((instr == kDecThermostat || instr == kIncThermostat) && p1 >= 1 && p1 <= kMaxStep)
-        v = std::clamp(instr == kIncThermostat ? v + p1 : v - p1, kMinDegrees, kMaxDegrees);
-    else
-        return;
-    s[Slot::Thermostat] = Byte(qint8(v));
-    s[Slot::LastInstr] = instr;
-    s[Slot::LastParam] = p1;
-    n.eeprom[kLastSaved] = s[Slot::Thermostat];
-    updateThermostatState(n);
-    out.push_back(thermostatState(n));
+    if (SimThermometer* t = thermometerOf(n))
+        t->execute(n, instr, p1, p2, out);
 }
 
 // A button message under the node's own identifier (the program's
@@ -226,12 +132,13 @@ void installButtonModule(SimNode& node)
     if (!fw)
         return;
     const ButtonFirmware firmware = *fw;
+    if (firmware.thermostat)
+        node.family = std::make_shared<SimThermometer>(kThermostatButtonThermometer);
     node.module = [firmware](SimNode& n, const Frame& f, std::vector<Frame>& out) {
-        ensureStarted(n);
         if (f.is(FrameType::Status, false))
             statusAnswer(n, firmware, out);
         else if (f.is(FrameType::DirectControl, false))
-            directControl(n, firmware, f.d(5), f.d(6), out);
+            directControl(n, firmware, f.d(5), f.d(6), f.d(7), out);
         else
             simulatedPress(n, firmware, f);
     };
@@ -244,7 +151,6 @@ void pressButton(Simulator& sim, int node, int group, int n, bool down)
         const ButtonFirmware* fw = firmwareOf(s.spec.appVersion);
         if (!fw || !s.module || n < 1 || n > fw->buttons)
             return;
-        ensureStarted(s);
         Byte& pressed = s.moduleState[Slot::Pressed];
         pressed = down ? Byte(pressed | (1 << (n - 1))) : Byte(pressed & ~(1 << (n - 1)));
         out.push_back(buttonReport(s, *fw, n, false));
@@ -253,34 +159,16 @@ void pressButton(Simulator& sim, int node, int group, int n, bool down)
         sim.emitFrame(f);
 }
 
-void setTemperature(Simulator& sim, int node, int group, int sixteenths)
-{
-    sim.withNode(node, group, [&](SimNode& s) {
-        ensureStarted(s);
-        const quint16 raw = quint16(qint16(std::clamp(sixteenths, kMinDegrees * 16, kMaxDegrees * 16)));
-        s.moduleState[Slot::TempHi] = Byte(raw >> 8);
-        s.moduleState[Slot::TempLo] = Byte(raw & 0xFF);
-        updateThermostatState(s);
-    });
-}
-
-void setSensorError(Simulator& sim, int node, int group, Byte code)
-{
-    sim.withNode(node, group, [&](SimNode& s) {
-        ensureStarted(s);
-        s.moduleState[Slot::SensorError] = code;
-    });
-}
-
 ButtonNodeState buttonState(Simulator& sim, int node, int group)
 {
     ButtonNodeState st;
     sim.withNode(node, group, [&](SimNode& s) {
-        ensureStarted(s);
         st.pressed = s.moduleState[Slot::Pressed];
         st.lit = s.moduleState[Slot::Lit];
-        st.thermostat = int(qint8(s.moduleState[Slot::Thermostat]));
-        st.high = s.moduleState[Slot::High];
+        if (SimThermometer* t = thermometerOf(s)) {
+            st.thermostat = t->value(s);
+            st.high = t->high(s);
+        }
     });
     return st;
 }

@@ -4,6 +4,7 @@
 // the thermostat firmware a thermometer with its thermostat.
 
 #include "sim/Simulator.h"
+#include "sim/ThermometerModule.h"
 
 namespace vaskor::sim {
 
@@ -15,11 +16,8 @@ void installButtonModule(SimNode& node);
 // Button n (1..) goes down or up on the node: its state changes and the
 // node sends its button message.
 void pressButton(Simulator& sim, int node, int group, int n, bool down);
-// The thermometer reads this many sixteenths of a degree (-880..2000).
-void setTemperature(Simulator& sim, int node, int group, int sixteenths);
-// The thermometer fails: 1 no sensor, 2 more than one or a wrong sensor,
-// 3 wrong type, 4 a transmission problem; 0 mends it.
-void setSensorError(Simulator& sim, int node, int group, Byte code);
+// The thermometer: setTemperature and setSensorError of
+// sim/ThermometerModule.h.
 
 // What a button node holds now.
 struct ButtonNodeState {

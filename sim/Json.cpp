@@ -8,6 +8,7 @@
 // numbers may be given as JSON numbers or as text ("0x3000", "12").
 // Texts are stored byte for byte (Latin-1), health values are arrays of 7.
 
+#include <cmath>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,8 +42,14 @@ struct Reader {
         qint64 x = 0;
         bool good = false;
         if (v.isDouble()) {
-            x = qint64(v.toDouble());
-            good = double(x) == v.toDouble();
+            // Converting a number outside the range of qint64 is undefined:
+            // such a number is refused before it is converted.
+            const double dv = v.toDouble();
+            good = std::isfinite(dv) && dv >= -9.2e18 && dv <= 9.2e18;
+            if (good) {
+                x = qint64(dv);
+                good = double(x) == dv;
+            }
         } else if (v.isString()) {
             x = v.toString().trimmed().toLongLong(&good, 0);
         }

@@ -1,6 +1,7 @@
 #include "sim/Modules.h"
 
 #include "sim/ButtonModule.h"
+#include "sim/InfraredModule.h"
 #include "sim/RelayModule.h"
 
 namespace vaskor::sim {
@@ -20,6 +21,8 @@ void installFamilyModule(SimNode& node)
         installRelayModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kButtonApplication)
         installButtonModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
+        installInfraredTemperatureModule(node);
 }
 
 }  // namespace vaskor::sim

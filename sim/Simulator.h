@@ -5,6 +5,7 @@
 // and has knobs for the faults a real bus shows. Thread-safe: the bus runs
 // on its own thread; tests call these methods from theirs.
 
+#include <any>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -81,6 +82,9 @@ struct SimNode {
     // family timers (delayed switching); frames put in out are sent.
     std::function<void(SimNode&, int elapsedMs, std::vector<Frame>& out)> tick;
     std::array<Byte, 32> moduleState{};
+    // State of the family module that its test hooks reach (the module
+    // keeps a shared pointer of its own type here).
+    std::any family;
 
     // Seconds since the node (re)started.
     quint32 uptimeNow() const;

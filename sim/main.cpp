@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "sim/ButtonModule.h"
+#include "sim/InfraredModule.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
@@ -116,6 +117,8 @@ void demoInstallation(Simulator& sim)
     blank.bootMajor = 1;
     blank.bootMinor = 4;
     sim.addNode(blank);
+
+    addInfraredTemperatureDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the
@@ -139,11 +142,14 @@ public:
         down_ = !down_;
         next_ = now + std::chrono::milliseconds(down_ ? 200 : 800);
         pressButton(sim, 5, 1, 1, down_);
+        if (down_)
+            demoInfraredTick(sim, ticks_++);
     }
 
 private:
     bool down_ = false;
     size_t lastMessages_ = 0;
+    int ticks_ = 0;
     std::chrono::steady_clock::time_point quietUntil_{};
     std::chrono::steady_clock::time_point next_{};
 };

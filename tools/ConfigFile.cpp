@@ -1,8 +1,10 @@
 #include "tools/ConfigFile.h"
 
 #include <algorithm>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "core/SaveFile.h"
 
 namespace vaskor {
 
@@ -31,15 +33,7 @@ QByteArray backupText(const ConfigBytes& image)
 
 bool writeBackupFile(const QString& path, const ConfigBytes& image)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = backupText(image);
-    if (f.write(text) != text.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return saveFileAtomically(path, backupText(image));
 }
 
 QString backupFileName(const QString& chosen)
@@ -49,6 +43,19 @@ QString backupFileName(const QString& chosen)
     if (suffix.isEmpty())
         return chosen.endsWith(QLatin1Char('.')) ? chosen + QStringLiteral("vsc") : chosen + QStringLiteral(".vsc");
     return chosen.left(chosen.size() - suffix.size()) + QStringLiteral("vsc");
+}
+
+std::optional<QByteArray> readRestoreFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    // Read no more than one byte beyond the limit: the size the system tells
+    // need not be the size read (a growing file, a device).
+    QByteArray text = f.read(kMaxRestoreFileSize + 1);
+    if (text.size() > kMaxRestoreFileSize)
+        return std::nullopt;
+    return text;
 }
 
 QStringList splitFileLines(const QByteArray& text)

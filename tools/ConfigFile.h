@@ -3,6 +3,7 @@
 // the 2304 bytes of a node's configuration image and then their sum. A
 // file of 256 values and their sum is also taken on restore.
 
+#include <optional>
 #include <vector>
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,13 @@ bool writeBackupFile(const QString& path, const ConfigBytes& image);
 // The name a backup is really written to: its extension replaced by
 // ".vsc" (added when it has none).
 QString backupFileName(const QString& chosen);
+
+// A backup is about 12 KB; a restore file larger than this is refused
+// before it is read whole (a line count check failure, " code1").
+constexpr qint64 kMaxRestoreFileSize = 256 * 1024;
+// The text of a restore file, or nothing when it is larger than
+// kMaxRestoreFileSize; a file that cannot be read gives an empty text.
+std::optional<QByteArray> readRestoreFile(const QString& path);
 
 // Lines as the restore reads them: CR LF, CR or LF end a line; text after
 // the last line end is one more line.

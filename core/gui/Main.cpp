@@ -706,7 +706,8 @@ void TFormMain::closeEvent(QCloseEvent* e)
         frames << sub;
     for (auto it = frames.crbegin(); it != frames.crend(); ++it)
         delete it->data();
-    writeSettingsFile(paths_.settingsFile, settings_, isMaximized());
+    if (!writeSettingsFile(paths_.settingsFile, settings_, isMaximized()))
+        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The settings could not be saved.")));
     e->accept();
 }
 

@@ -120,14 +120,17 @@ std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e,
         cells[0] = l.instructions[index] + QLatin1Char(' ') + QString::number(e[Field::Param1] + 1) +
                    QStringLiteral(" + ") + QString::number(e[Field::Param2]);
         cells[1] = dash;
-    } else {
-        if (code >= l.ownCount || !l.own)
-            return std::nullopt;
-        const auto own = l.own(e);
+    } else if (l.ownCode ? l.ownCode(code) : code < l.ownCount) {
+        const auto own = l.own ? l.own(e) : std::nullopt;
         if (!own)
             return std::nullopt;
         cells[0] = own->first;
         cells[1] = own->second;
+    } else if (l.unknownCodesAsNumbers && code < EnableBox) {
+        cells[0] = QString::number(code);
+        cells[1] = dash;
+    } else {
+        return std::nullopt;
     }
     if (e[Field::Node] == 0)
         cells[2] = l.anyInGroup + QLatin1Char(' ') + QString::number(e[Field::Group]);

@@ -15,6 +15,7 @@
 #include "core/gui/Main.h"
 #include "core/gui/Progress.h"
 #include "sim/Simulator.h"
+#include "support/FileSizeLimit.h"
 #include "support/FirmwareFiles.h"
 #include "support/SimFixture.h"
 #include "support/TempFiles.h"
@@ -468,6 +469,62 @@ TEST_F(NodeTools, BackupWritesTheNodeImageAndItsSum)
     }
     EXPECT_EQ(QDir(dir.path()).entryList({"*.vsc"}, QDir::Files),
               QStringList({"backup.vsc", "dotted.vsc", "plain.vsc"}));
+}
+
+TEST_F(NodeTools, BackupOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    connectFast();
+    addNode(3, 1);
+    setConfigImage(3, 1, patternImage(7, 1, 3, 1));
+    TFormBasicSet* w = showBasicSet();
+    const QByteArray old = backupText(patternImage(3, 2, 3, 1));
+    writeFile(dir.filePath("backup.vsc"), old);
+    // A real short write: the backup is about 9 KB, the limit half of it.
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    Dialogs::pushFileName(dir.filePath("backup.vsc"));
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn7->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"backup.vsc already exists. Do you want to replace it?",
+                                                 "The file could not be written."}));
+    EXPECT_EQ(readFile(dir.filePath("backup.vsc")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList({"backup*"}, QDir::Files | QDir::Hidden), QStringList({"backup.vsc"}));
+}
+
+// A backup is about 12 KB: a file beyond 256 KiB is refused at once by its
+// size, before it is read whole, split and shown.
+TEST_F(NodeTools, RestoreFilesBeyondTheSizeLimitAreRefusedUnread)
+{
+    connectFast();
+    addNode(5, 1);
+    ConfigBytes image = patternImage(13, 5, 5, 1);
+    // A valid file grown to a given size by leading zeros on its first line.
+    auto padded = [&](qint64 size) {
+        QByteArray text = backupText(image);
+        return QByteArray(size - text.size(), '0') + text;
+    };
+    const struct {
+        qint64 size;
+        QString message;
+    } cases[] = {
+        {kMaxRestoreFileSize, "Configuration has been uploaded."},
+        {kMaxRestoreFileSize + 1, "Wrong file. code1"},
+        {16 << 20, "Wrong file. code1"},
+    };
+    TFormBasicSet* w = showBasicSet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        writeFile(dir.filePath("big.vsc"), padded(c.size));
+        sim.clearReceived();
+        Dialogs::pushFileName(dir.filePath("big.vsc"));
+        w->BitBtn8->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList({c.message}));
+        if (c.size > kMaxRestoreFileSize) {
+            EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
+            EXPECT_TRUE(frames().empty());
+        }
+    }
+    EXPECT_EQ(configImage(5, 1), image);
 }
 
 TEST_F(NodeTools, EveryRejectedRestoreFileSendsNothing)

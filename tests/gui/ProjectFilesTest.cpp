@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "MainWindowFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace vaskor::test {
 namespace {
@@ -112,6 +113,38 @@ void setLink(Settings& s)
 
 const QByteArray kPlant =
     "[Settings]\nCOM=0\nNode=12\nGroup=3\nIP=192.168.1.10\nPort=5000\nTimeOut=200\nGroupFrom=2\nGroupTo=30\n";
+
+// A real short write, as on a full disk: the project and the settings
+// written at the end are not cut off, and the user is told.
+TEST_F(MainWindowTest, AFullDiskKeepsTheOldProjectAndSettingsAndSaysSo)
+{
+    const QByteArray oldProject = "[Settings]\r\nCOM=10\r\n\r\n";
+    const QByteArray oldSettings = "[Settings]\r\nCOM=3\r\n";
+    writeFile(QStringLiteral("plant.vsk"), oldProject);
+    writeFile(QStringLiteral("vaskor-programmer.ini"), oldSettings);
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    setLink(w.settings());
+    w.ProjectModified = true;
+    const QString caption = w.windowTitle();
+    FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant.vsk")));
+    Dialogs::pushAnswer(Answer::Yes);  // replace the existing file
+    EXPECT_FALSE(w.SaveProject1Click());
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"plant.vsk already exists. Do you want to replace it?",
+                                                 "The project could not be saved."}));
+    EXPECT_EQ(readFile(QStringLiteral("plant.vsk")), oldProject);
+    EXPECT_EQ(w.windowTitle(), caption);
+    EXPECT_TRUE(w.ProjectModified);
+
+    w.ProjectModified = false;  // no "Save project?" on the way out
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList({"The settings could not be saved."}));
+    EXPECT_EQ(readFile(QStringLiteral("vaskor-programmer.ini")), oldSettings);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"plant.vsk", "vaskor-programmer.ini"}));
+}
 
 TEST_F(MainWindowTest, SavingWritesTheProjectUnderTheForcedNameAndSetsTheCaption)
 {

@@ -115,7 +115,7 @@ TEST(IniFile, WriteChangesOnlyItsKey)
          "[A]\nk=\xC5\xBC\n"},
         {"Windows-1250 file written as Windows-1250", "[A]\nx=\xB3\nk=1\n", "A", "k", QStringLiteral(u"ż"),
          "[A]\nx=\xB3\nk=\xBF\n"},
-        {"line breaks in a value", "[A]\n", "A", "k", "a\r\n[B]\nb", "[A]\nk=a  [B] b\n"},
+        {"line breaks in a value", "[A]\n", "A", "k", "a\r\n[B]\nb", "[A]\nk=a [B] b\n"},
         {"empty value", "[A]\nk=1\n", "A", "k", "", "[A]\nk=\n"},
     };
     for (const WriteCase& c : cases) {
@@ -123,7 +123,7 @@ TEST(IniFile, WriteChangesOnlyItsKey)
         IniFile ini = iniOf(c.before);
         ini.setValue(c.section, c.key, c.value);
         EXPECT_EQ(ini.data(), c.after);
-        EXPECT_EQ(ini.value(c.section, c.key), c.value.contains(u'\n') ? QStringLiteral("a  [B] b") : c.value);
+        EXPECT_EQ(ini.value(c.section, c.key), c.value.contains(u'\n') ? QStringLiteral("a [B] b") : c.value);
     }
 }
 
@@ -163,4 +163,51 @@ TEST(IniFile, FailedSaveAnswersFalseAndLeavesNoFile)
     EXPECT_FALSE(ini.save(dir.filePath(QStringLiteral("sub"))));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("sub"))).isDir());
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("plain"))), QByteArray("x"));
+}
+
+// Every line reads the same whatever the others hold: a write of one key
+// changes how no other section or key reads, and a value reads back as it
+// was written.
+TEST(IniFile, AWriteChangesOnlyHowItsOwnKeyReads)
+{
+    const struct {
+        const char* what;
+        QByteArray before;
+        QString section, key, value;
+    } cases[] = {
+        // Replacing the one value that was not UTF-8 once made the whole
+        // file read as UTF-8, and the name of [A] changed.
+        {"last Windows-1250 value replaced", "[A\xC5\xBE]\nk=1\n[S]\nv=\xFF\n", "S", "v", "x"},
+        {"Windows-1250 text added to a UTF-8 file", "[\xC5\x81\xC3\xB3\x64\xC5\xBA]\nk=1\n", "S", "v",
+         QStringLiteral(u"\u0139\u017E")},
+        {"text that Windows-1250 cannot hold", "[A]\nx=\xB3\n", "A", "k", QStringLiteral(u"\u20AC\u4E2D")},
+        {"lone CR inside a value", "[Settings]\nLanguage=a\rb.lng\nCOM=1\n", "Settings", "COM", "2"},
+        {"lone CR in the value written", "[Settings]\nCOM=1\n", "Settings", "Language", "a\rb.lng"},
+        {"blanks around a value", "[A]\nk=1\n", "A", "k", "  padded\t"},
+        {"a value in quotes", "[A]\nk=1\n", "A", "k", "\"quoted\""},
+        {"a lone quote", "[A]\nk=1\n", "A", "k", "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const IniFile::Table before = iniOf(c.before).table();
+        IniFile ini = iniOf(c.before);
+        ini.setValue(c.section, c.key, c.value);
+        // Read again from the bytes alone, as the next start of the program does.
+        const IniFile again = iniOf(ini.data());
+        EXPECT_EQ(again.value(c.section, c.key), c.value);
+        IniFile::Table expected = before;
+        expected[IniFile::lookupName(c.section)][IniFile::lookupName(c.key)] = c.value;
+        EXPECT_EQ(again.table(), expected);
+    }
+}
+
+TEST(IniFile, ALoneCrIsPartOfItsLine)
+{
+    // A lone CR neither ends the line nor turns into a blank on the way
+    // back; CR LF ends a line as LF does.
+    IniFile ini = iniOf("[Settings]\r\nLanguage=a\rb.lng\r\nx=1\r\r\n");
+    EXPECT_EQ(ini.value(u"Settings", u"Language"), QStringLiteral("a\rb.lng"));
+    EXPECT_EQ(ini.value(u"Settings", u"x"), QStringLiteral("1"));
+    ini.setValue(QStringLiteral("Settings"), QStringLiteral("Language"), *ini.value(u"Settings", u"Language"));
+    EXPECT_EQ(ini.data(), QByteArray("[Settings]\r\nLanguage=a\rb.lng\r\nx=1\r\r\n"));
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -197,6 +198,41 @@ TEST_F(LanguageTest, SettingNeverLeavesTheFolder)
         setLanguageFile(QString::fromLatin1(c.setting));
         EXPECT_EQ(languageFilePath(), c.path);
         EXPECT_EQ(Translate(QStringLiteral("Message"), yes), c.expected);
+    }
+}
+
+// The setting names a file inside the folder or none: never one of the
+// program's built-in resources (":x.lng"), never a name cut short at a NUL.
+TEST_F(LanguageTest, SettingIsAFileInsideTheFolderOrNone)
+{
+    writeFile(file(QStringLiteral("a")), "[Message]\nYes=Cut\n");
+    // QDir would take ":x.lng" for a resource path: the file's path is joined by hand.
+    const QString colon = lang + QStringLiteral("/:x.lng");
+    writeFile(colon, "[Message]\nYes=Colon\n");
+    const QString yes = QStringLiteral("Yes");
+    const struct {
+        QString setting;
+        QString path;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral(":x.lng"), colon, QStringLiteral("Colon")},
+        {QString::fromUtf8("a\0b.lng", 7), QString(), yes},
+        {QString::fromUtf8("a\0", 2), QString(), yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        setLanguageFile(c.setting);
+        EXPECT_EQ(languageFilePath(), c.path);
+        EXPECT_EQ(Translate(QStringLiteral("Message"), yes), c.expected);
+        EXPECT_EQ(languageName(c.setting), QString());
+    }
+    // A folder given relative, or none at all, still gives a path inside it.
+    for (const QString& folder : {QString(), QStringLiteral("Lang")}) {
+        setLanguageFolder(folder);
+        setLanguageFile(QStringLiteral(":x.lng"));
+        const QFileInfo path(languageFilePath());
+        EXPECT_TRUE(path.isAbsolute()) << path.filePath().toStdString();
+        EXPECT_EQ(path.absolutePath(), QDir(folder).absolutePath());
     }
 }
 

@@ -328,6 +328,16 @@ TEST(SimulatorJson, LoadsAnInstallation)
     EXPECT_TRUE(error.contains(QLatin1String("node"))) << qPrintable(error);
     EXPECT_FALSE(other.loadJsonText("{not json", &error));
     EXPECT_FALSE(other.hasNode(300 & 0xFF, 1));
+    // Numbers beyond what any field holds, however large, are refused (the
+    // fuzz target under the undefined-behaviour checker keeps the
+    // conversion itself sound).
+    for (const char* text : {R"({"nodes": [{"node": 1e30}]})", R"({"nodes": [{"node": -1e300}]})",
+                             R"({"nodes": [{"serial": 1.5}]})", R"({"interface": {"serial": 9.3e18}})"}) {
+        SCOPED_TRACE(text);
+        error.clear();
+        EXPECT_FALSE(other.loadJsonText(text, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
 }
 
 }  // namespace

@@ -354,9 +354,10 @@ void TFormBasicSet::BitBtn8Click()
 bool TFormBasicSet::OpenDialog2CanClose(const QString& fileName)
 {
     Memo1->clear();
-    QFile f(fileName);
-    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    restoreLines_ = splitFileLines(text);
+    // A file far larger than any backup is not read, split and shown: the
+    // restore then refuses it by its line count.
+    const std::optional<QByteArray> text = readRestoreFile(fileName);
+    restoreLines_ = text ? splitFileLines(*text) : QStringList();
     Memo1->setPlainText(restoreLines_.join(QLatin1Char('\n')));
     return true;
 }
