@@ -2,6 +2,13 @@
 
 namespace vaskor::box {
 
+const QStringList& boxControlTexts()
+{
+    static const QStringList texts = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
+                                      QStringLiteral("TOGGLE BOX")};
+    return texts;
+}
+
 Entry entryAt(const Byte* image, const Layout& l, int k)
 {
     Entry e;
@@ -143,17 +150,17 @@ std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e,
     return cells;
 }
 
-std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(const QStringList& own,
-                                                                                      int channels)
+std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(
+    const QStringList& own, int channels, const QString& lead, const QString& channelPrefix)
 {
-    return [own, channels](const Entry& e) -> std::optional<std::pair<QString, QString>> {
+    return [own, channels, lead, channelPrefix](const Entry& e) -> std::optional<std::pair<QString, QString>> {
         const Byte code = e[Field::Instruction];
         if (code >= own.size())
             return std::nullopt;
-        QString text = own[code];
+        QString text = own[code] + lead;
         for (int n = 1; n <= channels; ++n)
             if ((e[Field::Param1] >> (n - 1)) & 1)
-                text += QStringLiteral(" K") + QString::number(n);
+                text += channelPrefix + QString::number(n);
         return std::make_pair(text, delayText(e[Field::Param2]));
     };
 }

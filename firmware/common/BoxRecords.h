@@ -18,6 +18,10 @@ constexpr Byte DisableBox = 222;
 constexpr Byte ToggleBox = 223;
 constexpr Byte Empty = 0xFF;
 
+// "ENABLE BOX", "DISABLE BOX", "TOGGLE BOX": the box instructions' texts
+// that follow a family's own instructions in its box-instruction list.
+const QStringList& boxControlTexts();
+
 // Byte meanings inside one 8-byte entry.
 namespace Field {
 constexpr int Node = 0, Group = 1, Data1 = 2, Data2 = 3, Data3 = 4, Instruction = 5, Param1 = 6, Param2 = 7;
@@ -82,10 +86,12 @@ struct Listing {
 std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e, Byte compareFlags);
 
 // The own-instruction texts of the families whose first parameter is a
-// channel mask and whose second is a delay code: the instruction text, then
-// " K1".." Kn" for each set bit, and the delay text.
-std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(const QStringList& own,
-                                                                                      int channels);
+// channel mask and whose second is a delay code: the instruction text, the
+// lead, then channelPrefix + n for each set bit n (" K1".." Kn"), and the
+// delay text.
+std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(
+    const QStringList& own, int channels, const QString& lead = QString(),
+    const QString& channelPrefix = QStringLiteral(" K"));
 
 // The "Box n" caption of the editor of box k.
 QString editorCaption(int k);
