@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -78,7 +79,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Panel2->setFixedWidth(153);
     Panel2->setAutoFillBackground(true);
     auto* idl = new QVBoxLayout(Panel2);
-    Image25 = named(new QLabel(Panel2), "Image25");
+    Image25 = ui::named(new QLabel(Panel2), spec.picture);
     Image25->setFixedSize(120, 90);
     StaticText13 = ui::keepText(named(new QLabel(spec.versionLabel, Panel2), "StaticText13"));
     StaticText13->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
@@ -106,9 +107,14 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     BitBtn1 = named(new QPushButton(QStringLiteral("Close"), Panel2), "BitBtn1");
     BitBtn1->setFixedSize(123, 45);
     BitBtn1->setAutoDefault(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Image25, StaticText13, Label7, Label8, Label1, Edit1, Label2,
-                                                      Edit2, Label3, Edit3})
-        idl->addWidget(w);
+    if (!spec.moduleLabel.isEmpty()) {
+        Label4 = ui::label(Panel2, QStringLiteral("Label4"), spec.moduleLabel);
+        Label4->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Image25, Label4, StaticText13, Label7, Label8, Label1, Edit1,
+                                                      Label2, Edit2, Label3, Edit3})
+        if (w)
+            idl->addWidget(w);
     idl->addStretch();
     idl->addWidget(BitBtn1);
 
@@ -118,18 +124,27 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     TabSheet4 = named(new QWidget, "TabSheet4");
     TabSheet1 = ui::keepText(named(new QWidget, "TabSheet1"));  // the Notes caption stays
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
-    if (spec.notesPage)
+    if (spec.configurePage)
+        PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
+    else
+        PageControl1->tabBar()->hide();
+    if (spec.notesPage && spec.configurePage)
         PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    // A page the window does not show stays its child, hidden.
+    for (QWidget* page : {TabSheet4, TabSheet1})
+        if (PageControl1->indexOf(page) < 0) {
+            page->setParent(this);
+            page->hide();
+        }
 
     Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
-    BitBtn6->setAutoDefault(false);
+    BitBtn6 = ui::button(TabSheet3, spec.healthButton, QStringLiteral("Health Check"));
     Label9->setVisible(spec.healthCheck);
     BitBtn6->setVisible(spec.healthCheck);
-    for (QLabel* l : {Image25, StaticText13, Label7, Label8})
-        l->setVisible(spec.versionLabel.size() > 0);
+    Image25->setVisible(!spec.versionLabel.isEmpty() || Label4);
+    for (QLabel* l : {StaticText13, Label7, Label8})
+        l->setVisible(!spec.versionLabel.isEmpty() && !Label4);
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -139,8 +154,8 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     connect(BitBtn1, &QPushButton::clicked, this, &FirmwareWindow::BitBtn1Click);
     connect(BitBtn6, &QPushButton::clicked, this, &FirmwareWindow::BitBtn6Click);
     // FormCreate: the Configure page is selected once.
-    PageControl1->setCurrentIndex(1);
-    page_ = 1;
+    page_ = spec.configurePage ? 1 : 0;
+    PageControl1->setCurrentIndex(page_);
     connect(PageControl1, &QTabWidget::currentChanged, this, &FirmwareWindow::onPageChanged);
 }
 
@@ -171,8 +186,12 @@ void FirmwareWindow::FormShow()
     // else that the steps between look at.
     translateFrame();
     // Configure, then Control: the Control tab is shown anew at every showing.
-    PageControl1->setCurrentIndex(1);
-    PageControl1->setCurrentIndex(0);
+    if (spec_.configurePage) {
+        PageControl1->setCurrentIndex(1);
+        PageControl1->setCurrentIndex(0);
+    } else {
+        TabSheet3Show();
+    }
     resetAfterControl();
     fillIdentity();
 }
@@ -337,7 +356,8 @@ bool FirmwareWindow::FormCloseQuery()
 void FirmwareWindow::FormClose()
 {
     StopStatusThread();
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    if (spec_.exitProgrammingOnClose)
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
 }
 
 void FirmwareWindow::closeEvent(QCloseEvent* e)

@@ -40,6 +40,16 @@ struct FirmwareWindowSpec {
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
+    // Object names of the frame's controls that differ between families.
+    QString picture = QStringLiteral("Image25");       // the module picture
+    QString healthButton = QStringLiteral("BitBtn6");  // "Health Check"
+    // Label4, shown with the module picture in place of the version, kind and
+    // rating labels (none: no such label).
+    QString moduleLabel{};
+    // Without a Configure page the window has no tabs: its Control page's
+    // worker runs from the showing to the closing.
+    bool configurePage = true;
+    bool exitProgrammingOnClose = true;  // closing takes the target out of programming mode
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -82,7 +92,8 @@ public:
 
     // Identity panel.
     QWidget* Panel2;
-    QLabel* Image25;
+    QLabel* Image25;  // the module picture (its name from the description)
+    QLabel* Label4 = nullptr;  // with a module label
     QLabel* StaticText13;
     QLabel* Label7;
     QLabel* Label8;
@@ -98,7 +109,8 @@ public:
     QWidget* TabSheet3;  // Control
     QWidget* TabSheet4;  // Configure
     QWidget* TabSheet1;  // Notes
-    // The uptime label of the Control tab and the Health Check button.
+    // The uptime label of the Control tab and the Health Check button
+    // (BitBtn6 unless the description names it).
     QLabel* Label9;
     QPushButton* BitBtn6;
 
