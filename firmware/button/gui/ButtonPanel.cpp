@@ -1,6 +1,9 @@
 #include "firmware/button/gui/ButtonPanel.h"
 
+#include "firmware/common/gui/Controls.h"
+
 #include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QPainter>
 
 namespace vaskor {
@@ -92,12 +95,12 @@ void PressButton::mouseReleaseEvent(QMouseEvent* e)
     e->accept();
 }
 
-ButtonPanel buildButtonPanel(QGroupBox* status, QGroupBox* simulate, const button::Channels& channels,
-                             const ButtonPictureNames& names, const std::function<void(int, bool)>& pressedChanged,
+ButtonPanel buildButtonPanel(QGroupBox* status, QGridLayout* grid, QGroupBox* simulate,
+                             const button::Channels& channels, const ButtonPictureNames& names,
+                             const std::function<void(int, bool)>& pressedChanged,
                              const std::function<void(int)>& ledClicked)
 {
     ButtonPanel panel;
-    auto* grid = new QGridLayout(status);
     grid->setHorizontalSpacing(0);
     auto* row = new QHBoxLayout(simulate);
     row->setSpacing(0);
@@ -126,7 +129,6 @@ ButtonPanel buildButtonPanel(QGroupBox* status, QGroupBox* simulate, const butto
         auto* b = new PressButton(simulate);
         b->setObjectName(name("SpeedButton", n));
         b->setText(QString::number(n));
-        b->setAutoRaise(true);
         b->setFixedSize(49, 49);
         b->setFocusPolicy(Qt::NoFocus);
         QObject::connect(b, &PressButton::down, simulate, [pressedChanged, n] { pressedChanged(n, true); });
@@ -152,6 +154,34 @@ void showPictureChange(const ButtonPanel& p, const button::PictureChange& c)
         p.lit[i]->setVisible(*c.lit);
         p.dark[i]->setVisible(!*c.lit);
     }
+}
+
+ButtonControls buildButtonControls(QWidget* page, const button::Channels& channels, const ButtonPictureNames& names,
+                                   const std::function<void(int, bool)>& pressedChanged,
+                                   const std::function<void(int)>& ledClicked)
+{
+    ButtonControls c;
+    c.status = ui::group(page, QStringLiteral("GroupBox1"), QStringLiteral("Buttons status"));
+    c.simulate = ui::group(page, QStringLiteral("GroupBox2"), QStringLiteral("Simulate"));
+    auto* v = new QVBoxLayout(c.status);
+    c.statusTop = new QHBoxLayout;
+    c.statusTop->addStretch();
+    v->addLayout(c.statusTop);
+    auto* grid = new QGridLayout;
+    v->addLayout(grid);
+    c.panel = buildButtonPanel(c.status, grid, c.simulate, channels, names, pressedChanged, ledClicked);
+    for (PressButton* b : c.panel.simulate)
+        ui::keepText(b);
+    return c;
+}
+
+std::function<void()> pictureWork(const Frame& f, Byte tn, Byte tg, const button::Channels& channels,
+                                  const ButtonPanel& panel)
+{
+    const auto change = button::decodeButtonMessage(f, tn, tg, channels);
+    if (!change)
+        return {};
+    return [panel, c = *change] { showPictureChange(panel, c); };
 }
 
 }  // namespace vaskor

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QList>
 #include <QToolButton>
@@ -42,7 +43,7 @@ struct ButtonPictureNames {
     int darkBase = 24;
     // Buttons whose released picture lies on top of the pressed one until a
     // message about them arrives (else the pressed one does).
-    QList<int> releasedOnTop;
+    QList<int> releasedOnTop{};
 };
 
 struct ButtonPanel {
@@ -50,15 +51,34 @@ struct ButtonPanel {
     QList<PressButton*> simulate;  // SpeedButton1..
 };
 
-// The pictures in status (LEDs above their buttons, 72 pixels apart) and
-// the speed buttons in simulate. Every picture starts visible, the pressed
-// and lit pictures on top. pressedChanged(n, down) runs for the speed
-// buttons, ledClicked(n) for the LED pictures.
-ButtonPanel buildButtonPanel(QGroupBox* status, QGroupBox* simulate, const button::Channels& channels,
-                             const ButtonPictureNames& names, const std::function<void(int, bool)>& pressedChanged,
+// The pictures in status, laid out in grid (LEDs above their buttons, 72
+// pixels apart), and the speed buttons in simulate. Every picture starts
+// visible, the pressed and lit pictures on top. pressedChanged(n, down) runs
+// for the speed buttons, ledClicked(n) for the LED pictures.
+ButtonPanel buildButtonPanel(QGroupBox* status, QGridLayout* grid, QGroupBox* simulate,
+                             const button::Channels& channels, const ButtonPictureNames& names,
+                             const std::function<void(int, bool)>& pressedChanged,
                              const std::function<void(int)>& ledClicked);
 
 // Shows what a button message changed.
 void showPictureChange(const ButtonPanel& p, const button::PictureChange& c);
+
+// The Control tab's groups: GroupBox1 "Buttons status" with the pictures
+// under a row where a window puts its own controls (at its right end), and
+// GroupBox2 "Simulate" with the speed buttons, made on page.
+struct ButtonControls {
+    QGroupBox* status = nullptr;
+    QHBoxLayout* statusTop = nullptr;
+    QGroupBox* simulate = nullptr;
+    ButtonPanel panel;
+};
+ButtonControls buildButtonControls(QWidget* page, const button::Channels& channels, const ButtonPictureNames& names,
+                                   const std::function<void(int, bool)>& pressedChanged,
+                                   const std::function<void(int)>& ledClicked);
+
+// The work a button message of node tn,tg asks of the pictures (run on the
+// user-interface thread), or nothing; for a status worker's decoding.
+std::function<void()> pictureWork(const Frame& f, Byte tn, Byte tg, const button::Channels& channels,
+                                  const ButtonPanel& panel);
 
 }  // namespace vaskor
