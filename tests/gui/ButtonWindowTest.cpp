@@ -189,3 +189,126 @@ TEST_F(Button31Test, BoxEditorLedMaskOrBoxListsInTheRow)
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
     EXPECT_EQ(cell(2, 1), QStringLiteral("5"));
 }
+
+// --- six buttons and LEDs, 96 boxes -------------------------------------------------------
+
+namespace {
+class Button21Test : public ButtonFixture<TForm_3000_1_0_1_21> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_1_21"); }
+    Byte appVersion() const override { return 21; }
+};
+}  // namespace
+
+TEST_F(Button21Test, ChannelsSevenAndEightHaveNoPicturesAndTheEditorSixLeds)
+{
+    EXPECT_FALSE(child(QStringLiteral("Image7")));
+    EXPECT_FALSE(child(QStringLiteral("Image32")));
+    EXPECT_FALSE(child(QStringLiteral("SpeedButton7")));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return shown(6) && shown(30); }));
+    silenceStatus();
+    emitThenUptime(buttonFrame(7, 0xFF), 1);
+    emitThenUptime(buttonFrame(40, 0xFF), 2);
+    emitThenUptime(buttonFrame(6, 0xFF), 3);
+    EXPECT_TRUE(shown(14));
+    EXPECT_TRUE(w->statusRunning());
+
+    // The box list names all eight LEDs of a mask; the editor has six.
+    silenceStatus();
+    configure();
+    setSimImage(imageWith({{95, {5, 1, 1, 0xFF, 0, 1, 0x81, 0}, 0x06}}));
+    readImage();
+    EXPECT_EQ(cell(95, 1), QStringLiteral("Turn On diode 1 8"));
+    BoxEditor* editor = openEditor(95);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Box 96"));
+    auto* part = dynamic_cast<SelectorPart*>(&editor->part());
+    ASSERT_EQ(part->channels.size(), 6);
+    EXPECT_TRUE(part->channels[0]->isChecked());
+    editor->BitBtn3->click();
+    EXPECT_EQ(core().EditedConfigImage[256 + 8 * 95 + 6], 0x01);
+}
+
+// --- the older pair: 128 boxes, the question when the Configure tab is left ---------------
+
+namespace {
+class Button2Test : public ButtonFixture<TForm_3000_1_0_1_2> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_1_2"); }
+    Byte appVersion() const override { return 2; }
+};
+class Button3Test : public ButtonFixture<TForm_3000_1_0_1_3> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_1_3"); }
+    Byte appVersion() const override { return 3; }
+};
+}  // namespace
+
+TEST_F(Button2Test, SixChannelsPicturesAndRowsOfAll128Boxes)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return shown(1) && shown(19); }));
+    sim.clearReceived();
+    // Button 3 pressed and LED 2 lit as the node reports them.
+    sim::pressButton(sim, kNode, kGroup, 3, true);
+    core().SendFrame(directControlFrame(240, 240, kNode, kGroup, 1, 0x02, 0));
+    ASSERT_TRUE(waitUntil([&] { return shown(9) && !shown(3) && shown(14) && !shown(20); }));
+    // One request a cycle: no uptime, no health.
+    ASSERT_TRUE(sim.waitForFrames(3, 3000));
+    for (const Frame& f : sim.framesReceived())
+        EXPECT_TRUE(f.type() == FrameType::Status || f.type() == FrameType::DirectControl) << f.hex().toStdString();
+
+    configure();
+    setSimImage(imageWith({{0, {5, 1, 1, 0xFF, 0, 1, 0xC1, 0}, 0x06}, {127, {0, 1, 0, 0, 0, 221, 127, 127}, 0x07}}));
+    readImage();
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 128);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Turn On diode 1"));
+    EXPECT_EQ(cell(127, 1), QStringLiteral("ENABLE BOX 128 + 127"));
+    EXPECT_EQ(w->ListView1->topLevelItem(127)->checkState(0), Qt::Checked);
+}
+
+TEST_F(Button3Test, LeavingTheConfigureTabAsksAndNoRestoresTheMark)
+{
+    setSimImage(imageWith({{5, {5, 1, 1, 0xFF, 0, 2, 0x01, 0}, 0x06}}));
+    open();
+    configure();
+    readImage();
+    w->ListView1->topLevelItem(5)->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(w->ConfigChanged());
+    Dialogs::pushAnswer(Answer::No);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(w->statusRunning());
+
+    // Yes saves, then the node leaves programming mode; Cancel keeps the
+    // edit and the tab still changes.
+    configure();
+    w->ListView1->topLevelItem(5)->setCheckState(0, Qt::Unchecked);
+    Dialogs::pushAnswer(Answer::Cancel);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(w->ConfigChanged());
+    configure();
+    sim.clearReceived();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_EQ(simImage()[64], 0x00);
+    EXPECT_EQ(exitsBeforeStatus(), 4);  // after the save, and on entering the Control tab
+}
+
+TEST_F(Button3Test, TheNotesAreaIsNeitherShownNorCompared)
+{
+    ConfigBytes img = imageWith({});
+    std::fill(img.begin() + 1280, img.end(), Byte(0x41));
+    openAndReadImage(img);
+    EXPECT_LT(w->PageControl1->indexOf(w->TabSheet1), 0);
+    core().EditedConfigImage[2000] = 0x42;
+    EXPECT_FALSE(w->ConfigChanged());
+    core().EditedConfigImage[1279] = 0x00;
+    EXPECT_TRUE(w->ConfigChanged());
+}
