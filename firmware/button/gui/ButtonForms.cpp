@@ -1,7 +1,9 @@
 // The button firmware windows: one entry per window, with its description
 // and its box editor's.
 #include "firmware/button/gui/ButtonWindows.h"
+#include "firmware/button/ThermostatSettings.h"
 #include "firmware/button/gui/Mulx_1_0_1_0.h"
+#include "firmware/button/gui/Mulx_1_0_1_33.h"
 #include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
@@ -83,6 +85,23 @@ void addButtonFactories(FormFactories& f)
          .window = window<TForm_3000_1_0_1_31>(
              ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", "8 channel"), .channels = kEight}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_31_Box>(buttonBoxEditor({.leds = 8}))},
+        {.name = QStringLiteral("Form_3000_1_0_1_33"),
+         .window = window<TForm_3000_1_0_1_33>(ButtonWindowSpec{
+             .frame = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel"),
+             .channels = {8, 8, button::Reports::Combined},
+             .eventButtons = 8,
+             .events = {.group = QStringLiteral("GroupBox6"),
+                        .caption = QStringLiteral("Label22"),
+                        .eventLabels = {5, 6, 11, 17, 21, 23, 24},
+                        .digitLabels = {25, 26, 27, 28, 29, 35, 36, 37}},
+             .instructions = {QStringLiteral("Turn OFF diode"), QStringLiteral("Turn ON diode"),
+                              QStringLiteral("Toggle diode"), QStringLiteral("Set thermostat to"),
+                              QStringLiteral("Dec thermostat by"), QStringLiteral("Inc thermostat by")},
+             .diodeWord = QString(),
+             .settings = {{.control = QStringLiteral("ComboBox1"), .codec = button::powerUpSetting()},
+                          {.control = QStringLiteral("ComboBox2"), .codec = setting::byteIndex(button::kHysteresisOffset)}},
+             .boxGroup = QStringLiteral("GroupBox8")}),
+         .boxEditor = boxEditor<TForm_3000_1_0_1_33_Box>(thermostatBoxEditor())},
     });
 }
 

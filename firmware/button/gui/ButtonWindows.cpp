@@ -1,6 +1,7 @@
 #include "firmware/button/gui/ButtonWindows.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/Language.h"
@@ -35,6 +36,7 @@ ConfigImageSpec buttonConfig(const ButtonWindowSpec& spec)
     c.settings = eventSettings(spec) + spec.settings;
     c.askWhenConfigureLeft = spec.askWhenConfigureLeft;
     c.comparedBytes = spec.comparedBytes;
+    c.boxGroup = spec.boxGroup;
     // Yes to the question saves, then takes the node out of programming mode.
     c.exitAfterSaveOnControl = true;
     c.readButton = spec.readButton;
@@ -81,6 +83,10 @@ ButtonConfigWindow::ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& 
     control->addStretch();
 
     // --- Configure tab: the events on which each button sends a message
+    settingsRow = new QHBoxLayout;
+    settingsArea->addLayout(settingsRow);
+    if (spec.boxes == 0)
+        settingsArea->addStretch();
     if (spec.eventButtons > 0) {
         const EventGridNames& n = spec.events;
         eventGroup = ui::group(TabSheet4, n.group, QStringLiteral("Button Settings"));
@@ -102,9 +108,7 @@ ButtonConfigWindow::ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& 
             eventChecks << column;
         }
         grid->setColumnStretch(spec.eventButtons + 1, 1);
-        settingsArea->addWidget(eventGroup);
-        if (spec.boxes == 0)
-            settingsArea->addStretch();
+        settingsRow->addWidget(eventGroup);
     }
     // The remaining characters keep the form's text until the notes change.
     ui::keepText(Label10);

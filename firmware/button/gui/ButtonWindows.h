@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QList>
 
@@ -46,6 +47,7 @@ struct ButtonWindowSpec {
     QString diodeWord = QStringLiteral("diode");
     QList<Setting> settings{};
     // Object names that differ from the family's usual ones.
+    QString boxGroup = QStringLiteral("GroupBox4");
     QString readButton = QStringLiteral("BitBtn2");
     QString eraseButton = QStringLiteral("BitBtn3");
     QString saveButton = QStringLiteral("BitBtn4");
@@ -60,9 +62,11 @@ public:
     QGroupBox* GroupBox1;  // "Buttons status"
     QGroupBox* GroupBox2;  // "Simulate"
     ButtonPanel panel;
-    // Configure tab: the event check boxes, [button - 1][bit].
+    // Configure tab: the event check boxes, [button - 1][bit], in the row
+    // of settings groups under the box list.
     QGroupBox* eventGroup = nullptr;
     QList<QList<QCheckBox*>> eventChecks;
+    QHBoxLayout* settingsRow;
 
 public slots:
     void SpeedButtonMouseDown(int n);
