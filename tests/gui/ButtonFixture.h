@@ -73,8 +73,13 @@ protected:
         return out;
     }
 
-    // The status answers stop; frames the test emits alone move the pictures.
-    void silenceStatus() { sim.dropAnswers(FrameType::Status, 1000000); }
+    // The status and uptime answers stop; frames the test emits alone move
+    // the pictures and the uptime label.
+    void silenceStatus()
+    {
+        sim.dropAnswers(FrameType::Status, 1000000);
+        sim.dropAnswers(FrameType::Uptime, 1000000);
+    }
     // A frame from the node, then an uptime answer with the given seconds
     // that the window shows once it has taken the frame before it.
     void emitThenUptime(const Frame& f, int seconds)
