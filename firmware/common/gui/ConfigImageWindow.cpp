@@ -167,14 +167,14 @@ void ConfigImageWindow::dropEdits()
     ShowConfig(core().ConfigImage, true);
 }
 
-void ConfigImageWindow::beforeControlShown()
+void ConfigImageWindow::askOnPageChange(bool exitAfterSave)
 {
-    if (config_.askWhenConfigureLeft || !ConfigChanged())
+    if (!ConfigChanged())
         return;
     switch (Dialogs::question(messageText("Save settings?"), vaskorCaption(), true)) {
     case Answer::Yes:
         SaveConfig();
-        if (config_.exitAfterSaveOnControl)
+        if (exitAfterSave)
             core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
         break;
     case Answer::No:
@@ -183,6 +183,12 @@ void ConfigImageWindow::beforeControlShown()
     default:
         break;
     }
+}
+
+void ConfigImageWindow::beforeControlShown()
+{
+    if (!config_.askWhenConfigureLeft)
+        askOnPageChange(config_.exitAfterSaveOnControl);
 }
 
 bool ConfigImageWindow::pageLeft(int from, int to)
@@ -194,19 +200,7 @@ bool ConfigImageWindow::pageLeft(int from, int to)
 
 void ConfigImageWindow::TabSheet4Exit()
 {
-    if (!ConfigChanged())
-        return;
-    switch (Dialogs::question(messageText("Save settings?"), vaskorCaption(), true)) {
-    case Answer::Yes:
-        SaveConfig();
-        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
-        break;
-    case Answer::No:
-        dropEdits();
-        break;
-    default:
-        break;
-    }
+    askOnPageChange(true);
 }
 
 bool ConfigImageWindow::closeQuery()

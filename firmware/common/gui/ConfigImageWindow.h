@@ -70,6 +70,10 @@ protected:
 private:
     // The image as read comes back; the edits are lost.
     void dropEdits();
+    // "Save settings?" when a tab change leaves edits unsaved: Yes saves
+    // (and takes the node out of programming mode with exitAfterSave), No
+    // drops the edits, Cancel keeps them; the tab changes in every case.
+    void askOnPageChange(bool exitAfterSave);
     bool loadingNotes_ = false;
     QString lastNotes_;
 };
