@@ -87,7 +87,11 @@ void addButtonFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_1_31_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_33"),
          .window = window<TForm_3000_1_0_1_33>(ButtonWindowSpec{
-             .frame = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel"),
+             .frame = [] {
+                 FirmwareWindowSpec s = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel");
+                 s.size = {868, 613};
+                 return s;
+             }(),
              .channels = {8, 8, button::Reports::Combined},
              .eventButtons = 8,
              .events = {.group = QStringLiteral("GroupBox6"),

@@ -37,6 +37,8 @@ ConfigImageSpec buttonConfig(const ButtonWindowSpec& spec)
     c.askWhenConfigureLeft = spec.askWhenConfigureLeft;
     c.comparedBytes = spec.comparedBytes;
     c.boxGroup = spec.boxGroup;
+    // A code between the own and the box instructions shows as its number.
+    c.unknownCodesAsNumbers = true;
     // Yes to the question saves, then takes the node out of programming mode.
     c.exitAfterSaveOnControl = true;
     c.readButton = spec.readButton;
@@ -139,8 +141,6 @@ box::Listing ButtonConfigWindow::listing() const
     const QStringList own = listTexts(ListBox4).mid(0, table_.ownCount);
     const QString diode = buttonSpec_.diodeWord.isEmpty() ? QString() : Translate(section(), buttonSpec_.diodeWord);
     l.own = button::ledTexts(own, diode, buttonSpec_.diodeBits);
-    // A code between the own and the box instructions shows as its number.
-    l.unknownCodesAsNumbers = true;
     return l;
 }
 

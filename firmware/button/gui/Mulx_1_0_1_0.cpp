@@ -17,6 +17,7 @@ FirmwareWindowSpec frame()
             .notesPage = false,
             .healthCheck = false,
             .exitProgrammingOnControl = false,
+            .size = {683, 413},
             .moduleLabel = QStringLiteral("Button"),
             .configurePage = false,
             .exitProgrammingOnClose = false};
@@ -25,7 +26,6 @@ FirmwareWindowSpec frame()
 
 TForm_3000_1_0_1_0::TForm_3000_1_0_1_0(TFormMain& main) : FirmwareWindow(main, frame())
 {
-    setFixedSize(683, 413);
     ui::keepText(Label4);
     const ButtonControls c = buildButtonControls(
         TabSheet3, kChannels, {.pressedBase = 6},

@@ -21,7 +21,6 @@ const QString kNoValue = QStringLiteral("- -");
 TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec& spec)
     : ButtonConfigWindow(main, spec)
 {
-    setFixedSize(868, 613);
     // Hints are off in this window.
     saveButton()->setToolTip(QString());
 

@@ -40,6 +40,7 @@ struct FirmwareWindowSpec {
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
+    QSize size{868, 554};  // client area
     // Object names of the frame's controls that differ between families.
     QString picture = QStringLiteral("Image25");       // the module picture
     QString healthButton = QStringLiteral("BitBtn6");  // "Health Check"
