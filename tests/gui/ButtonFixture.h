@@ -18,7 +18,10 @@ protected:
     using FirmwareWindowFixture::sim;
     using FirmwareWindowFixture::window;
 
-    Byte appType() const override { return 1; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        return sim::universalNode(kNode, kGroup, 1, 31, 0x00130501, QByteArrayLiteral("Button"));
+    }
 
     template <class T = QWidget> T* child(const QString& name) { return window->template findChild<T*>(name); }
     bool shown(int image) { return child(QStringLiteral("Image") + QString::number(image))->isVisible(); }

@@ -20,7 +20,7 @@ FirmwareWindowSpec buttonFrame(const char* version, const char* versionLabel, co
             .section = kSection,
             .modelKind = QStringLiteral("Button module"),
             .modelRating = QLatin1String(rating),
-            .picture = QStringLiteral("Image33")};
+            .names = {.picture = QStringLiteral("Image33")}};
 }
 
 // The older pair 1.0.1.2 and 1.0.1.3: "Button" under the module picture,
@@ -31,7 +31,7 @@ FirmwareWindowSpec olderFrame(const char* version, const QString& section, const
             .section = section,
             .notesPage = false,
             .healthCheck = false,
-            .picture = QLatin1String(picture),
+            .names = {.picture = QLatin1String(picture)},
             .moduleLabel = QStringLiteral("Button")};
 }
 
@@ -47,8 +47,8 @@ void addButtonFactories(FormFactories& f)
          .window = window<TForm_3000_1_0_1_1>(ButtonWindowSpec{
              .frame = [] {
                  FirmwareWindowSpec s = buttonFrame("1.0.1.1", "MULX 1.0.1.0", "6 channel");
-                 s.picture = QStringLiteral("Image34");
-                 s.healthButton = QStringLiteral("BitBtn4");
+                 s.names.picture = QStringLiteral("Image34");
+                 s.names.healthButton = QStringLiteral("BitBtn4");
                  return s;
              }(),
              .channels = {6, 0, button::Reports::Separate},

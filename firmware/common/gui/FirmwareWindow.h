@@ -41,9 +41,21 @@ struct FirmwareWindowSpec {
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
     QSize size{868, 554};  // client area
-    // Object names of the frame's controls that differ between families.
-    QString picture = QStringLiteral("Image25");       // the module picture
-    QString healthButton = QStringLiteral("BitBtn6");  // "Health Check"
+    // Object names of the frame's controls where a family names them
+    // otherwise (an empty name: the window has no such label).
+    struct Names {
+        QString modelKind = QStringLiteral("Label7");
+        QString modelRating = QStringLiteral("Label8");
+        QString uptime = QStringLiteral("Label9");
+        QString notesPage = QStringLiteral("TabSheet1");
+        QString notesCount = QStringLiteral("Label10");  // the configuration-image windows' notes
+        QString picture = QStringLiteral("Image25");       // the module picture
+        QString healthButton = QStringLiteral("BitBtn6");  // "Health Check"
+    };
+    Names names{};
+    // The uptime label without the Health Check button (the dimmer's uptime
+    // comes in its own message).
+    bool uptimeOnly = false;
     // Label4, shown with the module picture in place of the version, kind and
     // rating labels (none: no such label).
     QString moduleLabel{};
@@ -96,8 +108,8 @@ public:
     QLabel* Image25;  // the module picture (its name from the description)
     QLabel* Label4 = nullptr;  // with a module label
     QLabel* StaticText13;
-    QLabel* Label7;
-    QLabel* Label8;
+    QLabel* Label7;  // model kind (names.modelKind)
+    QLabel* Label8;  // model rating (names.modelRating)
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -109,9 +121,9 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet3;  // Control
     QWidget* TabSheet4;  // Configure
-    QWidget* TabSheet1;  // Notes
-    // The uptime label of the Control tab and the Health Check button
-    // (BitBtn6 unless the description names it).
+    QWidget* TabSheet1;  // Notes (names.notesPage)
+    // The uptime label of the Control tab (names.uptime) and the Health
+    // Check button (names.healthButton).
     QLabel* Label9;
     QPushButton* BitBtn6;
 
