@@ -1,9 +1,49 @@
+// The dedicated module windows: one entry per window, with its description
+// and its box editor's.
 #include "core/gui/FormFactories.h"
+#include "firmware/dedicated/DedicatedMessages.h"
+#include "firmware/dedicated/gui/DedicatedWindows.h"
 
 namespace vaskor {
 
-void addDedicatedFactories(FormFactories&)
+namespace {
+
+// A window without tabs that never uses programming mode; its caption is
+// its translation section.
+FirmwareWindowSpec listeningFrame(const QString& version, QSize size)
 {
+    return {.caption = version,
+            .section = version,
+            .notesPage = false,
+            .healthCheck = false,
+            .exitProgrammingOnControl = false,
+            .size = size,
+            .configurePage = false,
+            .exitProgrammingOnClose = false};
+}
+
+SimulateButtonsSpec pshb(const QString& version)
+{
+    return {.frame = listeningFrame(version, {772, 482}),
+            .decode = [](const Frame& f, Byte tn, Byte tg) -> std::optional<button::PictureChange> {
+                const auto r = dedicated::decodePshbButton(f, tn, tg);
+                if (!r)
+                    return std::nullopt;
+                return button::PictureChange{.channel = r->button, .pressed = r->pressed, .lit = std::nullopt};
+            },
+            .simulated = &dedicated::pshbSimulatedFrame};
+}
+
+}  // namespace
+
+void addDedicatedFactories(FormFactories& f)
+{
+    addForms(f, {
+        {.name = QStringLiteral("Form_2510_2_1_1_3"),
+         .window = window<TForm_2510_2_1_1_3>(pshb(QStringLiteral("PSHB 2.1.1.3")))},
+        {.name = QStringLiteral("Form_2510_2_2_1_3"),
+         .window = window<TForm_2510_2_2_1_3>(pshb(QStringLiteral("PSHB 2.2.1.3")))},
+    });
 }
 
 }  // namespace vaskor

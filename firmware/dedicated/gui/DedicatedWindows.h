@@ -1,0 +1,13 @@
+#pragma once
+// The windows of the dedicated modules: the PSHB button module, the OPRC
+// infrared receiver, the SWT relay module and the LUM dimmer.
+
+#include "firmware/button/gui/SimulateButtonsWindow.h"
+#include "firmware/common/gui/FormEntries.h"
+
+namespace vaskor {
+
+VASKOR_FORM(TForm_2510_2_1_1_3, SimulateButtonsWindow);
+VASKOR_FORM(TForm_2510_2_2_1_3, SimulateButtonsWindow);
+
+}  // namespace vaskor
