@@ -34,6 +34,23 @@ SimulateButtonsSpec pshb(const QString& version)
             .simulated = &dedicated::pshbSimulatedFrame};
 }
 
+// An SWT relay window: K1 and K2, or K1 alone (whose messages name no relay).
+RelayDirectSpec swt(const QString& version, bool twoRelays)
+{
+    return {.frame = relayDirectFrame(version),
+            .instructions = dedicated::swtInstructions(twoRelays),
+            .channels = twoRelays ? 2 : 1,
+            .selector = false,
+            .statusCaption = twoRelays ? QStringLiteral("Relays status") : QStringLiteral("Relay status"),
+            .decode = [twoRelays](const Frame& f, Byte tn, Byte tg, const QStringList& instructions,
+                                  const QString& inWord) -> std::optional<relay::RelayReport> {
+                const auto r = dedicated::decodeSwtRelay(f, tn, tg, twoRelays, instructions, inWord);
+                if (!r)
+                    return std::nullopt;
+                return relay::RelayReport{.channel = r->relay, .on = r->on, .text = r->text};
+            }};
+}
+
 }  // namespace
 
 void addDedicatedFactories(FormFactories& f)
@@ -43,6 +60,12 @@ void addDedicatedFactories(FormFactories& f)
          .window = window<TForm_2510_2_1_1_3>(pshb(QStringLiteral("PSHB 2.1.1.3")))},
         {.name = QStringLiteral("Form_2510_2_2_1_3"),
          .window = window<TForm_2510_2_2_1_3>(pshb(QStringLiteral("PSHB 2.2.1.3")))},
+        {.name = QStringLiteral("Form_2620_2_3_1_4"),
+         .window = window<TForm_2620_2_3_1_4>(swt(QStringLiteral("SWT 2.3.1.4"), true)),
+         .boxEditor = boxEditor<TForm_2620_2_3_1_4_Box>(relayDirectBoxEditor(QStringLiteral("SWT 2.3.1.4"), false))},
+        {.name = QStringLiteral("Form_2620_2_2_1_3"),
+         .window = window<TForm_2620_2_2_1_3>(swt(QStringLiteral("SWT 2.2.1.3"), false)),
+         .boxEditor = boxEditor<TForm_2620_2_2_1_3_Box>(relayDirectBoxEditor(QStringLiteral("SWT 2.2.1.3"), false))},
     });
 }
 

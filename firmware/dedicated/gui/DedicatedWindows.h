@@ -4,10 +4,16 @@
 
 #include "firmware/button/gui/SimulateButtonsWindow.h"
 #include "firmware/common/gui/FormEntries.h"
+#include "firmware/relay/gui/RelayDirectWindows.h"
 
 namespace vaskor {
 
 VASKOR_FORM(TForm_2510_2_1_1_3, SimulateButtonsWindow);
 VASKOR_FORM(TForm_2510_2_2_1_3, SimulateButtonsWindow);
+
+VASKOR_FORM(TForm_2620_2_3_1_4, RelayDirectWindow);
+VASKOR_FORM(TForm_2620_2_2_1_3, RelayDirectWindow);
+VASKOR_FORM(TForm_2620_2_3_1_4_Box, BoxEditor);
+VASKOR_FORM(TForm_2620_2_2_1_3_Box, BoxEditor);
 
 }  // namespace vaskor
