@@ -1,7 +1,9 @@
 #include "sim/Modules.h"
 
+#include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
 #include "sim/InfraredModule.h"
+#include "sim/LedModule.h"
 #include "sim/RelayModule.h"
 
 namespace vaskor::sim {
@@ -10,6 +12,8 @@ namespace {
 constexpr int kUniversalModule = 0x3000;
 constexpr Byte kButtonApplication = 1;
 constexpr Byte kRelayApplication = 2;
+constexpr Byte kBlindApplication = 7;
+constexpr Byte kLedApplication = 8;
 }  // namespace
 
 void installFamilyModule(SimNode& node)
@@ -19,6 +23,10 @@ void installFamilyModule(SimNode& node)
         return;
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kRelayApplication)
         installRelayModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kBlindApplication)
+        installBlindModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kLedApplication)
+        installLedModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kButtonApplication)
         installButtonModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1)

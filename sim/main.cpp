@@ -18,8 +18,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
 #include "sim/InfraredModule.h"
+#include "sim/LedModule.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
@@ -106,6 +108,11 @@ void demoInstallation(Simulator& sim)
     sim.addNode(button);
     sim.addNode(universalNode(11, 2, 1, 33, 0x00131102, QByteArrayLiteral("Thermostat room")));  // MULX 1.0.1.33
     demoButtonConfigurations(sim);
+
+    sim.addNode(universalNode(30, 2, 7, 1, 0x00183002, QByteArrayLiteral("Blinds living")));  // MULX 1.0.7.1
+    sim.withNode(30, 2, writeBlindDemoConfiguration);
+    sim.addNode(universalNode(31, 2, 8, 12, 0x00193102, QByteArrayLiteral("LED living")));  // MULX 1.0.8.12
+    sim.withNode(31, 2, writeLedDemoConfiguration);
 
     NodeSpec blank;  // a universal module without firmware
     blank.node = 7;

@@ -2,6 +2,13 @@
 
 namespace vaskor::box {
 
+const QStringList& boxControlTexts()
+{
+    static const QStringList texts = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
+                                      QStringLiteral("TOGGLE BOX")};
+    return texts;
+}
+
 Entry entryAt(const Byte* image, const Layout& l, int k)
 {
     Entry e;
@@ -120,14 +127,17 @@ std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e,
         cells[0] = l.instructions[index] + QLatin1Char(' ') + QString::number(e[Field::Param1] + 1) +
                    QStringLiteral(" + ") + QString::number(e[Field::Param2]);
         cells[1] = dash;
-    } else {
-        if (code >= l.ownCount || !l.own)
-            return std::nullopt;
-        const auto own = l.own(e);
+    } else if (l.ownCode ? l.ownCode(code) : code < l.ownCount) {
+        const auto own = l.own ? l.own(e) : std::nullopt;
         if (!own)
             return std::nullopt;
         cells[0] = own->first;
         cells[1] = own->second;
+    } else if (l.unknownCodesAsNumbers && code < EnableBox) {
+        cells[0] = QString::number(code);
+        cells[1] = dash;
+    } else {
+        return std::nullopt;
     }
     if (e[Field::Node] == 0)
         cells[2] = l.anyInGroup + QLatin1Char(' ') + QString::number(e[Field::Group]);
@@ -140,17 +150,17 @@ std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e,
     return cells;
 }
 
-std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(const QStringList& own,
-                                                                                      int channels)
+std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(
+    const QStringList& own, int channels, const QString& lead, const QString& channelPrefix)
 {
-    return [own, channels](const Entry& e) -> std::optional<std::pair<QString, QString>> {
+    return [own, channels, lead, channelPrefix](const Entry& e) -> std::optional<std::pair<QString, QString>> {
         const Byte code = e[Field::Instruction];
         if (code >= own.size())
             return std::nullopt;
-        QString text = own[code];
+        QString text = own[code] + lead;
         for (int n = 1; n <= channels; ++n)
             if ((e[Field::Param1] >> (n - 1)) & 1)
-                text += QStringLiteral(" K") + QString::number(n);
+                text += channelPrefix + QString::number(n);
         return std::make_pair(text, delayText(e[Field::Param2]));
     };
 }

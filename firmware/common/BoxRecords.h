@@ -18,6 +18,10 @@ constexpr Byte DisableBox = 222;
 constexpr Byte ToggleBox = 223;
 constexpr Byte Empty = 0xFF;
 
+// "ENABLE BOX", "DISABLE BOX", "TOGGLE BOX": the box instructions' texts
+// that follow a family's own instructions in its box-instruction list.
+const QStringList& boxControlTexts();
+
 // Byte meanings inside one 8-byte entry.
 namespace Field {
 constexpr int Node = 0, Group = 1, Data1 = 2, Data2 = 3, Data3 = 4, Instruction = 5, Param1 = 6, Param2 = 7;
@@ -64,17 +68,30 @@ struct Listing {
     // Texts of an own instruction's "Execute instruction" and "with delay"
     // cells, or nothing when a parameter has no text.
     std::function<std::optional<std::pair<QString, QString>>(const Entry&)> own;
+    // Whether a code is one of the family's own instructions; unset: the
+    // codes below ownCount.
+    std::function<bool(Byte)> ownCode;
+    // A code below the box instructions that is no own instruction (a
+    // firmware's code the window does not know): its row shows the number
+    // and "-" for the delay, and the box stays as the node holds it. Off:
+    // such a code makes the image one the window cannot show.
+    bool unknownCodesAsNumbers = false;
 };
 
 // Cells "Execute instruction", "with delay", "when node", "sends"; nothing
-// when a byte of the box has no text in the window's lists.
+// when a byte of the box has no text in the window's lists (a code from 224
+// on, a box instruction naming a box beyond the boxes, an own instruction's
+// parameter without a text, and a code the window does not know unless the
+// listing shows those as numbers).
 std::optional<std::array<QString, 4>> rowTexts(const Listing& l, const Entry& e, Byte compareFlags);
 
 // The own-instruction texts of the families whose first parameter is a
-// channel mask and whose second is a delay code: the instruction text, then
-// " K1".." Kn" for each set bit, and the delay text.
-std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(const QStringList& own,
-                                                                                      int channels);
+// channel mask and whose second is a delay code: the instruction text, the
+// lead, then channelPrefix + n for each set bit n (" K1".." Kn"), and the
+// delay text.
+std::function<std::optional<std::pair<QString, QString>>(const Entry&)> maskDelayTexts(
+    const QStringList& own, int channels, const QString& lead = QString(),
+    const QString& channelPrefix = QStringLiteral(" K"));
 
 // The "Box n" caption of the editor of box k.
 QString editorCaption(int k);

@@ -22,6 +22,19 @@ std::optional<QString> uptimeText(const Frame& f, Byte tn, Byte tg, const QStrin
     return uptimeText(s, word);
 }
 
+QString channelStatusText(const QString& instruction, const QString& lead, const QString& channelPrefix,
+                          Byte channelBit, int channels, Byte delay, const QString& inWord)
+{
+    QString text = instruction + QLatin1Char(' ') + lead;
+    for (int n = 1; n <= channels; ++n)
+        if (channelBit == (1 << (n - 1)))
+            text += channelPrefix + QString::number(n);
+    text += QLatin1Char(' ');
+    if (delay != 0)
+        text += inWord + QLatin1Char(' ') + box::delayText(delay);
+    return text;
+}
+
 CatchRow catchRow(const Frame& f)
 {
     return {nodeText(f.node(), f.group()), {box::hexByte(f.d(2)), box::hexByte(f.d(3)), box::hexByte(f.d(4))}};

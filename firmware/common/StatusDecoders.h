@@ -15,6 +15,13 @@ namespace vaskor::status {
 std::optional<QString> uptimeText(const Frame& f, Byte tn, Byte tg, const QString& uptimeWord);
 QString uptimeText(quint32 seconds, const QString& uptimeWord);
 
+// The status text of the instruction a module message reports for one of
+// its channels: the instruction text, a blank, the lead, channelPrefix + n
+// when the message's bit names exactly channel n of 1..channels, a blank,
+// then the translated "in" and the delay text when a delay is still running.
+QString channelStatusText(const QString& instruction, const QString& lead, const QString& channelPrefix,
+                          Byte channelBit, int channels, Byte delay, const QString& inWord);
+
 struct CatchRow {
     QString caption;             // the sender's node text
     std::array<QString, 3> data; // "0x" + D2, D3, D4

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "firmware/common/BoxRecords.h"
+#include "firmware/common/StatusDecoders.h"
 
 namespace vaskor::relay {
 
@@ -21,16 +22,9 @@ std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, 
     else if (f.d(3) == 0x00)
         r.on = false;
     const Byte instr = f.d(5);
-    if (instr < instructions.size()) {
-        r.text = instructions[instr] + QLatin1Char(' ');
-        const int named = maskChannels > 0 ? maskChannels : channels;
-        for (int n = 1; n <= named; ++n)
-            if (f.d(6) == (1 << (n - 1)))
-                r.text += QStringLiteral(" K") + QString::number(n);
-        r.text += QLatin1Char(' ');
-        if (f.d(7) != 0)
-            r.text += inWord + QLatin1Char(' ') + box::delayText(f.d(7));
-    }
+    if (instr < instructions.size())
+        r.text = status::channelStatusText(instructions[instr], QString(), QStringLiteral(" K"), f.d(6),
+                                           maskChannels > 0 ? maskChannels : channels, f.d(7), inWord);
     return r;
 }
 

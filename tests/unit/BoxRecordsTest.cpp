@@ -82,6 +82,61 @@ TEST(BoxRows, TextsOfRelayBoxControlEmptyAndUnshowableBoxes)
     }
 }
 
+TEST(BoxRows, UnknownCodesShowTheirNumberWhereTheListingAllowsIt)
+{
+    // Own codes 0..4 and 201 (a family whose own codes leave a gap), the
+    // box instructions after them at list indexes 6..8.
+    Listing l;
+    const QStringList own = {"A", "B", "C", "D", "E", "Send received code"};
+    l.instructions = own + QStringList{"ENABLE BOX", "DISABLE BOX", "TOGGLE BOX"};
+    l.ownCount = 6;
+    l.boxes = 24;
+    l.anyInGroup = QStringLiteral("any in group");
+    l.ownCode = [](Byte c) { return c <= 4 || c == 201; };
+    l.own = [own](const Entry& e) -> std::optional<std::pair<QString, QString>> {
+        if (e[Field::Param1] == 0xEE)  // a parameter without a text
+            return std::nullopt;
+        return std::make_pair(own[e[Field::Instruction] == 201 ? 5 : e[Field::Instruction]], delayText(e[Field::Param2]));
+    };
+    struct Case {
+        Byte code, param1;
+        const char* asNumbers;  // nullptr: the image cannot be shown
+        const char* strict;
+    };
+    const Case cases[] = {
+        {2, 0, "C", "C"},
+        {201, 0, "Send received code", "Send received code"},
+        {5, 0, "5", nullptr},      // just above the own codes
+        {7, 0, "7", nullptr},
+        {200, 0, "200", nullptr},  // in the gap below 201
+        {202, 0, "202", nullptr},
+        {220, 0, "220", nullptr},  // just below the box instructions
+        {221, 23, "ENABLE BOX 24 + 0", "ENABLE BOX 24 + 0"},
+        {221, 24, nullptr, nullptr},  // a box beyond the boxes keeps the question
+        {224, 0, nullptr, nullptr},
+        {254, 0, nullptr, nullptr},
+        {3, 0xEE, nullptr, nullptr},  // an own instruction's parameter without a text
+    };
+    for (const Case& c : cases) {
+        const Entry e{5, 1, 0x10, 0x20, 0x30, c.code, c.param1, 0};
+        for (bool asNumbers : {true, false}) {
+            l.unknownCodesAsNumbers = asNumbers;
+            const char* expected = asNumbers ? c.asNumbers : c.strict;
+            const auto row = rowTexts(l, e, 0x5);
+            ASSERT_EQ(row.has_value(), expected != nullptr) << int(c.code) << " as numbers " << asNumbers;
+            if (!row)
+                continue;
+            EXPECT_EQ((*row)[0], QString::fromLatin1(expected)) << int(c.code);
+            EXPECT_EQ((*row)[2], QStringLiteral("(5,1)"));
+            EXPECT_EQ((*row)[3], QStringLiteral("0x10 0xXX 0x30"));
+        }
+    }
+    // The number carries no delay: the byte's meaning is not known.
+    l.unknownCodesAsNumbers = true;
+    EXPECT_EQ((*rowTexts(l, {0, 3, 0, 0, 0, 57, 9, 61}, 0))[1], QStringLiteral("-"));
+    EXPECT_EQ((*rowTexts(l, {0, 3, 0, 0, 0, 57, 9, 61}, 0))[2], QStringLiteral("any in group 3"));
+}
+
 TEST(Uptime, AcceptedAnswersAndTheirText)
 {
     const auto frame = [](Byte b1, Byte d0, quint32 s) {

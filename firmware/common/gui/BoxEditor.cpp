@@ -133,6 +133,14 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     connect(BitBtn2, &QPushButton::clicked, this, &BoxEditor::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &BoxEditor::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &BoxEditor::reject);
+    // Every list and check box, the instruction part's too, may change what
+    // OK would store.
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        connect(c, &QComboBox::currentIndexChanged, this, &BoxEditor::updateOk);
+        connect(c, &QComboBox::activated, this, &BoxEditor::updateOk);
+    }
+    for (QCheckBox* c : findChildren<QCheckBox*>())
+        connect(c, &QCheckBox::toggled, this, &BoxEditor::updateOk);
 }
 
 BoxEditor::~BoxEditor()
@@ -169,6 +177,7 @@ void BoxEditor::FormActivate()
     Panel1->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set instruction")));
     Panel2->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set condition")));
 
+    loading_ = true;
     box_ = owner->selectedBox();
     setWindowTitle(box::editorCaption(box_));
     StatusBar1->showMessage(QString());
@@ -184,8 +193,6 @@ void BoxEditor::FormActivate()
     // A box that could not be read leaves every list without a selection.
     if (!owner->loadBox(box_, e, flags))
         e.fill(0xFF);
-    // OK never writes a box that could not be read.
-    BitBtn3->setEnabled(owner->boxLoaded());
     part_->load(e);
     if (e[box::Field::Instruction] == box::Empty) {
         for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
@@ -205,6 +212,37 @@ void BoxEditor::FormActivate()
     compareClicked(CheckBox1, ComboBox6);
     compareClicked(CheckBox2, ComboBox7);
     compareClicked(CheckBox3, ComboBox8);
+    loading_ = false;
+    updateOk();
+}
+
+std::optional<box::Entry> BoxEditor::entryToStore(BoxStore& owner) const
+{
+    box::Entry e;
+    e.fill(0xFF);
+    if (!part_->chosen() && !part_->keepsCode() && style_.markFollowsInstruction)
+        return e;  // an empty box
+    part_->store(e);
+    const auto index = [](QComboBox* c) { return c->currentIndex() < 0 ? Byte(0xFF) : Byte(c->currentIndex()); };
+    e[0] = index(ComboBox4);
+    e[1] = index(ComboBox5);
+    e[2] = index(ComboBox6);
+    e[3] = index(ComboBox7);
+    e[4] = index(ComboBox8);
+    // A box the owner's list cannot show is never stored.
+    if (!owner.boxShowable(e))
+        return std::nullopt;
+    return e;
+}
+
+void BoxEditor::updateOk()
+{
+    if (loading_)
+        return;
+    BoxStore* owner = owner_();
+    // OK never writes a box that could not be read, nor one the owner's
+    // list cannot show.
+    BitBtn3->setEnabled(owner && owner->boxLoaded() && owner->selectedBox() >= 0 && entryToStore(*owner));
 }
 
 void BoxEditor::compareClicked(QCheckBox* c, QComboBox* list)
@@ -234,6 +272,7 @@ void BoxEditor::BitBtn1Click()
     part_->clear();
     for (QComboBox* c : {ComboBox4, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
         c->setCurrentIndex(-1);
+    updateOk();
 }
 
 void BoxEditor::BitBtn3Click()
@@ -244,28 +283,20 @@ void BoxEditor::BitBtn3Click()
     const int k = owner->selectedBox();
     if (k < 0 || !owner->boxLoaded())
         return;
-    box::Entry e;
-    e.fill(0xFF);
-    const bool chosen = part_->chosen();
-    if (chosen || !style_.markFollowsInstruction) {
-        part_->store(e);
-        const auto index = [](QComboBox* c) { return c->currentIndex() < 0 ? Byte(0xFF) : Byte(c->currentIndex()); };
-        e[0] = index(ComboBox4);
-        e[1] = index(ComboBox5);
-        e[2] = index(ComboBox6);
-        e[3] = index(ComboBox7);
-        e[4] = index(ComboBox8);
-        // A box the owner's list cannot show is never stored.
-        if (!owner->boxShowable(e))
-            return;
-    }
+    const auto e = entryToStore(*owner);
+    if (!e)
+        return;
+    // The row's mark follows the choice of an instruction; a code kept as
+    // read keeps the mark it had.
+    const bool mark =
+        style_.markFollowsInstruction && !part_->keepsCode() ? part_->chosen() : owner->boxMark(k);
     const Byte flags = Byte((CheckBox1->isChecked() ? 4 : 0) | (CheckBox2->isChecked() ? 2 : 0) |
                             (CheckBox3->isChecked() ? 1 : 0));
     if (!owner->storeReady())
         return;
     // No other reader may take the node's answers while the box is stored.
     stopCatch();
-    if (!owner->storeBox(k, e, flags, style_.markFollowsInstruction ? chosen : owner->boxMark(k)))
+    if (!owner->storeBox(k, *e, flags, mark))
         return;
     FormClose();
     accept();

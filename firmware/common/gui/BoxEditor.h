@@ -30,6 +30,7 @@ struct BoxLists {
     QStringList boxCounts;     // "+ 0".."+ 127"
     int ownCount = 3;
     QStringList ownParameters;  // first parameter of an own instruction, when a list
+    QList<QStringList> moreParameters;  // further lists of the own instructions' parameters
 };
 
 // Where the edited box lives: an image of the owner window, or the node.
@@ -65,6 +66,9 @@ public:
     virtual void load(const box::Entry& e) = 0;  // e[5] == 0xFF: empty box
     virtual void clear() = 0;                     // Clear
     virtual bool chosen() const = 0;              // an instruction is chosen
+    // No instruction is chosen but the box's code, one the list cannot show,
+    // is stored again as it was read.
+    virtual bool keepsCode() const { return false; }
     virtual void store(box::Entry& e) const = 0;  // bytes 5..7
 };
 
@@ -72,8 +76,9 @@ public:
 struct BoxEditorStyle {
     status::CatchVariant catchVariant = status::kNewerCatch;
     // OK sets the row's check mark by whether an instruction is chosen, and
-    // stores eight 0xFF without one; otherwise the mark stays and each list
-    // without a selection gives 0xFF.
+    // stores eight 0xFF without one (a code kept as read keeps the box and
+    // its mark); otherwise the mark stays and each list without a selection
+    // gives 0xFF.
     bool markFollowsInstruction = true;
     bool catchDisablesButton = true;  // Catch is off while the worker runs
     // The older condition: nodes "0".."255", no compare flags, labels
@@ -135,6 +140,10 @@ protected:
 
 private:
     void compareClicked(QCheckBox* c, QComboBox* list);
+    // The box OK would store, or nothing when the owner's list cannot show it.
+    std::optional<box::Entry> entryToStore(BoxStore& owner) const;
+    // OK is on while what it would store can be stored.
+    void updateOk();
     void stopCatch();
     void addCatchRow(const Frame& f);
 
@@ -146,6 +155,7 @@ private:
     BoxEditorStyle style_;
     std::unique_ptr<FunctionWorker> catch_;
     int box_ = -1;
+    bool loading_ = false;
 };
 
 // Selects index i, or nothing when the list has no such item.

@@ -6,71 +6,53 @@
 
 namespace vaskor {
 
-void ListsPart::build(BoxEditor&, QGroupBox* group)
+namespace {
+SelectorSpec fixedLists(bool firstParameterShown)
 {
-    Label1 = new QLabel(QStringLiteral("Execute"), group);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("instruction"), group);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    using P = ParameterList;
+    SelectorSpec s;
+    s.ownDefault = {{P::Items::Parameters, P::Position::Kept, firstParameterShown ? P::Show::Used : P::Show::Hidden},
+                    {P::Items::Delays, P::Position::Kept}};
+    return s;
+}
+}  // namespace
+
+ListsPart::ListsPart(bool firstParameterShown) : SelectorPart(fixedLists(firstParameterShown)) {}
+
+ListsPart::ListsPart(SelectorSpec spec, bool headings) : SelectorPart(std::move(spec)), headings_(headings) {}
+
+void ListsPart::buildControls(QGroupBox* group)
+{
+    const auto label = [group](const char* name, const char* text) {
+        auto* l = new QLabel(QString::fromLatin1(text), group);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    Label1 = label("Label1", "Execute");
+    Label2 = label("Label2", "instruction");
+    makeControls(group);
     auto* grid = new QGridLayout(group);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Label2, 0, 1);
-    for (int i = 0; i < 3; ++i) {
-        auto* c = new QComboBox(group);
-        c->setObjectName(QStringLiteral("ComboBox") + QString::number(i + 1));
-        (i == 0 ? ComboBox1 : i == 1 ? ComboBox2 : ComboBox3) = c;
-        grid->addWidget(c, 1, i);
-        // A pick replaces a value kept from the node.
-        connect(c, &QComboBox::activated, this, [this, i] { kept_[i].reset(); });
+    int row = 1;
+    if (headings_) {
+        StaticText6 = label("StaticText6", "Instruction");
+        StaticText5 = label("StaticText5", "Value");
+        StaticText4 = label("StaticText4", "Delay time");
+        grid->addWidget(StaticText6, row, 0);
+        grid->addWidget(StaticText5, row, 1);
+        grid->addWidget(StaticText4, row, 2);
+        ++row;
     }
-    ComboBox2->setVisible(shown_);
+    grid->addWidget(ComboBox1, row, 0);
+    grid->addWidget(ComboBox2, row, 1);
+    grid->addWidget(ComboBox3, row, 2);
 }
 
 void ListsPart::translate(const QString& section)
 {
     translateInPlace(section, Label1);
     translateInPlace(section, Label2);
-}
-
-void ListsPart::fill(const BoxLists& lists)
-{
-    const QStringList* items[] = {&lists.instructions, &lists.ownParameters, &lists.delays};
-    for (int i = 0; i < 3; ++i) {
-        list(i)->clear();
-        list(i)->addItems(*items[i]);
-        list(i)->setCurrentIndex(-1);
-    }
-    kept_.fill(std::nullopt);
-}
-
-void ListsPart::load(const box::Entry& e)
-{
-    kept_.fill(std::nullopt);
-    if (e[box::Field::Instruction] == box::Empty) {
-        clear();
-        return;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const Byte b = e[box::Field::Instruction + i];
-        selectIndex(list(i), b);
-        if (list(i)->currentIndex() < 0 && b != 0xFF)
-            kept_[i] = b;
-    }
-}
-
-void ListsPart::clear()
-{
-    for (int i = 0; i < 3; ++i)
-        list(i)->setCurrentIndex(-1);
-    kept_.fill(std::nullopt);
-}
-
-void ListsPart::store(box::Entry& e) const
-{
-    for (int i = 0; i < 3; ++i) {
-        const int index = list(i)->currentIndex();
-        e[box::Field::Instruction + i] = index >= 0 ? Byte(index) : kept_[i].value_or(0xFF);
-    }
 }
 
 }  // namespace vaskor

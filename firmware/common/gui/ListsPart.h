@@ -1,42 +1,42 @@
 #pragma once
-// The instruction part of the older box editors: three fixed lists for the
-// instruction, its first parameter and its delay, each item index the byte
-// value. A byte loaded from the node that its list cannot show is written
-// back unchanged unless the user picks an item of that list.
+// The instruction part of the older box editors: "Execute" "instruction"
+// over three lists in one row, the instruction, its first parameter and its
+// delay, each item index the byte value (or the index plus an offset where
+// an editor's lists change with the instruction). It follows the rules of
+// SelectorPart: a byte loaded from the node that its list cannot show is
+// written back unchanged unless the user picks an item of that list, and a
+// list can be shown and hidden with the instruction.
 
-#include <array>
-#include <optional>
-#include <QComboBox>
 #include <QLabel>
-#include <QObject>
 
-#include "firmware/common/gui/BoxEditor.h"
+#include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
 
-class ListsPart : public QObject, public InstructionPart {
+class ListsPart : public SelectorPart {
     Q_OBJECT
 public:
-    explicit ListsPart(bool firstParameterShown) : shown_(firstParameterShown) {}
+    // The lists of the older relay editors: the owner's instructions, its
+    // first-parameter list (shown or hidden for every instruction) and the
+    // delays.
+    explicit ListsPart(bool firstParameterShown);
+    // An editor whose lists follow the instruction; with headings the
+    // untranslated "Instruction", "Value" and "Delay time" stand over the
+    // three lists.
+    explicit ListsPart(SelectorSpec spec, bool headings = false);
 
-    QLabel* Label1 = nullptr;  // "Execute"
-    QLabel* Label2 = nullptr;  // "instruction"
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
+    QLabel* Label2 = nullptr;       // "instruction"
+    QLabel* StaticText6 = nullptr;  // with headings: "Instruction"
+    QLabel* StaticText5 = nullptr;  // "Value"
+    QLabel* StaticText4 = nullptr;  // "Delay time"
 
-    void build(BoxEditor& editor, QGroupBox* group) override;
     void translate(const QString& section) override;
-    void fill(const BoxLists& lists) override;
-    void load(const box::Entry& e) override;
-    void clear() override;
-    bool chosen() const override { return ComboBox1->currentIndex() >= 0; }
-    void store(box::Entry& e) const override;
+
+protected:
+    void buildControls(QGroupBox* group) override;
 
 private:
-    QComboBox* list(int i) const { return i == 0 ? ComboBox1 : i == 1 ? ComboBox2 : ComboBox3; }
-    bool shown_;
-    std::array<std::optional<Byte>, 3> kept_;  // bytes 5, 6, 7 kept as loaded
+    bool headings_ = false;
 };
 
 }  // namespace vaskor
