@@ -111,6 +111,13 @@ void setPowerUpChoice(Byte& on, Byte& last, int n, int choice)
     }
 }
 
+setting::Codec powerUpSetting(int n)
+{
+    constexpr int on = 45, last = 46;
+    return {[n](const Byte* img) { return powerUpChoice(img[on], img[last], n); },
+            [n](Byte* img, int choice) { setPowerUpChoice(img[on], img[last], n, choice); }};
+}
+
 std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, Byte tg, int channels,
                                                       const QStringList& instructions, const QStringList& selectors,
                                                       const QString& inWord, bool anyRelay)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/Frame.h"
+#include "firmware/common/SettingCodecs.h"
 
 namespace vaskor::relay {
 
@@ -47,6 +48,8 @@ const QStringList& channelSelectorTexts();
 int powerUpChoice(Byte onBits, Byte lastBits, int n);
 // Writes a choice; any other index clears the "last" bit only.
 void setPowerUpChoice(Byte& onBits, Byte& lastBits, int n, int choice);
+// The power-up list of channel n over image bytes 45 (on bits) and 46 (last bits).
+setting::Codec powerUpSetting(int n);
 
 // A relay message as the windows with a channel selector read it: the
 // instruction text, the selector text (none when the window has no

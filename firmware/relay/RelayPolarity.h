@@ -4,6 +4,7 @@
 // only, so every value of the byte has a text.
 
 #include "core/Frame.h"
+#include "firmware/common/SettingCodecs.h"
 
 namespace vaskor::relay {
 
@@ -19,6 +20,13 @@ inline int polarityIndex(Byte b)
 inline Byte polarityByte(int index)
 {
     return index == 0 ? Byte(0xFE) : Byte(0xFF);
+}
+
+// The polarity list over the polarity byte.
+inline setting::Codec polaritySetting()
+{
+    return {[](const Byte* img) { return polarityIndex(img[kPolarityByte]); },
+            [](Byte* img, int choice) { img[kPolarityByte] = polarityByte(choice); }};
 }
 
 }  // namespace vaskor::relay

@@ -143,6 +143,16 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
         connect(c, &QCheckBox::toggled, this, &BoxEditor::updateOk);
 }
 
+BoxEditor::BoxEditor(TFormMain& main, const QString& owner, const BoxEditorSpec& spec)
+    : BoxEditor(
+          main, spec.section,
+          [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
+          spec.part(), spec.style)
+{
+    setFixedSize(spec.size);
+    buttonSection_ = spec.buttonSection;
+}
+
 BoxEditor::~BoxEditor()
 {
     if (catch_)

@@ -86,11 +86,22 @@ struct BoxEditorStyle {
     bool olderCondition = false;
 };
 
+// What a box editor is, given once in its window's registration.
+struct BoxEditorSpec {
+    QString section{};  // the translation section of its texts
+    std::function<std::unique_ptr<InstructionPart>()> part{};
+    BoxEditorStyle style{};
+    QString buttonSection{};   // the four buttons' section, when not `section`
+    QSize size{627, 423};    // client area
+};
+
 class BoxEditor : public QDialog {
     Q_OBJECT
 public:
     BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
               std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style = {});
+    // The editor of the window registered as `owner`.
+    BoxEditor(TFormMain& main, const QString& owner, const BoxEditorSpec& spec);
     ~BoxEditor() override;
 
     QString section() const { return section_; }

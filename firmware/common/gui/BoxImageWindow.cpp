@@ -6,6 +6,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxList.h"
+#include "firmware/common/gui/Controls.h"
 
 namespace vaskor {
 
@@ -23,58 +24,49 @@ BoxImageWindow::BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, 
                                const box::Layout& layout)
     : FirmwareWindow(main, spec), table_(table), layout_(layout)
 {
-    GroupBox4 = new QGroupBox(TabSheet4);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    ListView1 = boxlist::make(GroupBox4, table_.shownBoxes);
-    BitBtn3 = new QPushButton(QStringLiteral("Read"), GroupBox4);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn4 = new QPushButton(QStringLiteral("Erase"), GroupBox4);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn5 = new QPushButton(QStringLiteral("Save"), GroupBox4);
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
+    boxGroup = ui::group(TabSheet4, table_.boxGroup);
+    ListView1 = boxlist::make(boxGroup, table_.shownBoxes);
+    BitBtn3 = ui::button(boxGroup, QStringLiteral("BitBtn3"), QStringLiteral("Read"));
+    BitBtn4 = ui::button(boxGroup, QStringLiteral("BitBtn4"), QStringLiteral("Erase"));
+    BitBtn5 = ui::button(boxGroup, QStringLiteral("BitBtn5"), QStringLiteral("Save"));
     BitBtn5->setToolTip(QStringLiteral("Zapisz ustawienia"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5})
         buttons->addWidget(b);
-    }
     buttons->addStretch();
-    auto* listRow = new QHBoxLayout(GroupBox4);
+    auto* listRow = new QHBoxLayout(boxGroup);
     listRow->addWidget(ListView1, 1);
     listRow->addLayout(buttons);
     auto* page = new QVBoxLayout(TabSheet4);
-    page->addWidget(GroupBox4, 1);
+    page->addWidget(boxGroup, 1);
     settingsArea = new QVBoxLayout;
     page->addLayout(settingsArea);
 
-    const auto list = [this](const char* name, const QStringList& items) {
-        auto* l = new QListWidget(TabSheet3);
-        l->setObjectName(QString::fromLatin1(name));
-        l->addItems(items);
-        return l;
-    };
-    ListBox3 = list("ListBox3", box::delayTexts());
-    ListBox4 = list("ListBox4", table_.instructions);
-    ListBox5 = list("ListBox5", box::numberList(1, table_.boxNumbers));
-    ListBox6 = list("ListBox6", box::numberList(0, table_.boxNumbers - 1, QStringLiteral("+ ")));
+    // The delay and box-number lists are never translated; the hidden list
+    // of all instructions is.
+    ListBox3 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox3"), box::delayTexts()));
+    ListBox4 = ui::list(TabSheet3, QStringLiteral("ListBox4"), table_.instructions);
+    ListBox5 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox5"), box::numberList(1, table_.boxNumbers)));
+    ListBox6 = ui::keepText(
+        ui::list(TabSheet3, QStringLiteral("ListBox6"), box::numberList(0, table_.boxNumbers - 1, QStringLiteral("+ "))));
     for (QListWidget* l : {ListBox4, ListBox5, ListBox6})
         l->hide();
 
+    settings_ = SettingsBinding(table_.settings);
+    settings_.attach(this, [this]() -> Byte* { return imageRead_ ? editedBytes() : nullptr; });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &BoxImageWindow::ListView1DblClick);
-}
-
-void BoxImageWindow::translateMember()
-{
-    translateItems(section(), ListBox4);
-    translateHeader(section(), ListView1);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4, BitBtn5})
-        translateInPlace(section(), w);
 }
 
 void BoxImageWindow::forgetImage()
 {
     clearImage();
     imageRead_ = false;
+}
+
+void BoxImageWindow::resetAllSettings()
+{
+    settings_.reset();
+    resetSettings();
 }
 
 void BoxImageWindow::takeReadImage(bool read)
@@ -85,6 +77,7 @@ void BoxImageWindow::takeReadImage(bool read)
     ListView1->setEnabled(read);
     BitBtn4->setEnabled(read);
     BitBtn5->setEnabled(read);
+    settings_.enable(read);
     enableSettings(read);
     readStateChanged(read);
 }
@@ -103,7 +96,7 @@ void BoxImageWindow::ListView1DblClick()
 {
     if (!imageRead_ || selectedBox() < 0)
         return;
-    if (auto* editor = qobject_cast<QDialog*>(mainWindow().registry().find(table_.boxEditor)))
+    if (QDialog* editor = boxEditor())
         Dialogs::showModal(editor);
 }
 

@@ -12,18 +12,20 @@
 #include <QVBoxLayout>
 
 #include "firmware/common/BoxRecords.h"
+#include "firmware/common/gui/BoundSettings.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {
 
-// The box table a Configure tab shows.
+// The box table a Configure tab shows, and the settings it edits.
 struct BoxTableSpec {
     int shownBoxes = 96;       // rows of the box list
     int boxNumbers = 128;      // boxes a box instruction can name
-    QStringList instructions;  // own instructions, then the box instructions
+    QStringList instructions{};  // own instructions, then the box instructions
     int ownCount = 3;
-    QString boxEditor;         // instance name of the window's box editor
+    QString boxGroup = QStringLiteral("GroupBox4");  // the group of the box list
+    QList<Setting> settings{};   // controls bound to the image's bytes
 };
 
 // A text of the section "Message", translated.
@@ -37,7 +39,7 @@ public:
     BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
                    const box::Layout& layout);
 
-    QGroupBox* GroupBox4;
+    QGroupBox* boxGroup;  // GroupBox4, unless the description names it
     QTreeWidget* ListView1;
     QPushButton* BitBtn3;  // Read
     QPushButton* BitBtn4;  // Erase
@@ -64,7 +66,7 @@ public slots:
     void ListView1DblClick();
 
 protected:
-    // --- the member's settings controls
+    // --- the member's settings controls beyond the bound ones
     virtual void enableSettings(bool) {}
     virtual void resetSettings() {}
     // The own instructions' cell texts of the box list.
@@ -81,17 +83,22 @@ protected:
     // Erase, Save and the settings).
     virtual void readStateChanged(bool) {}
 
-    void translateMember() override;
     // Read or not: after a failed or refused Read nothing can be saved,
     // erased or edited until the next good one; the image is cleared.
     void takeReadImage(bool read);
     // The image read state dropped at a showing, before the Control tab.
     void forgetImage();
+    // The settings of a showing: reset, the member's too.
+    void resetAllSettings();
+    // The bound settings from an image; false when a value the window
+    // refuses has no item.
+    bool showBoundSettings(const Byte* image) { return settings_.show(image); }
 
     const BoxTableSpec table_;
     const box::Layout layout_;
 
 private:
+    SettingsBinding settings_;
     bool imageRead_ = false;
 };
 

@@ -45,7 +45,7 @@ void ConfigImageWindow::resetAfterControl()
 {
     takeReadImage(false);
     boxlist::reset(ListView1);
-    resetSettings();
+    resetAllSettings();
 }
 
 void ConfigImageWindow::readStateChanged(bool read)
@@ -60,7 +60,10 @@ void ConfigImageWindow::readStateChanged(bool read)
 bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
 {
     const Byte* p = image.data();
-    if (!boxlist::fill(ListView1, p, box::kConfigImageLayout, listing(), withMarks) || !showSettings(image))
+    if (!boxlist::fill(ListView1, p, box::kConfigImageLayout, listing(), withMarks))
+        return false;
+    const bool bound = showBoundSettings(p);
+    if (!showSettings(image) || !bound)
         return false;
     const QString text = notes::fromArea(QByteArray(reinterpret_cast<const char*>(p + kNotes), notes::kAreaSize));
     if (text != Memo1->toPlainText()) {

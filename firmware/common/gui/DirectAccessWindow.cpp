@@ -8,37 +8,33 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxList.h"
+#include "firmware/common/gui/Controls.h"
 
 namespace vaskor {
 
 DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct)
     : FirmwareWindow(main, spec), direct_(direct)
 {
-    GroupBox4 = new QGroupBox(TabSheet4);
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    ListView1 = boxlist::make(GroupBox4, direct_.boxes, false);
-    CGauge2 = new QProgressBar(GroupBox4);
-    CGauge2->setObjectName(QStringLiteral("CGauge2"));
+    boxGroup = ui::group(TabSheet4, direct_.boxGroup);
+    ListView1 = boxlist::make(boxGroup, direct_.boxes, false);
+    CGauge2 = ui::named(new QProgressBar(boxGroup), QStringLiteral("CGauge2"));
     CGauge2->setValue(0);
-    BitBtn3 = new QPushButton(QStringLiteral("Read"), GroupBox4);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn4 = new QPushButton(QStringLiteral("Erase"), GroupBox4);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn3 = ui::button(boxGroup, QStringLiteral("BitBtn3"), QStringLiteral("Read"));
+    BitBtn4 = ui::button(boxGroup, QStringLiteral("BitBtn4"), QStringLiteral("Erase"));
     auto* side = new QVBoxLayout;
-    for (QPushButton* b : {BitBtn3, BitBtn4}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {BitBtn3, BitBtn4})
         side->addWidget(b);
-    }
     side->addWidget(CGauge2);
     side->addStretch();
-    auto* row = new QHBoxLayout(GroupBox4);
+    auto* row = new QHBoxLayout(boxGroup);
     row->addWidget(ListView1, 1);
     row->addLayout(side);
-    (new QVBoxLayout(TabSheet4))->addWidget(GroupBox4);
+    configureArea = new QVBoxLayout(TabSheet4);
+    configureArea->addWidget(boxGroup, 1);
 
-    ListBox3 = new QListWidget(TabSheet3);
-    ListBox3->setObjectName(QStringLiteral("ListBox3"));
-    ListBox3->addItems(box::delayTexts());
+    ListBox3 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox3"), box::delayTexts()));
+    settings_ = SettingsBinding(direct_.settings);
+    settings_.attach(this, [] { return nullptr; });
 
     connect(BitBtn3, &QPushButton::clicked, this, &DirectAccessWindow::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &DirectAccessWindow::BitBtn4Click);
@@ -50,11 +46,11 @@ QString DirectAccessWindow::text(const char* english) const
     return Translate(section(), QString::fromLatin1(english));
 }
 
-void DirectAccessWindow::translateMember()
+void DirectAccessWindow::resetAfterControl()
 {
-    translateHeader(section(), ListView1);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn3, BitBtn4})
-        translateInPlace(section(), w);
+    opening_ = false;
+    settings_.reset();
+    settings_.enable(true);
 }
 
 bool DirectAccessWindow::pageLeft(int from, int)
@@ -111,6 +107,7 @@ void DirectAccessWindow::BitBtn3Click()
         std::copy_n(buffer.begin() + direct_.table + 8 * k, 8, e.begin());
         showRow(k, e);
     }
+    settings_.show(buffer.data());
     readDone();
     Dialogs::message(text("Configuration has been read."));
     CGauge2->setValue(0);
@@ -145,7 +142,7 @@ void DirectAccessWindow::ListView1DblClick()
     Core& c = core();
     if (!c.EnterNodeProgramming(c.TargetNode, c.TargetGroup) || selectedBox() < 0)
         return;
-    if (auto* editor = qobject_cast<QDialog*>(mainWindow().registry().find(direct_.boxEditor)))
+    if (QDialog* editor = boxEditor())
         Dialogs::showModal(editor);
 }
 

@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "firmware/common/BoxRecords.h"
+#include "firmware/common/gui/BoundSettings.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 
@@ -18,7 +20,11 @@ namespace vaskor {
 struct DirectAccessSpec {
     int boxes = 24;
     int table = 0x40;  // EEPROM address of box 0
-    QString boxEditor;
+    QString boxGroup = QStringLiteral("GroupBox4");  // the group of the box list
+    // Controls bound to EEPROM bytes: shown by Read, reset (and left
+    // enabled) at every showing; the member's Change writes them with
+    // takeSettings.
+    QList<Setting> settings{};
 };
 
 class DirectAccessWindow : public FirmwareWindow, public BoxStore {
@@ -26,12 +32,13 @@ class DirectAccessWindow : public FirmwareWindow, public BoxStore {
 public:
     DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct);
 
-    QGroupBox* GroupBox4;
+    QGroupBox* boxGroup;  // GroupBox4, unless the description names it
     QTreeWidget* ListView1;
     QProgressBar* CGauge2;
     QPushButton* BitBtn3;  // Read
     QPushButton* BitBtn4;  // Erase
     QListWidget* ListBox3;  // delays
+    QVBoxLayout* configureArea;  // the box list's group; the member adds its settings
 
     // --- BoxStore straight in the node
     int selectedBox() const override;
@@ -58,10 +65,12 @@ protected:
     virtual void readStarted() {}
     virtual void readDone() {}
 
-    void translateMember() override;
     // A member that has its own resets calls these first.
     void resetBeforeControl() override { opening_ = true; }
-    void resetAfterControl() override { opening_ = false; }
+    void resetAfterControl() override;
+    // The bound settings' choices into an EEPROM block (offsets as in the
+    // node's EEPROM); false, nothing written, when one has no choice.
+    bool takeSettings(Byte* eeprom) { return settings_.take(eeprom); }
     bool pageLeft(int from, int to) override;
     void showRow(int k, const box::Entry& e);
     QString text(const char* english) const;
@@ -69,6 +78,7 @@ protected:
 
 private:
     bool step(int address, Byte command, Data8& data);
+    SettingsBinding settings_;
     bool loaded_ = false;
     bool opening_ = false;  // the showing's own change of page
 };

@@ -30,12 +30,15 @@ void EepromImageWindow::resetAfterControl()
 {
     takeReadImage(false);
     boxlist::reset(ListView1);
-    resetSettings();
+    resetAllSettings();
 }
 
 bool EepromImageWindow::ShowConfig(const EepromBytes& image, bool withMarks)
 {
-    return boxlist::fill(ListView1, image.data(), box::kEepromImageLayout, listing(), withMarks) && showSettings(image);
+    if (!boxlist::fill(ListView1, image.data(), box::kEepromImageLayout, listing(), withMarks))
+        return false;
+    const bool bound = showBoundSettings(image.data());
+    return showSettings(image) && bound;
 }
 
 bool EepromImageWindow::ConfigChanged() const

@@ -13,6 +13,7 @@
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "firmware/common/gui/Controls.h"
 #include "tools/gui/Health.h"
 
 namespace vaskor {
@@ -79,7 +80,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     auto* idl = new QVBoxLayout(Panel2);
     Image25 = named(new QLabel(Panel2), "Image25");
     Image25->setFixedSize(120, 90);
-    StaticText13 = named(new QLabel(spec.versionLabel, Panel2), "StaticText13");
+    StaticText13 = ui::keepText(named(new QLabel(spec.versionLabel, Panel2), "StaticText13"));
     StaticText13->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
     Label7 = named(new QLabel(spec.modelKind, Panel2), "Label7");
     Label8 = named(new QLabel(spec.modelRating, Panel2), "Label8");
@@ -92,8 +93,10 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Label3 = named(new QLabel(QStringLiteral("Serial number:"), Panel2), "Label3");
     Edit3 = named(new QLineEdit(Panel2), "Edit3");
     // The panel keeps its width: a caption longer than a line wraps.
-    for (QLabel* l : {Label1, Label2, Label3})
+    for (QLabel* l : {Label1, Label2, Label3}) {
         l->setWordWrap(true);
+        ui::translateIn(l, QStringLiteral("NodeSettings"));
+    }
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         e->setReadOnly(true);
         QFont f = e->font();
@@ -113,7 +116,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     PageControl1->setTabPosition(QTabWidget::East);
     TabSheet3 = named(new QWidget, "TabSheet3");
     TabSheet4 = named(new QWidget, "TabSheet4");
-    TabSheet1 = named(new QWidget, "TabSheet1");
+    TabSheet1 = ui::keepText(named(new QWidget, "TabSheet1"));  // the Notes caption stays
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
     if (spec.notesPage)
@@ -176,14 +179,8 @@ void FirmwareWindow::FormShow()
 
 void FirmwareWindow::translateFrame()
 {
-    const QString s = spec_.section;
-    PageControl1->setTabText(0, Translate(s, PageControl1->tabText(0)));
-    PageControl1->setTabText(1, Translate(s, PageControl1->tabText(1)));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label8, Label9, BitBtn1, BitBtn6})
-        translateInPlace(s, w);
+    ui::translateWidgets(this, spec_.section);
     translateMember();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3})
-        translateInPlace(QStringLiteral("NodeSettings"), w);
 }
 
 void FirmwareWindow::fillIdentity()
@@ -296,6 +293,11 @@ void FirmwareWindow::startStatusThread()
         }
     });
     status_->start();
+}
+
+QDialog* FirmwareWindow::boxEditor() const
+{
+    return qobject_cast<QDialog*>(main_.registry().find(boxEditorName_));
 }
 
 TFormHealth* FirmwareWindow::healthWindow() const

@@ -30,11 +30,11 @@ class TFormMain;
 
 // What a window is, given once by its class.
 struct FirmwareWindowSpec {
-    QString caption;       // never translated
-    QString versionLabel;  // StaticText13, never translated
-    QString section;       // the family's translation section
-    QString modelKind;     // Label7
-    QString modelRating;   // Label8
+    QString caption{};       // never translated
+    QString versionLabel{};  // StaticText13, never translated
+    QString section{};       // the family's translation section
+    QString modelKind{};     // Label7
+    QString modelRating{};   // Label8
     bool notesPage = true;     // the Notes tab
     bool healthCheck = true;   // the uptime label and the Health Check button
     // The Control tab's show takes the target out of programming mode (the
@@ -50,7 +50,7 @@ struct StatusCycle {
     bool health = true;          // a HealthRequest while the health window shows
     bool healthToWindow = true;  // every frame read is handed to the health window's decoder
     int pauseAfterStatusMs = 50;  // pause after the status request (0: polling starts at once)
-    std::function<std::function<void()>(const Frame&)> decode;
+    std::function<std::function<void()>(const Frame&)> decode{};
 };
 
 // Texts translated in place: the control's current text is the key, so a
@@ -73,6 +73,10 @@ public:
     TFormMain& mainWindow() const { return main_; }
     QString section() const { return spec_.section; }
     bool statusRunning() const { return status_ && status_->running(); }
+    // The instance name of the window's box editor (given by its
+    // registration; none without one).
+    void setBoxEditorName(const QString& name) { boxEditorName_ = name; }
+    QDialog* boxEditor() const;
     // DirectControl 10 A0 CN CG FF FF TN TG FF instr p1 p2; no answer is awaited.
     void sendDirectControl(Byte instr, Byte p1, Byte p2);
 
@@ -118,6 +122,8 @@ protected:
     virtual void resetBeforeControl() {}
     // The showing's later resets.
     virtual void resetAfterControl() {}
+    // Texts that are not translated in place (the pass over the window's
+    // controls has translated those, see Controls.h).
     virtual void translateMember() {}
     // First step of the Control tab's show (the unsaved-changes question).
     virtual void beforeControlShown() {}
@@ -149,6 +155,7 @@ private:
 
     TFormMain& main_;
     FirmwareWindowSpec spec_;
+    QString boxEditorName_;
     std::unique_ptr<FunctionWorker> status_;
     int page_ = -1;
     bool closing_ = false;

@@ -3,13 +3,10 @@
 // and K2.
 
 #include "firmware/relay/gui/RelayWindows.h"
+#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
-class TForm_3000_1_0_2_10_Box : public RelayBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_10_Box(TFormMain& main);
-};
+VASKOR_FORM(TForm_3000_1_0_2_10_Box, RelayBoxEditor);
 
 }  // namespace vaskor

@@ -5,13 +5,10 @@
 // the section "MULX 1.0.2.2x".
 
 #include "firmware/relay/gui/RelayWindows.h"
+#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
-class TForm_3000_1_0_2_23_Box : public RelayBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_23_Box(TFormMain& main);
-};
+VASKOR_FORM(TForm_3000_1_0_2_23_Box, RelayBoxEditor);
 
 }  // namespace vaskor

@@ -6,36 +6,35 @@
 #include "core/Functions.h"
 #include "core/Language.h"
 #include "core/gui/Main.h"
+#include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
 
 namespace vaskor {
 
-namespace {
-
-
-FirmwareWindowSpec frameOf(const QString& version)
+FirmwareWindowSpec relayDirectFrame(const QString& version)
 {
-    FirmwareWindowSpec f;
-    f.caption = version;
-    f.section = version;
-    f.notesPage = false;
-    f.healthCheck = false;
-    f.exitProgrammingOnControl = false;
-    return f;
+    return {.caption = version,
+            .section = version,
+            .notesPage = false,
+            .healthCheck = false,
+            .exitProgrammingOnControl = false};
 }
-}  // namespace
 
 RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spec)
-    : DirectAccessWindow(main, spec.frame, {24, 0x40, spec.boxEditor}), selector_(spec.selector)
+    : DirectAccessWindow(main, spec.frame, {}), selector_(spec.selector)
 {
     setFixedSize(814, 483);
     Panel2->setFixedWidth(177);
-    GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
+    // Without a selector the closed contacts come first (Image1, Image2).
+    const RelayStatusLayout layout = selector_ ? RelayStatusLayout{.channels = spec.channels, .linePerChannel = false}
+                                               : RelayStatusLayout{.channels = spec.channels,
+                                                                   .linePerChannel = false,
+                                                                   .firstOff = spec.channels + 1,
+                                                                   .firstOn = 1};
     status = buildRelayStatus(
-        GroupBox1, new QGridLayout(GroupBox1), spec.channels, false,
-        selector_ ? std::function<void(int)>([this](int n) { ImageClick(n); }) : std::function<void(int)>(),
-        !selector_);
+        GroupBox1, new QGridLayout(GroupBox1), layout,
+        selector_ ? std::function<void(int)>([this](int n) { ImageClick(n); }) : std::function<void(int)>());
     if (!selector_) {
         for (QLabel* l : status.labels)
             l->hide();
@@ -44,36 +43,27 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
             p->raise();
     }
 
-    GroupBox2 = new QGroupBox(QStringLiteral("All control instructions"), TabSheet3);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    Label11 = new QLabel(QStringLiteral("Instructions"), GroupBox2);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    ListBox1 = new QListWidget(GroupBox2);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->addItems(spec.instructions);
+    GroupBox2 = ui::group(TabSheet3, QStringLiteral("GroupBox2"), QStringLiteral("All control instructions"));
+    Label11 = ui::label(GroupBox2, QStringLiteral("Label11"), QStringLiteral("Instructions"));
+    ListBox1 = ui::list(GroupBox2, QStringLiteral("ListBox1"), spec.instructions);
     auto* grid = new QGridLayout(GroupBox2);
     grid->addWidget(Label11, 0, 0);
     grid->addWidget(ListBox1, 1, 0);
     int col = 1;
     if (selector_) {
-        Label12 = new QLabel(QStringLiteral("Channel"), GroupBox2);
-        Label12->setObjectName(QStringLiteral("Label12"));
-        ListBox2 = new QListWidget(GroupBox2);
-        ListBox2->setObjectName(QStringLiteral("ListBox2"));
-        ListBox2->addItems(relay::channelSelectorTexts());
+        Label12 = ui::label(GroupBox2, QStringLiteral("Label12"), QStringLiteral("Channel"));
+        ListBox2 = ui::list(GroupBox2, QStringLiteral("ListBox2"), relay::channelSelectorTexts());
         grid->addWidget(Label12, 0, col);
         grid->addWidget(ListBox2, 1, col++);
     }
-    delayLabel = new QLabel(QStringLiteral("Delay time"), GroupBox2);
-    delayLabel->setObjectName(selector_ ? QStringLiteral("Label13") : QStringLiteral("Label12"));
+    delayLabel = ui::label(GroupBox2, selector_ ? QStringLiteral("Label13") : QStringLiteral("Label12"),
+                           QStringLiteral("Delay time"));
     if (!selector_)
         Label12 = delayLabel;
     ListBox3->setParent(GroupBox2);
     grid->addWidget(delayLabel, 0, col);
     grid->addWidget(ListBox3, 1, col++);
-    BitBtn2 = new QPushButton(QStringLiteral("Send"), GroupBox2);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
+    BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
     grid->addWidget(BitBtn2, 1, col);
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
@@ -97,18 +87,6 @@ void RelayDirectWindow::resetAfterControl()
     ListBox3->setCurrentRow(0);
     if (ListBox2)
         ListBox2->setCurrentRow(0);
-}
-
-void RelayDirectWindow::translateMember()
-{
-    DirectAccessWindow::translateMember();
-    const QString s = section();
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox2, Label11, selector_ ? Label12 : nullptr,
-                                                      delayLabel, BitBtn2})
-        translateInPlace(s, w);
-    translateItems(s, ListBox1);
-    if (ListBox2)
-        translateItems(s, ListBox2);
 }
 
 void RelayDirectWindow::readStarted()
@@ -185,49 +163,15 @@ StatusCycle RelayDirectWindow::statusCycle()
     return cycle;
 }
 
-TForm_3000_1_0_2_0::TForm_3000_1_0_2_0(TFormMain& main)
-    : RelayDirectWindow(main, {frameOf(QStringLiteral("MULX 1.0.2.0")),
-                               {QStringLiteral("Turn off  K1 & K2 "), QStringLiteral("Turn on K1 & K2 "),
-                                QStringLiteral("Turn off K1 "), QStringLiteral("Turn on K1 "), QStringLiteral("Turn off K2 "),
-                                QStringLiteral("Turn on K2 "), QStringLiteral("Toggle K1 & K2 "), QStringLiteral("Toggle K1 "),
-                                QStringLiteral("Toggle K2 ")},
-                               QStringLiteral("Form_3000_1_0_2_0_Box"),
-                               2,
-                               false})
+BoxEditorSpec relayDirectBoxEditor(const QString& section, bool firstParameterShown)
 {
-    setObjectName(QStringLiteral("Form_3000_1_0_2_0"));
-}
-
-TForm_3000_1_0_2_1::TForm_3000_1_0_2_1(TFormMain& main)
-    : RelayDirectWindow(main, {frameOf(QStringLiteral("MULX 1.0.2.1")),
-                               {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle"),
-                                QStringLiteral("Turn on and turn off the rest")},
-                               QStringLiteral("Form_3000_1_0_2_1_Box"),
-                               6,
-                               true})
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_1"));
-}
-
-RelayDirectBoxEditor::RelayDirectBoxEditor(TFormMain& main, const QString& owner, const QString& section,
-                                           bool firstParameterShown)
-    : BoxEditor(
-          main, section, [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
-          std::make_unique<ListsPart>(firstParameterShown), BoxEditorStyle{status::kOlderCatch, false, false, true})
-{
-    setFixedSize(544, 360);
-}
-
-TForm_3000_1_0_2_0_Box::TForm_3000_1_0_2_0_Box(TFormMain& main)
-    : RelayDirectBoxEditor(main, QStringLiteral("Form_3000_1_0_2_0"), QStringLiteral("MULX 1.0.2.0"), false)
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_0_Box"));
-}
-
-TForm_3000_1_0_2_1_Box::TForm_3000_1_0_2_1_Box(TFormMain& main)
-    : RelayDirectBoxEditor(main, QStringLiteral("Form_3000_1_0_2_1"), QStringLiteral("MULX 1.0.2.1"), true)
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    return {.section = section,
+            .part = [=] { return std::make_unique<ListsPart>(firstParameterShown); },
+            .style = {.catchVariant = status::kOlderCatch,
+                      .markFollowsInstruction = false,
+                      .catchDisablesButton = false,
+                      .olderCondition = true},
+            .size = {544, 360}};
 }
 
 }  // namespace vaskor

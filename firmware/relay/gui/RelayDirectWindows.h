@@ -8,13 +8,13 @@
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/DirectAccessWindow.h"
 #include "firmware/relay/gui/RelayWidgets.h"
+#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
 struct RelayDirectSpec {
-    FirmwareWindowSpec frame;
-    QStringList instructions;  // code = index
-    QString boxEditor;
+    FirmwareWindowSpec frame{};
+    QStringList instructions{};  // code = index
     int channels = 6;
     bool selector = true;  // the channel selector ListBox2 (else 0xFF is sent)
 };
@@ -45,7 +45,6 @@ protected:
     void readStarted() override;
     void readDone() override;
     void resetAfterControl() override;
-    void translateMember() override;
     StatusCycle statusCycle() override;
     QWidget* controlFocus() override { return status.texts.value(0); }
 
@@ -53,34 +52,16 @@ private:
     bool selector_;
 };
 
-class TForm_3000_1_0_2_0 : public RelayDirectWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_0(TFormMain& main);
-};
+VASKOR_FORM(TForm_3000_1_0_2_0, RelayDirectWindow);
+VASKOR_FORM(TForm_3000_1_0_2_1, RelayDirectWindow);
 
-class TForm_3000_1_0_2_1 : public RelayDirectWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_1(TFormMain& main);
-};
+// The description of a direct-access window's frame: caption and section
+// are its version.
+FirmwareWindowSpec relayDirectFrame(const QString& version);
 
-class RelayDirectBoxEditor : public BoxEditor {
-    Q_OBJECT
-public:
-    RelayDirectBoxEditor(TFormMain& main, const QString& owner, const QString& section, bool firstParameterShown);
-};
-
-class TForm_3000_1_0_2_0_Box : public RelayDirectBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_0_Box(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_1_Box : public RelayDirectBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_1_Box(TFormMain& main);
-};
+// The box editors: three fixed lists, the first parameter's shown or not.
+BoxEditorSpec relayDirectBoxEditor(const QString& section, bool firstParameterShown);
+VASKOR_FORM(TForm_3000_1_0_2_0_Box, BoxEditor);
+VASKOR_FORM(TForm_3000_1_0_2_1_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -4,6 +4,7 @@
 
 #include "core/Language.h"
 #include "core/gui/Main.h"
+#include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
@@ -12,16 +13,15 @@ namespace {
 const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
                                       QStringLiteral("TOGGLE BOX")};
 constexpr int kChannels = 6;
-constexpr int kPowerUpOn = 45;
-constexpr int kPowerUpLast = 46;
 
 EepromImageSpec eepromSpec(const RelayEepromSpec& s)
 {
     EepromImageSpec e;
     e.instructions = s.instructions + kBoxInstructions;
     e.ownCount = int(s.instructions.size());
-    e.boxEditor = s.boxEditor;
     e.offerErase = s.offerErase;
+    if (s.powerUp)
+        e.settings = powerUpSettings(kChannels);
     return e;
 }
 
@@ -31,31 +31,18 @@ RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spe
     : EepromImageWindow(main, spec.frame, eepromSpec(spec)), linePerChannel_(spec.linePerChannel)
 {
     setFixedSize(spec.clientArea);
-    GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    status = buildRelayStatus(GroupBox1, new QGridLayout(GroupBox1), kChannels, linePerChannel_,
+    GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
+    status = buildRelayStatus(GroupBox1, new QGridLayout(GroupBox1), {.linePerChannel = linePerChannel_},
                               [this](int n) { ImageClick(n); });
 
-    GroupBox2 = new QGroupBox(QStringLiteral("All control instructions"), TabSheet3);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    const auto label = [this](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromLatin1(text), GroupBox2);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    Label11 = label("Label11", "Instructions");
-    Label12 = label("Label12", "Channel");
-    Label13 = label("Label13", "Delay time");
-    ListBox1 = new QListWidget(GroupBox2);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->addItems(spec.instructions);
-    ListBox2 = new QListWidget(GroupBox2);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->addItems(relay::channelSelectorTexts());
+    GroupBox2 = ui::group(TabSheet3, QStringLiteral("GroupBox2"), QStringLiteral("All control instructions"));
+    Label11 = ui::label(GroupBox2, QStringLiteral("Label11"), QStringLiteral("Instructions"));
+    Label12 = ui::label(GroupBox2, QStringLiteral("Label12"), QStringLiteral("Channel"));
+    Label13 = ui::label(GroupBox2, QStringLiteral("Label13"), QStringLiteral("Delay time"));
+    ListBox1 = ui::list(GroupBox2, QStringLiteral("ListBox1"), spec.instructions);
+    ListBox2 = ui::list(GroupBox2, QStringLiteral("ListBox2"), relay::channelSelectorTexts());
     ListBox3->setParent(GroupBox2);
-    BitBtn2 = new QPushButton(QStringLiteral("Send"), GroupBox2);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
+    BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
     auto* instr = new QGridLayout(GroupBox2);
     instr->addWidget(Label11, 0, 0);
     instr->addWidget(ListBox1, 1, 0);
@@ -69,9 +56,8 @@ RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spe
     control->addWidget(GroupBox2, 1);
 
     if (spec.powerUp) {
-        GroupBox3 = new QGroupBox(QStringLiteral("Power up values"), TabSheet4);
-        GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-        powerUp = buildPowerUp(GroupBox3, kChannels, [this](int n) { PowerUpChange(n); });
+        GroupBox3 = ui::group(TabSheet4, QStringLiteral("GroupBox3"), QStringLiteral("Power up values"));
+        powerUp = buildPowerUp(GroupBox3, kChannels);
         settingsArea->addWidget(GroupBox3);
     }
     connect(BitBtn2, &QPushButton::clicked, this, &RelayEepromWindow::BitBtn2Click);
@@ -83,22 +69,6 @@ void RelayEepromWindow::resetAfterControl()
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
     ListBox3->setCurrentRow(0);
-}
-
-void RelayEepromWindow::translateMember()
-{
-    EepromImageWindow::translateMember();
-    const QString s = section();
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox2, GroupBox3, Label11, Label12, Label13, BitBtn2})
-        translateInPlace(s, w);
-    translateItems(s, ListBox1);
-    translateItems(s, ListBox2);
-    if (!powerUp.isEmpty()) {
-        translateItems(s, powerUp[0]);
-        for (int n = 1; n < powerUp.size(); ++n)
-            for (int i = 0; i < powerUp[0]->count(); ++i)
-                powerUp[n]->setItemText(i, powerUp[0]->itemText(i));
-    }
 }
 
 QStringList RelayEepromWindow::ownParameters() const
@@ -117,30 +87,6 @@ box::Listing RelayEepromWindow::listing() const
         return std::make_pair(own[code] + QLatin1Char(' ') + selector[p1], box::delayText(e[box::Field::Param2]));
     };
     return l;
-}
-
-bool RelayEepromWindow::showSettings(const EepromBytes& image)
-{
-    showPowerUp(powerUp, image[kPowerUpOn], image[kPowerUpLast]);
-    return true;
-}
-
-void RelayEepromWindow::enableSettings(bool on)
-{
-    enablePowerUp(powerUp, on);
-}
-
-void RelayEepromWindow::resetSettings()
-{
-    resetPowerUp(powerUp);
-}
-
-void RelayEepromWindow::PowerUpChange(int n)
-{
-    if (!imageRead())
-        return;
-    EepromBytes& img = edited();
-    takePowerUp(powerUp, n, img[kPowerUpOn], img[kPowerUpLast]);
 }
 
 void RelayEepromWindow::BitBtn2Click()
@@ -177,51 +123,12 @@ StatusCycle RelayEepromWindow::statusCycle()
     return cycle;
 }
 
-TForm_3000_1_0_2_2::TForm_3000_1_0_2_2(TFormMain& main)
-    : RelayEepromWindow(main, {{QStringLiteral("MULX 1.0.2.2"), QString(), QStringLiteral("MULX 1.0.2.2"), QString(),
-                                QString(), false, false},
-                               {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle"),
-                                QStringLiteral("Turn on and turn off the rest")},
-                               QStringLiteral("Form_3000_1_0_2_2_Box"),
-                               false,
-                               false,
-                               false,
-                               {845, 483}})
+BoxEditorSpec relayEepromBoxEditor(const QString& section)
 {
-    setObjectName(QStringLiteral("Form_3000_1_0_2_2"));
-}
-
-TForm_3000_1_0_2_21::TForm_3000_1_0_2_21(TFormMain& main)
-    : RelayEepromWindow(main, {{QStringLiteral("MULX 1.0.2.21"), QString(), QStringLiteral("MULX 1.0.2.21"), QString(),
-                                QString(), false, false},
-                               {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle")},
-                               QStringLiteral("Form_3000_1_0_2_21_Box"),
-                               true,
-                               true,
-                               true,
-                               {845, 554}})
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_21"));
-}
-
-RelayEepromBoxEditor::RelayEepromBoxEditor(TFormMain& main, const QString& owner, const QString& section)
-    : BoxEditor(
-          main, section, [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
-          std::make_unique<SelectorPart>(), BoxEditorStyle{status::kOlderCatch, false, false})
-{
-    setFixedSize(628, 391);
-}
-
-TForm_3000_1_0_2_2_Box::TForm_3000_1_0_2_2_Box(TFormMain& main)
-    : RelayEepromBoxEditor(main, QStringLiteral("Form_3000_1_0_2_2"), QStringLiteral("MULX 1.0.2.2"))
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_2_Box"));
-}
-
-TForm_3000_1_0_2_21_Box::TForm_3000_1_0_2_21_Box(TFormMain& main)
-    : RelayEepromBoxEditor(main, QStringLiteral("Form_3000_1_0_2_21"), QStringLiteral("MULX 1.0.2.21"))
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_21_Box"));
+    return {.section = section,
+            .part = [] { return std::make_unique<SelectorPart>(); },
+            .style = {.catchVariant = status::kOlderCatch, .markFollowsInstruction = false, .catchDisablesButton = false},
+            .size = {628, 391}};
 }
 
 }  // namespace vaskor

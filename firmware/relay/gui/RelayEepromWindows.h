@@ -7,13 +7,13 @@
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/EepromImageWindow.h"
 #include "firmware/relay/gui/RelayWidgets.h"
+#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
 struct RelayEepromSpec {
-    FirmwareWindowSpec frame;
-    QStringList instructions;  // the relay instructions, code = index
-    QString boxEditor;
+    FirmwareWindowSpec frame{};
+    QStringList instructions{};  // the relay instructions, code = index
     bool linePerChannel = true;  // a status line per channel, or one for all
     bool powerUp = true;         // power-up values in bytes 45 and 46
     bool offerErase = true;      // an image the lists cannot show: offer to erase
@@ -40,14 +40,9 @@ public:
 public slots:
     void BitBtn2Click();
     void ImageClick(int channel);
-    void PowerUpChange(int channel);
 
 protected:
-    bool showSettings(const EepromBytes& image) override;
-    void enableSettings(bool on) override;
-    void resetSettings() override;
     void resetAfterControl() override;
-    void translateMember() override;
     box::Listing listing() const override;
     QStringList ownParameters() const override;
     StatusCycle statusCycle() override;
@@ -57,34 +52,12 @@ private:
     bool linePerChannel_;
 };
 
-class TForm_3000_1_0_2_2 : public RelayEepromWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_2(TFormMain& main);
-};
+VASKOR_FORM(TForm_3000_1_0_2_2, RelayEepromWindow);
+VASKOR_FORM(TForm_3000_1_0_2_21, RelayEepromWindow);
 
-class TForm_3000_1_0_2_21 : public RelayEepromWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_21(TFormMain& main);
-};
-
-class RelayEepromBoxEditor : public BoxEditor {
-    Q_OBJECT
-public:
-    RelayEepromBoxEditor(TFormMain& main, const QString& owner, const QString& section);
-};
-
-class TForm_3000_1_0_2_2_Box : public RelayEepromBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_2_Box(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_21_Box : public RelayEepromBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_21_Box(TFormMain& main);
-};
+// The box editors: the channel selector as the first parameter, the older catch.
+BoxEditorSpec relayEepromBoxEditor(const QString& section);
+VASKOR_FORM(TForm_3000_1_0_2_2_Box, BoxEditor);
+VASKOR_FORM(TForm_3000_1_0_2_21_Box, BoxEditor);
 
 }  // namespace vaskor

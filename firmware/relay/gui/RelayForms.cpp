@@ -1,43 +1,106 @@
-#include "core/gui/FormFactories.h"
-#include "firmware/relay/gui/RelayDirectWindows.h"
-#include "firmware/relay/gui/RelayEepromWindows.h"
-#include "firmware/relay/gui/RelayWindows.h"
+// The relay firmware windows: one entry per window, with its description
+// and its box editor's.
+#include "firmware/common/gui/FormEntries.h"
+#include "firmware/relay/RelayPolarity.h"
 #include "firmware/relay/gui/Mulx_1_0_2_10.h"
 #include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
 #include "firmware/relay/gui/Mulx_1_0_2_23.h"
 #include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
+#include "firmware/relay/gui/RelayDirectWindows.h"
+#include "firmware/relay/gui/RelayEepromWindows.h"
+#include "firmware/relay/gui/RelayWindows.h"
 
 namespace vaskor {
 
 namespace {
-template <class T> FormFactory make()
+// The frame of a configuration-image relay window.
+FirmwareWindowSpec relayFrame(const char* version, const char* kind, const char* rating)
 {
-    return [](TFormMain& m) -> QWidget* { return new T(m); };
+    return {.caption = QStringLiteral("Firmware MULX ") + QLatin1String(version),
+            .versionLabel = QStringLiteral("MULX ") + QLatin1String(version),
+            .section = QStringLiteral("MULX 1.0.2.x"),
+            .modelKind = QLatin1String(kind),
+            .modelRating = QLatin1String(rating)};
 }
+
+// The frame of an EEPROM-image relay window: no version label, no notes,
+// no health check.
+FirmwareWindowSpec eepromFrame(const QString& version)
+{
+    return {.caption = version, .section = version, .notesPage = false, .healthCheck = false};
+}
+
+const QStringList kSelectorInstructions = {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle")};
 }  // namespace
 
 void addRelayFactories(FormFactories& f)
 {
-    f.insert(QStringLiteral("Form_3000_1_0_2_0"), make<TForm_3000_1_0_2_0>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_0_Box"), make<TForm_3000_1_0_2_0_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_1"), make<TForm_3000_1_0_2_1>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_1_Box"), make<TForm_3000_1_0_2_1_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_2"), make<TForm_3000_1_0_2_2>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_2_Box"), make<TForm_3000_1_0_2_2_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_21"), make<TForm_3000_1_0_2_21>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_21_Box"), make<TForm_3000_1_0_2_21_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_3"), make<TForm_3000_1_0_2_3>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_3_Box"), make<TForm_3000_1_0_2_3_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_4"), make<TForm_3000_1_0_2_4>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_4_Box"), make<TForm_3000_1_0_2_4_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_11"), make<TForm_3000_1_0_2_11>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_11_Box"), make<TForm_3000_1_0_2_11_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_22"), make<TForm_3000_1_0_2_22>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_22_Box"), make<TForm_3000_1_0_2_22_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_10"), make<TForm_3000_1_0_2_10>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_10_Box"), make<TForm_3000_1_0_2_10_Box>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_23"), make<TForm_3000_1_0_2_23>());
-    f.insert(QStringLiteral("Form_3000_1_0_2_23_Box"), make<TForm_3000_1_0_2_23_Box>());
+    addForms(f, {
+        {.name = QStringLiteral("Form_3000_1_0_2_0"),
+         .window = window<TForm_3000_1_0_2_0>(RelayDirectSpec{
+             .frame = relayDirectFrame(QStringLiteral("MULX 1.0.2.0")),
+             .instructions = {QStringLiteral("Turn off  K1 & K2 "), QStringLiteral("Turn on K1 & K2 "),
+                              QStringLiteral("Turn off K1 "), QStringLiteral("Turn on K1 "), QStringLiteral("Turn off K2 "),
+                              QStringLiteral("Turn on K2 "), QStringLiteral("Toggle K1 & K2 "), QStringLiteral("Toggle K1 "),
+                              QStringLiteral("Toggle K2 ")},
+             .channels = 2,
+             .selector = false}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_0_Box>(relayDirectBoxEditor(QStringLiteral("MULX 1.0.2.0"), false))},
+        {.name = QStringLiteral("Form_3000_1_0_2_1"),
+         .window = window<TForm_3000_1_0_2_1>(RelayDirectSpec{
+             .frame = relayDirectFrame(QStringLiteral("MULX 1.0.2.1")),
+             .instructions = kSelectorInstructions + QStringList{QStringLiteral("Turn on and turn off the rest")}}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_1_Box>(relayDirectBoxEditor(QStringLiteral("MULX 1.0.2.1"), true))},
+        {.name = QStringLiteral("Form_3000_1_0_2_2"),
+         .window = window<TForm_3000_1_0_2_2>(RelayEepromSpec{
+             .frame = eepromFrame(QStringLiteral("MULX 1.0.2.2")),
+             .instructions = kSelectorInstructions + QStringList{QStringLiteral("Turn on and turn off the rest")},
+             .linePerChannel = false,
+             .powerUp = false,
+             .offerErase = false,
+             .clientArea = {845, 483}}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_2_Box>(relayEepromBoxEditor(QStringLiteral("MULX 1.0.2.2")))},
+        {.name = QStringLiteral("Form_3000_1_0_2_21"),
+         .window = window<TForm_3000_1_0_2_21>(RelayEepromSpec{
+             .frame = eepromFrame(QStringLiteral("MULX 1.0.2.21")), .instructions = kSelectorInstructions}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_21_Box>(relayEepromBoxEditor(QStringLiteral("MULX 1.0.2.21")))},
+        {.name = QStringLiteral("Form_3000_1_0_2_3"),
+         .window = window<TForm_3000_1_0_2_3>(
+             RelayWindowSpec{.frame = relayFrame("1.0.2.3", "Monostable Relay", "6 channel 250V/16A")}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBoxEditor({}))},
+        {.name = QStringLiteral("Form_3000_1_0_2_4"),
+         .window = window<TForm_3000_1_0_2_4>(
+             RelayWindowSpec{.frame = relayFrame("1.0.2.4", "Bistable Relay", "6 channel 250V/16A")}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_4_Box>(relayBoxEditor({}))},
+        {.name = QStringLiteral("Form_3000_1_0_2_11"),
+         .window = window<TForm_3000_1_0_2_11>(RelayWindowSpec{
+             .frame = relayFrame("1.0.2.11", "Monostable Relay", "6 channel 250V/5A"), .ownHealth = false}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_11_Box>(relayBoxEditor({}))},
+        {.name = QStringLiteral("Form_3000_1_0_2_22"),
+         .window = window<TForm_3000_1_0_2_22>(RelayWindowSpec{
+             .frame = relayFrame("1.0.2.22", "Bistable Relay", "6 channel 250V/5A"), .eraseTo = 1024, .ownHealth = false}),
+         // Its texts have a section of their own.
+         .boxEditor = boxEditor<TForm_3000_1_0_2_22_Box>(
+             relayBoxEditor({.style = MaskDelayPart::Style::SharedList, .section = QStringLiteral("MULX 1.0.2.22")}))},
+        {.name = QStringLiteral("Form_3000_1_0_2_10"),
+         .window = window<TForm_3000_1_0_2_10>(RelayWindowSpec{.frame = relayFrame("1.0.2.10", "Monostable Relay",
+                                                                                   "2 channel 250V/5A"),
+                                                               .channels = 2,
+                                                               .ownHealth = false,
+                                                               .exitAfterSaveOnControl = true}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_10_Box>(relayBoxEditor({.channels = 2}))},
+        {.name = QStringLiteral("Form_3000_1_0_2_23"),
+         .window = window<TForm_3000_1_0_2_23>(
+             RelayWindowSpec{.frame = relayFrame("1.0.2.23", "Bistable Relay", "6 channel 250V/5A"),
+                             .eraseTo = 1024,
+                             .ownHealth = false,
+                             .exitAfterSaveOnControl = true,
+                             .boxGroup = QStringLiteral("GroupBox5"),
+                             .settings = {{.control = QStringLiteral("ComboBox7"), .codec = relay::polaritySetting()}}}),
+         .boxEditor = boxEditor<TForm_3000_1_0_2_23_Box>(relayBoxEditor({.style = MaskDelayPart::Style::SharedList,
+                                                                          .keepPositions = true,
+                                                                          .buttonSection = QStringLiteral("MULX 1.0.2.2x")}))},
+    });
 }
 
 }  // namespace vaskor

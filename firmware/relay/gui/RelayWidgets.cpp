@@ -1,33 +1,37 @@
 #include "firmware/relay/gui/RelayWidgets.h"
 
+#include "firmware/common/gui/Controls.h"
+
 namespace vaskor {
 
 namespace {
-QString name(const char* base, int n)
-{
-    return QString::fromLatin1(base) + QString::number(n);
-}
+using ui::name;
 
 PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
 {
-    auto* p = new PictureLabel(parent);
-    p->setObjectName(objectName);
+    auto* p = ui::named(new PictureLabel(parent), objectName);
     p->setFixedSize(32, 32);
     p->setStyleSheet(on ? QStringLiteral("background: #d03030; border: 1px solid black")
                         : QStringLiteral("background: #909090; border: 1px solid black"));
     return p;
 }
+
+QLabel* channelLabel(QWidget* parent, int number, int n)
+{
+    return ui::keepText(ui::label(parent, name("StaticText", number), QStringLiteral("K") + QString::number(n)));
+}
 }  // namespace
 
-RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int channels, bool linePerChannel,
-                                    const std::function<void(int)>& clicked, bool onFirst)
+RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, const RelayStatusLayout& layout,
+                                    const std::function<void(int)>& clicked)
 {
     RelayStatusWidgets w;
+    const int channels = layout.channels;
+    const bool linePerChannel = layout.linePerChannel;
     for (int n = 1; n <= channels; ++n) {
-        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), group);
-        label->setObjectName(name("StaticText", n));
-        PictureLabel* off = picture(group, name("Image", onFirst ? n + channels : n), false);
-        PictureLabel* on = picture(group, name("Image", onFirst ? n : n + channels), true);
+        QLabel* label = channelLabel(group, n, n);
+        PictureLabel* off = picture(group, name("Image", layout.firstOff + n - 1), false);
+        PictureLabel* on = picture(group, name("Image", layout.firstOn + n - 1), true);
         w.labels << label;
         w.off << off;
         w.on << on;
@@ -37,8 +41,7 @@ RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int cha
         grid->addWidget(off, row + 1, col);
         grid->addWidget(on, row + 1, col);  // the same place as the off picture
         if (linePerChannel || n == 1) {
-            auto* text = new QLineEdit(group);
-            text->setObjectName(name("Edit", 10 + n));
+            auto* text = ui::named(new QLineEdit(group), name("Edit", 10 + n));
             w.texts << text;
             if (linePerChannel)
                 grid->addWidget(text, row + 1, col + 1);
@@ -66,50 +69,26 @@ void showRelayReport(const RelayStatusWidgets& w, const relay::RelayReport& r)
         line->setText(r.text);
 }
 
-QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels, const std::function<void(int)>& changed)
+QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels)
 {
     auto* grid = new QGridLayout(group);
     QList<QComboBox*> boxes;
     for (int n = 1; n <= channels; ++n) {
-        auto* label = new QLabel(QStringLiteral("K") + QString::number(n), group);
-        label->setObjectName(name("StaticText", 6 + n));
-        auto* box = new QComboBox(group);
-        box->setObjectName(name("ComboBox", n));
-        box->addItems({QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")});
+        QComboBox* box = ui::combo(group, name("ComboBox", n),
+                                   {QStringLiteral("OFF"), QStringLiteral("ON"), QStringLiteral("Last state")});
         boxes << box;
-        grid->addWidget(label, 0, n - 1);
+        grid->addWidget(channelLabel(group, 6 + n, n), 0, n - 1);
         grid->addWidget(box, 1, n - 1);
-        QObject::connect(box, &QComboBox::activated, group, [changed, n] { changed(n); });
     }
     return boxes;
 }
 
-void showPowerUp(const QList<QComboBox*>& lists, Byte onBits, Byte lastBits)
+QList<Setting> powerUpSettings(int channels)
 {
-    for (int n = 0; n < lists.size(); ++n) {
-        const QSignalBlocker b(lists[n]);
-        lists[n]->setCurrentIndex(relay::powerUpChoice(onBits, lastBits, n + 1));
-    }
-}
-
-void enablePowerUp(const QList<QComboBox*>& lists, bool on)
-{
-    for (QComboBox* c : lists)
-        c->setEnabled(on);
-}
-
-void resetPowerUp(const QList<QComboBox*>& lists)
-{
-    for (QComboBox* c : lists) {
-        const QSignalBlocker b(c);
-        c->setCurrentIndex(-1);
-        c->setEnabled(false);
-    }
-}
-
-void takePowerUp(const QList<QComboBox*>& lists, int n, Byte& onBits, Byte& lastBits)
-{
-    relay::setPowerUpChoice(onBits, lastBits, n, lists[n - 1]->currentIndex());
+    QList<Setting> s;
+    for (int n = 1; n <= channels; ++n)
+        s << Setting{.control = name("ComboBox", n), .codec = relay::powerUpSetting(n)};
+    return s;
 }
 
 }  // namespace vaskor

@@ -9,37 +9,38 @@
 #include <QLineEdit>
 #include <QList>
 
+#include "firmware/common/gui/BoundSettings.h"
 #include "firmware/common/gui/PictureLabel.h"
 #include "firmware/relay/RelayDecoders.h"
 
 namespace vaskor {
 
 struct RelayStatusWidgets {
-    QList<PictureLabel*> off;  // Image1 ..
-    QList<PictureLabel*> on;   // Image7 ..
+    QList<PictureLabel*> off;  // open contacts
+    QList<PictureLabel*> on;   // closed contacts
     QList<QLabel*> labels;     // StaticText1 ..
     QList<QLineEdit*> texts;   // Edit11 .. (one line for all channels when not per channel)
 };
 
+struct RelayStatusLayout {
+    int channels = 6;
+    bool linePerChannel = true;  // a status line beside each channel, or one under the row
+    int firstOff = 1;            // the open-contact pictures are Image<firstOff> ..
+    int firstOn = 7;             // the closed-contact pictures Image<firstOn> ..
+};
+
 // Pictures in two columns (K1..K3, K4..K6) or one row; a status line beside
 // each channel, or one wide line under the row. Clicks on either picture of
-// channel n call clicked(n) (none without clicked). The off pictures are
-// Image1.. and the on pictures follow, or the reverse with onFirst.
-RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, int channels, bool linePerChannel,
-                                    const std::function<void(int)>& clicked, bool onFirst = false);
+// channel n call clicked(n) (none without clicked).
+RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, const RelayStatusLayout& layout,
+                                    const std::function<void(int)>& clicked);
 // Shows a relay report: the pictures of its channel, and its text in the
 // channel's line (or the one line, also for a relay without pictures).
 void showRelayReport(const RelayStatusWidgets& w, const relay::RelayReport& r);
 
-// The power-up lists ComboBox1.. under StaticText7.., "OFF", "ON", "Last state".
-QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels, const std::function<void(int)>& changed);
-// The lists from the power-up bytes (on bits, last-state bits), without
-// their change handlers running.
-void showPowerUp(const QList<QComboBox*>& lists, Byte onBits, Byte lastBits);
-void enablePowerUp(const QList<QComboBox*>& lists, bool on);
-// Disabled and without a selection.
-void resetPowerUp(const QList<QComboBox*>& lists);
-// The choice of channel n (1..) into the power-up bytes.
-void takePowerUp(const QList<QComboBox*>& lists, int n, Byte& onBits, Byte& lastBits);
+// The power-up lists ComboBox1.. under StaticText7.., "OFF", "ON", "Last
+// state", and their settings over the image's power-up bytes.
+QList<QComboBox*> buildPowerUp(QGroupBox* group, int channels);
+QList<Setting> powerUpSettings(int channels);
 
 }  // namespace vaskor

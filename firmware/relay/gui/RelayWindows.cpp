@@ -9,18 +9,15 @@
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/relay/RelayDecoders.h"
 #include "firmware/relay/gui/RelayWidgets.h"
+#include "firmware/common/gui/Controls.h"
 
 namespace vaskor {
 
 namespace {
-const QString kSection = QStringLiteral("MULX 1.0.2.x");
-
 // Instruction codes of the configuration-image relay windows.
 const QStringList kRelayInstructions = {QStringLiteral("Turn off"), QStringLiteral("Turn on "), QStringLiteral("Toggle")};
 const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
                                       QStringLiteral("TOGGLE BOX")};
-constexpr int kPowerUpOn = 45;
-constexpr int kPowerUpLast = 46;
 // Channels a relay mask names (bits 0..5), also on a node with fewer relays.
 constexpr int kMaxChannels = 6;
 
@@ -29,27 +26,23 @@ ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
     ConfigImageSpec c;
     c.instructions = kRelayInstructions + kBoxInstructions;
     c.ownCount = int(kRelayInstructions.size());
-    c.boxEditor = spec.boxEditor;
     c.eraseTo = spec.eraseTo;
     c.exitAfterSaveOnControl = spec.exitAfterSaveOnControl;
+    c.boxGroup = spec.boxGroup;
+    c.settings = powerUpSettings(spec.channels) + spec.settings;
     return c;
 }
 
-QString name(const char* base, int n)
-{
-    return QString::fromLatin1(base) + QString::number(n);
-}
+using ui::name;
 }  // namespace
 
 RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
     : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels), ownHealth_(spec.ownHealth)
 {
     // --- Control tab: relay status
-    GroupBox1 = new QGroupBox(QStringLiteral("Relays status"), TabSheet3);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
     auto* status = new QGridLayout(GroupBox1);
-    const RelayStatusWidgets sw =
-        buildRelayStatus(GroupBox1, status, channels_, true, [this](int n) { ImageClick(n); });
+    const RelayStatusWidgets sw = buildRelayStatus(GroupBox1, status, {.channels = channels_}, [this](int n) { ImageClick(n); });
     offPictures = sw.off;
     onPictures = sw.on;
     channelLabels = sw.labels;
@@ -60,28 +53,19 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     status->addWidget(BitBtn6, 1, 4);
 
     // --- Control tab: instructions
-    GroupBox2 = new QGroupBox(QStringLiteral("All control instructions"), TabSheet3);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    Label11 = new QLabel(QStringLiteral("Instructions"), GroupBox2);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    ListBox1 = new QListWidget(GroupBox2);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->addItems(kRelayInstructions);
-    Label12 = new QLabel(QStringLiteral("Channel"), GroupBox2);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label13 = new QLabel(QStringLiteral("Delay time"), GroupBox2);
-    Label13->setObjectName(QStringLiteral("Label13"));
+    GroupBox2 = ui::group(TabSheet3, QStringLiteral("GroupBox2"), QStringLiteral("All control instructions"));
+    Label11 = ui::label(GroupBox2, QStringLiteral("Label11"), QStringLiteral("Instructions"));
+    ListBox1 = ui::list(GroupBox2, QStringLiteral("ListBox1"), kRelayInstructions);
+    Label12 = ui::label(GroupBox2, QStringLiteral("Label12"), QStringLiteral("Channel"));
+    Label13 = ui::label(GroupBox2, QStringLiteral("Label13"), QStringLiteral("Delay time"));
     ListBox3->setParent(GroupBox2);
-    BitBtn2 = new QPushButton(QStringLiteral("Send"), GroupBox2);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
+    BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
     auto* instr = new QGridLayout(GroupBox2);
     instr->addWidget(Label11, 0, 0);
     instr->addWidget(ListBox1, 1, 0, 3, 1);
     instr->addWidget(Label12, 0, 1, 1, 2);
     for (int n = 1; n <= channels_; ++n) {
-        auto* c = new QCheckBox(QStringLiteral("K") + QString::number(n), GroupBox2);
-        c->setObjectName(name("CheckBox", 3 + n));
+        QCheckBox* c = ui::keepText(ui::check(GroupBox2, name("CheckBox", 3 + n), QStringLiteral("K") + QString::number(n)));
         channelChecks << c;
         instr->addWidget(c, 1 + (n - 1) % 3, 1 + (n - 1) / 3);
     }
@@ -95,9 +79,8 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     control->addWidget(GroupBox2, 1);
 
     // --- Configure tab: power-up values
-    GroupBox3 = new QGroupBox(QStringLiteral("Power up values"), TabSheet4);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    powerUp = buildPowerUp(GroupBox3, channels_, [this](int n) { PowerUpChange(n); });
+    GroupBox3 = ui::group(TabSheet4, QStringLiteral("GroupBox3"), QStringLiteral("Power up values"));
+    powerUp = buildPowerUp(GroupBox3, channels_);
     settingsArea->addWidget(GroupBox3);
 
     connect(BitBtn2, &QPushButton::clicked, this, &RelayConfigWindow::BitBtn2Click);
@@ -112,52 +95,11 @@ void RelayConfigWindow::resetAfterControl()
         c->setChecked(false);
 }
 
-void RelayConfigWindow::translateMember()
-{
-    ConfigImageWindow::translateMember();
-    const QString s = section();
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox2, GroupBox3, Label10, Label11, Label12,
-                                                      Label13, BitBtn2})
-        translateInPlace(s, w);
-    translateItems(s, ListBox1);
-    translateItems(s, powerUp[0]);
-    for (int n = 1; n < powerUp.size(); ++n)
-        for (int i = 0; i < powerUp[0]->count(); ++i)
-            powerUp[n]->setItemText(i, powerUp[0]->itemText(i));
-}
-
-
 box::Listing RelayConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
     l.own = box::maskDelayTexts(listTexts(ListBox1), kMaxChannels);
     return l;
-}
-
-// --- power-up values ---------------------------------------------------------
-
-bool RelayConfigWindow::showSettings(const ConfigBytes& image)
-{
-    showPowerUp(powerUp, image[kPowerUpOn], image[kPowerUpLast]);
-    return true;
-}
-
-void RelayConfigWindow::enableSettings(bool on)
-{
-    enablePowerUp(powerUp, on);
-}
-
-void RelayConfigWindow::resetSettings()
-{
-    resetPowerUp(powerUp);
-}
-
-void RelayConfigWindow::PowerUpChange(int n)
-{
-    if (!imageRead())
-        return;
-    ConfigBytes& img = edited();
-    takePowerUp(powerUp, n, img[kPowerUpOn], img[kPowerUpLast]);
 }
 
 // --- direct control ------------------------------------------------------------
@@ -215,80 +157,23 @@ StatusCycle RelayConfigWindow::statusCycle()
     return cycle;
 }
 
-// --- the windows -------------------------------------------------------------------
-
-TForm_3000_1_0_2_3::TForm_3000_1_0_2_3(TFormMain& main)
-    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.3"), QStringLiteral("MULX 1.0.2.3"), kSection,
-                                QStringLiteral("Monostable Relay"), QStringLiteral("6 channel 250V/16A")},
-                               QStringLiteral("Form_3000_1_0_2_3_Box")})
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_3"));
-}
-
-TForm_3000_1_0_2_4::TForm_3000_1_0_2_4(TFormMain& main)
-    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.4"), QStringLiteral("MULX 1.0.2.4"), kSection,
-                                QStringLiteral("Bistable Relay"), QStringLiteral("6 channel 250V/16A")},
-                               QStringLiteral("Form_3000_1_0_2_4_Box")})
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_4"));
-}
-
-TForm_3000_1_0_2_11::TForm_3000_1_0_2_11(TFormMain& main)
-    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.11"), QStringLiteral("MULX 1.0.2.11"), kSection,
-                                QStringLiteral("Monostable Relay"), QStringLiteral("6 channel 250V/5A")},
-                               QStringLiteral("Form_3000_1_0_2_11_Box"), 6, 1280, false})
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_11"));
-}
-
-TForm_3000_1_0_2_22::TForm_3000_1_0_2_22(TFormMain& main)
-    : RelayConfigWindow(main, {{QStringLiteral("Firmware MULX 1.0.2.22"), QStringLiteral("MULX 1.0.2.22"), kSection,
-                                QStringLiteral("Bistable Relay"), QStringLiteral("6 channel 250V/5A")},
-                               QStringLiteral("Form_3000_1_0_2_22_Box"), 6, 1024, false})
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_22"));
-}
-
 // --- box editors ------------------------------------------------------------------
-
-RelayBoxEditor::RelayBoxEditor(TFormMain& main, const QString& owner, int channels, MaskDelayPart::Style style,
-                               const QString& section)
-    : BoxEditor(
-          main, section,
-          [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
-          std::make_unique<MaskDelayPart>(channels, style))
-{
-}
 
 MaskDelayPart& RelayBoxEditor::relayPart()
 {
     return static_cast<MaskDelayPart&>(part());
 }
 
-TForm_3000_1_0_2_3_Box::TForm_3000_1_0_2_3_Box(TFormMain& main)
-    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_3"), 6)
+BoxEditorSpec relayBoxEditor(const RelayBoxEditorSpec& spec)
 {
-    setObjectName(QStringLiteral("Form_3000_1_0_2_3_Box"));
-}
-
-TForm_3000_1_0_2_4_Box::TForm_3000_1_0_2_4_Box(TFormMain& main)
-    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_4"), 6)
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_4_Box"));
-}
-
-TForm_3000_1_0_2_11_Box::TForm_3000_1_0_2_11_Box(TFormMain& main)
-    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_11"), 6)
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_11_Box"));
-}
-
-TForm_3000_1_0_2_22_Box::TForm_3000_1_0_2_22_Box(TFormMain& main)
-    // Its texts have a section of their own.
-    : RelayBoxEditor(main, QStringLiteral("Form_3000_1_0_2_22"), 6, MaskDelayPart::Style::SharedList,
-                     QStringLiteral("MULX 1.0.2.22"))
-{
-    setObjectName(QStringLiteral("Form_3000_1_0_2_22_Box"));
+    return {.section = spec.section,
+            .part =
+                [spec] {
+                    auto p = std::make_unique<MaskDelayPart>(spec.channels, spec.style);
+                    p->setKeepPositions(spec.keepPositions);
+                    return p;
+                },
+            .buttonSection = spec.buttonSection};
 }
 
 }  // namespace vaskor

@@ -2,7 +2,8 @@
 // The relay firmware windows over the configuration image and their box
 // editors. One class holds what the relay windows share (channel pictures
 // and texts, direct control, power-up values); each firmware version is a
-// thin class with its given name that hands its description to it.
+// class with its given name, declared in one line, whose description is its
+// registration in RelayForms.cpp.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,16 +15,18 @@
 #include "firmware/common/gui/ConfigImageWindow.h"
 #include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/PictureLabel.h"
+#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
 struct RelayWindowSpec {
-    FirmwareWindowSpec frame;
-    QString boxEditor;  // instance name
+    FirmwareWindowSpec frame{};
     int channels = 6;
     int eraseTo = 1280;     // end of the box table's range that Erase clears
     bool ownHealth = true;  // health answers shown by the window itself
     bool exitAfterSaveOnControl = false;  // see ConfigImageSpec
+    QString boxGroup = QStringLiteral("GroupBox4");
+    QList<Setting> settings{};  // beyond the power-up lists
 };
 
 class RelayConfigWindow : public ConfigImageWindow {
@@ -53,14 +56,9 @@ public:
 public slots:
     void BitBtn2Click();
     void ImageClick(int channel);
-    void PowerUpChange(int channel);
 
 protected:
-    bool showSettings(const ConfigBytes& image) override;
-    void enableSettings(bool on) override;
-    void resetSettings() override;
     void resetAfterControl() override;
-    void translateMember() override;
     box::Listing listing() const override;
     StatusCycle statusCycle() override;
     QWidget* controlFocus() override { return channelTexts.value(0); }
@@ -70,62 +68,31 @@ private:
     bool ownHealth_;
 };
 
-class TForm_3000_1_0_2_3 : public RelayConfigWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_3(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_4 : public RelayConfigWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_4(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_11 : public RelayConfigWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_11(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_22 : public RelayConfigWindow {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_22(TFormMain& main);
-};
+VASKOR_FORM(TForm_3000_1_0_2_3, RelayConfigWindow);
+VASKOR_FORM(TForm_3000_1_0_2_4, RelayConfigWindow);
+VASKOR_FORM(TForm_3000_1_0_2_11, RelayConfigWindow);
+VASKOR_FORM(TForm_3000_1_0_2_22, RelayConfigWindow);
 
 // The box editor of a relay window over the configuration image.
 class RelayBoxEditor : public BoxEditor {
     Q_OBJECT
 public:
-    RelayBoxEditor(TFormMain& main, const QString& owner, int channels,
-                   MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel,
-                   const QString& section = QStringLiteral("MULX 1.0.2.x"));
+    using BoxEditor::BoxEditor;
     MaskDelayPart& relayPart();
 };
-
-class TForm_3000_1_0_2_3_Box : public RelayBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_3_Box(TFormMain& main);
+// Its description: channel check boxes K1..Kn and how the box parameters show.
+struct RelayBoxEditorSpec {
+    int channels = 6;
+    MaskDelayPart::Style style = MaskDelayPart::Style::BoxPanel;
+    bool keepPositions = false;  // see MaskDelayPart::setKeepPositions
+    QString section = QStringLiteral("MULX 1.0.2.x");
+    QString buttonSection{};
 };
+BoxEditorSpec relayBoxEditor(const RelayBoxEditorSpec& spec);
 
-class TForm_3000_1_0_2_4_Box : public RelayBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_4_Box(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_11_Box : public RelayBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_11_Box(TFormMain& main);
-};
-
-class TForm_3000_1_0_2_22_Box : public RelayBoxEditor {
-    Q_OBJECT
-public:
-    explicit TForm_3000_1_0_2_22_Box(TFormMain& main);
-};
+VASKOR_FORM(TForm_3000_1_0_2_3_Box, RelayBoxEditor);
+VASKOR_FORM(TForm_3000_1_0_2_4_Box, RelayBoxEditor);
+VASKOR_FORM(TForm_3000_1_0_2_11_Box, RelayBoxEditor);
+VASKOR_FORM(TForm_3000_1_0_2_22_Box, RelayBoxEditor);
 
 }  // namespace vaskor

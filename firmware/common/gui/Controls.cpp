@@ -1,0 +1,104 @@
+#include "firmware/common/gui/Controls.h"
+
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/Language.h"
+
+namespace vaskor::ui {
+
+QString name(const char* base, int n)
+{
+    return QString::fromLatin1(base) + QString::number(n);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text)
+{
+    return named(new QLabel(text, parent), name);
+}
+
+QGroupBox* group(QWidget* parent, const QString& name, const QString& title)
+{
+    return named(new QGroupBox(title, parent), name);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* check(QWidget* parent, const QString& name, const QString& text)
+{
+    return named(new QCheckBox(text, parent), name);
+}
+
+QListWidget* list(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* l = named(new QListWidget(parent), name);
+    l->addItems(items);
+    return l;
+}
+
+QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* c = named(new QComboBox(parent), name);
+    c->setEditable(false);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+bool keepsText(const QWidget* w)
+{
+    return w->property("vaskorKeepText").toBool();
+}
+
+namespace {
+QString sectionOf(const QWidget* w, const QString& fallback)
+{
+    const QVariant s = w->property("vaskorSection");
+    return s.isValid() ? s.toString() : fallback;
+}
+
+QString translated(const QString& section, const QString& text)
+{
+    return text.isEmpty() ? text : Translate(section, text);
+}
+
+void translateOne(QWidget* w, const QString& s)
+{
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(translated(s, l->text()));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(translated(s, b->text()));
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(translated(s, g->title()));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(translated(s, list->item(i)->text()));
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i)
+            c->setItemText(i, translated(s, c->itemText(i)));
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+        QTreeWidgetItem* h = tree->headerItem();
+        for (int i = 0; i < h->columnCount(); ++i)
+            h->setText(i, translated(s, h->text(i)));
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (!keepsText(tabs->widget(i)))
+                tabs->setTabText(i, translated(sectionOf(tabs->widget(i), s), tabs->tabText(i)));
+    }
+}
+}  // namespace
+
+void translateWidgets(QWidget* root, const QString& section)
+{
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!keepsText(w))
+            translateOne(w, sectionOf(w, section));
+    }
+}
+
+}  // namespace vaskor::ui

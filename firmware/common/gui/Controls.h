@@ -1,0 +1,60 @@
+#pragma once
+// Builders of the controls of the firmware windows, each made under its
+// given object name, and the translation of a window's texts.
+//
+// A window is translated by one pass over its controls: every caption,
+// group title, list and drop-down item, column title and page caption is
+// replaced by Translate of its current text (so a text translated at an
+// earlier showing stays as it is). What is never translated (channel names,
+// number and delay lists, the version label) is marked with keepText when
+// it is made; a control translated in another section says so with
+// translateIn.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+namespace vaskor::ui {
+
+template <class T> T* named(T* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+// "Label" + 11 -> "Label11".
+QString name(const char* base, int n);
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text);
+QGroupBox* group(QWidget* parent, const QString& name, const QString& title = QString());
+// A push button that is not the window's default button.
+QPushButton* button(QWidget* parent, const QString& name, const QString& text);
+QCheckBox* check(QWidget* parent, const QString& name, const QString& text = QString());
+QListWidget* list(QWidget* parent, const QString& name, const QStringList& items);
+// A drop-down that offers its items only (no typing), with no selection.
+QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items);
+
+// The control's texts (its caption, items or column titles; a page's
+// caption) are never translated.
+template <class T> T* keepText(T* w)
+{
+    w->setProperty("vaskorKeepText", true);
+    return w;
+}
+// The control's texts are translated in `section`, not the window's.
+template <class T> T* translateIn(T* w, const QString& section)
+{
+    w->setProperty("vaskorSection", section);
+    return w;
+}
+bool keepsText(const QWidget* w);
+
+// Translates every text of root's controls (root's own title excepted) in
+// place, each in its section (`section` unless marked).
+void translateWidgets(QWidget* root, const QString& section);
+
+}  // namespace vaskor::ui

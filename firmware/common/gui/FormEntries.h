@@ -1,0 +1,53 @@
+#pragma once
+// The registration of a family's firmware windows: one entry per window
+// gives its instance name, how the window is made (its class and
+// description), its box editor and the editor's owner. A family's
+// add<Family>Factories registers its entries with addForms; the main
+// window then creates them in formCreationOrder().
+//
+//     addForms(f, {
+//         {.name = "Form_3000_1_0_2_3",
+//          .window = window<TForm_3000_1_0_2_3>(RelayWindowSpec{...}),
+//          .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBox(6))},
+//     });
+
+#include <QList>
+
+#include "core/gui/FormFactories.h"
+#include "firmware/common/gui/BoxEditor.h"
+
+// A window or box editor class with its given name that is its base made
+// from a description: VASKOR_FORM(TForm_3000_1_0_2_3_Box, RelayBoxEditor);
+// (the build runs moc on every header that uses it).
+#define VASKOR_FORM(Name, Base) class Name : public Base { Q_OBJECT using Base::Base; }
+
+namespace vaskor {
+
+struct FormEntry {
+    QString name{};  // instance name of the window; its editor's is name + "_Box"
+    FormFactory window{};
+    // Makes the box editor for its owner's instance name (none: the window
+    // has no box editor).
+    std::function<QWidget*(TFormMain&, const QString& owner)> boxEditor{};
+    QString owner{};  // the editor's owner when it is not the window itself
+};
+
+// A window of class W made from its description.
+template <class W, class Spec> FormFactory window(const Spec& spec)
+{
+    return [spec](TFormMain& m) -> QWidget* { return new W(m, spec); };
+}
+// A window of class W whose class holds its description.
+template <class W> FormFactory window()
+{
+    return [](TFormMain& m) -> QWidget* { return new W(m); };
+}
+// A box editor of class E (declared with VASKOR_FORM) made from its description.
+template <class E> std::function<QWidget*(TFormMain&, const QString&)> boxEditor(const BoxEditorSpec& spec)
+{
+    return [spec](TFormMain& m, const QString& owner) -> QWidget* { return new E(m, owner, spec); };
+}
+
+void addForms(FormFactories& f, const QList<FormEntry>& entries);
+
+}  // namespace vaskor
