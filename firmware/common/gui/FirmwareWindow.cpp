@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -86,11 +87,11 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Label8 = named(new QLabel(spec.modelRating, Panel2), "Label8");
     Label7->setStyleSheet(QStringLiteral("color: grey"));
     Label8->setStyleSheet(QStringLiteral("color: grey"));
-    Label1 = named(new QLabel(QStringLiteral("Node ID on the network:"), Panel2), "Label1");
+    Label1 = ui::label(Panel2, spec.identityLabels.value(0), QStringLiteral("Node ID on the network:"));
     Edit1 = named(new QLineEdit(Panel2), "Edit1");
-    Label2 = named(new QLabel(QStringLiteral("Node description:"), Panel2), "Label2");
+    Label2 = ui::label(Panel2, spec.identityLabels.value(1), QStringLiteral("Node description:"));
     Edit2 = named(new QLineEdit(Panel2), "Edit2");
-    Label3 = named(new QLabel(QStringLiteral("Serial number:"), Panel2), "Label3");
+    Label3 = ui::label(Panel2, spec.identityLabels.value(2), QStringLiteral("Serial number:"));
     Edit3 = named(new QLineEdit(Panel2), "Edit3");
     // The panel keeps its width: a caption longer than a line wraps.
     for (QLabel* l : {Label1, Label2, Label3}) {
@@ -118,13 +119,25 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     TabSheet4 = named(new QWidget, "TabSheet4");
     TabSheet1 = ui::keepText(named(new QWidget, "TabSheet1"));  // the Notes caption stays
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
-    if (spec.notesPage)
-        PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    if (spec.listenOnly) {
+        // The one page without its tab.
+        PageControl1->tabBar()->hide();
+        PageControl1->setDocumentMode(true);
+    } else {
+        PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
+        if (spec.notesPage)
+            PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    }
 
-    Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
+    // Without a health check the two stay hidden and unnamed: a window may
+    // give their names to controls of its own.
+    Label9 = new QLabel(QStringLiteral("Uptime:"), TabSheet3);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
+    BitBtn6 = new QPushButton(QStringLiteral("Health Check"), TabSheet3);
+    if (spec.healthCheck) {
+        Label9->setObjectName(QStringLiteral("Label9"));
+        BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    }
     BitBtn6->setAutoDefault(false);
     Label9->setVisible(spec.healthCheck);
     BitBtn6->setVisible(spec.healthCheck);
@@ -139,8 +152,8 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     connect(BitBtn1, &QPushButton::clicked, this, &FirmwareWindow::BitBtn1Click);
     connect(BitBtn6, &QPushButton::clicked, this, &FirmwareWindow::BitBtn6Click);
     // FormCreate: the Configure page is selected once.
-    PageControl1->setCurrentIndex(1);
-    page_ = 1;
+    PageControl1->setCurrentIndex(spec.listenOnly ? 0 : 1);
+    page_ = PageControl1->currentIndex();
     connect(PageControl1, &QTabWidget::currentChanged, this, &FirmwareWindow::onPageChanged);
 }
 
@@ -170,9 +183,13 @@ void FirmwareWindow::FormShow()
     // texts it shows when it starts. Translation in place changes nothing
     // else that the steps between look at.
     translateFrame();
-    // Configure, then Control: the Control tab is shown anew at every showing.
-    PageControl1->setCurrentIndex(1);
-    PageControl1->setCurrentIndex(0);
+    if (spec_.listenOnly) {
+        startStatusThread();
+    } else {
+        // Configure, then Control: the Control tab is shown anew at every showing.
+        PageControl1->setCurrentIndex(1);
+        PageControl1->setCurrentIndex(0);
+    }
     resetAfterControl();
     fillIdentity();
 }
@@ -250,7 +267,7 @@ void FirmwareWindow::post(std::function<void()> fn)
 
 void FirmwareWindow::startStatusThread()
 {
-    if (status_)
+    if (status_ || !spec_.statusWorker)
         return;
     // The worker copies what it needs now.
     Core* c = &core();
@@ -266,8 +283,9 @@ void FirmwareWindow::startStatusThread()
     FirmwareWindow* const self = this;
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
-            c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
-            if (cycle.pauseAfterStatusMs > 0)
+            if (cycle.statusRequest)
+                c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
+            if (cycle.statusRequest && cycle.pauseAfterStatusMs > 0)
                 w.sleepMs(cycle.pauseAfterStatusMs);
             if (cycle.uptime && !w.stopRequested()) {
                 c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));
@@ -337,7 +355,8 @@ bool FirmwareWindow::FormCloseQuery()
 void FirmwareWindow::FormClose()
 {
     StopStatusThread();
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    if (!spec_.listenOnly)
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
 }
 
 void FirmwareWindow::closeEvent(QCloseEvent* e)

@@ -40,12 +40,22 @@ struct FirmwareWindowSpec {
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
+    // The names of the identity panel's captions (Label1..Label3 where the
+    // window's own controls take those names).
+    QStringList identityLabels{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
+    // A window that only listens: no pages (the Control page is the whole
+    // window), its worker runs from the showing until the closing, and the
+    // window never touches the target's programming mode.
+    bool listenOnly = false;
+    // The window has a status worker (the transmitters have none).
+    bool statusWorker = true;
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
 // mean. decode runs on the worker for every poll with the last frame read
 // and answers the work for the user-interface thread (or nothing).
 struct StatusCycle {
+    bool statusRequest = true;  // false: the worker only listens
     bool uptime = true;
     bool health = true;          // a HealthRequest while the health window shows
     bool healthToWindow = true;  // every frame read is handed to the health window's decoder
