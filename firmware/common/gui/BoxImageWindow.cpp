@@ -44,13 +44,18 @@ BoxImageWindow::BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, 
 
     // The delay and box-number lists are never translated; the hidden list
     // of all instructions is.
-    ListBox3 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox3"), box::delayTexts()));
-    ListBox4 = ui::list(TabSheet3, QStringLiteral("ListBox4"), table_.instructions);
-    ListBox5 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox5"), box::numberList(1, table_.boxNumbers)));
+    const QStringList& names = table_.listNames;
+    ListBox3 = ui::keepText(ui::list(TabSheet3, names.value(0), box::delayTexts()));
+    ListBox4 = ui::list(TabSheet3, names.value(1), table_.instructions);
+    ListBox5 = ui::keepText(ui::list(TabSheet3, names.value(2), box::numberList(1, table_.boxNumbers)));
     ListBox6 = ui::keepText(
-        ui::list(TabSheet3, QStringLiteral("ListBox6"), box::numberList(0, table_.boxNumbers - 1, QStringLiteral("+ "))));
+        ui::list(TabSheet3, names.value(3), box::numberList(0, table_.boxNumbers - 1, QStringLiteral("+ "))));
     for (QListWidget* l : {ListBox4, ListBox5, ListBox6})
         l->hide();
+    if (names.value(0).isEmpty())
+        ListBox3->hide();
+    if (!table_.delayColumn)
+        boxlist::withoutDelayColumn(ListView1);
 
     settings_ = SettingsBinding(table_.settings);
     settings_.attach(this, [this]() -> Byte* { return imageRead_ ? editedBytes() : nullptr; });

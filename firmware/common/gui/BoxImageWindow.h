@@ -26,6 +26,12 @@ struct BoxTableSpec {
     int ownCount = 3;
     QString boxGroup = QStringLiteral("GroupBox4");  // the group of the box list
     QList<Setting> settings{};   // controls bound to the image's bytes
+    bool delayColumn = true;     // the box list has the "with delay" column
+    // The names of the Control tab's lists ListBox3..ListBox6 below: the
+    // delays (none: the window has no delays, the list stays hidden), all
+    // instructions, box numbers and further boxes.
+    QStringList listNames{QStringLiteral("ListBox3"), QStringLiteral("ListBox4"), QStringLiteral("ListBox5"),
+                          QStringLiteral("ListBox6")};
 };
 
 // A text of the section "Message", translated.
@@ -46,7 +52,8 @@ public:
     QPushButton* BitBtn5;  // Save
     QVBoxLayout* settingsArea;  // where the member puts its settings group
     // Lists of the Control tab: the delay list and the hidden lists of all
-    // instructions, box numbers and further boxes.
+    // instructions, box numbers and further boxes (named as the
+    // description's listNames say).
     QListWidget* ListBox3;
     QListWidget* ListBox4;
     QListWidget* ListBox5;

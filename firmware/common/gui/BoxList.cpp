@@ -31,13 +31,35 @@ QTreeWidget* make(QWidget* parent, int rows, bool checkMarks)
     return list;
 }
 
+void withoutDelayColumn(QTreeWidget* list)
+{
+    list->setHeaderLabels({QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("when node"),
+                           QStringLiteral("sends")});
+    list->setColumnCount(4);
+    list->setColumnWidth(1, 240);
+}
+
+void setCells(QTreeWidget* list, int row, const std::array<QString, 4>& cells)
+{
+    QTreeWidgetItem* it = list->topLevelItem(row);
+    const bool delay = list->columnCount() > 4;
+    int col = 1;
+    for (int c = 0; c < 4; ++c)
+        if (c != 1 || delay)
+            it->setText(col++, cells[c]);
+}
+
+void clearRow(QTreeWidget* list, int row)
+{
+    for (int c = 1; c < list->columnCount(); ++c)
+        list->topLevelItem(row)->setText(c, QStringLiteral("-"));
+}
+
 void reset(QTreeWidget* list)
 {
     for (int k = 0; k < list->topLevelItemCount(); ++k) {
-        QTreeWidgetItem* it = list->topLevelItem(k);
-        it->setCheckState(0, Qt::Unchecked);
-        for (int c = 1; c < 5; ++c)
-            it->setText(c, QStringLiteral("-"));
+        list->topLevelItem(k)->setCheckState(0, Qt::Unchecked);
+        clearRow(list, k);
     }
 }
 
@@ -51,8 +73,7 @@ bool fill(QTreeWidget* list, const Byte* image, const box::Layout& l, const box:
         const auto row = box::rowTexts(listing, box::entryAt(image, l, k), box::compareFlags(image, l, k));
         if (!row)
             return false;
-        for (int c = 0; c < 4; ++c)
-            list->topLevelItem(k)->setText(c + 1, (*row)[c]);
+        setCells(list, k, *row);
     }
     return true;
 }

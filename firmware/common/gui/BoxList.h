@@ -9,6 +9,14 @@
 namespace vaskor::boxlist {
 
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true);
+// A list without the "with delay" column (the families whose instructions
+// have no delay): the rows' cells skip the delay.
+void withoutDelayColumn(QTreeWidget* list);
+// Row k's cells "Execute instruction", "with delay", "when node", "sends"
+// (the delay left out when the list has no such column).
+void setCells(QTreeWidget* list, int row, const std::array<QString, 4>& cells);
+// Every cell of row k "-".
+void clearRow(QTreeWidget* list, int row);
 // Every row "-" and unticked.
 void reset(QTreeWidget* list);
 // Fills the rows from an image (check marks too when withMarks); false at

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/BoundSettings.h"
 #include "firmware/common/gui/BoxEditor.h"
@@ -25,6 +26,7 @@ struct DirectAccessSpec {
     // enabled) at every showing; the member's Change writes them with
     // takeSettings.
     QList<Setting> settings{};
+    bool delayColumn = true;  // the box list has the "with delay" column
 };
 
 class DirectAccessWindow : public FirmwareWindow, public BoxStore {
@@ -63,6 +65,9 @@ protected:
     // what the member chooses).
     virtual std::array<QString, 4> rowTexts(const box::Entry& e) const = 0;
     virtual void readStarted() {}
+    // Read has read every block (before the rows are shown) / has failed.
+    virtual void readImage(const EepromBytes&) {}
+    virtual void readFailed() {}
     virtual void readDone() {}
 
     // A member that has its own resets calls these first.
@@ -76,8 +81,11 @@ protected:
     QString text(const char* english) const;
     const DirectAccessSpec direct_;
 
-private:
+    // One step of 8 bytes at an EEPROM address with its echo (a write is
+    // taken only on the echo of all eight bytes).
     bool step(int address, Byte command, Data8& data);
+
+private:
     SettingsBinding settings_;
     bool loaded_ = false;
     bool opening_ = false;  // the showing's own change of page

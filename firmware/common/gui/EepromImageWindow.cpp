@@ -105,8 +105,7 @@ void EepromImageWindow::BitBtn4Click()
     std::fill(c.EepromImage.begin() + kBoxTable, c.EepromImage.end(), Byte(0xFF));
     Dialogs::message(messageText("Data in boxes have been erased."));
     for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        for (int col = 1; col < 5; ++col)
-            ListView1->topLevelItem(k)->setText(col, QStringLiteral("-"));
+        boxlist::clearRow(ListView1, k);
 }
 
 bool EepromImageWindow::TabSheet4Exit()

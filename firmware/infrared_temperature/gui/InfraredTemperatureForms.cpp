@@ -2,6 +2,7 @@
 // windows: one entry per window, with its description and its box editor's.
 #include "firmware/common/gui/FormEntries.h"
 #include "firmware/infrared_temperature/gui/InfraredReceiverWindows.h"
+#include "firmware/infrared_temperature/gui/TemperatureWindow.h"
 
 namespace vaskor {
 
@@ -17,6 +18,9 @@ void addInfraredTemperatureFactories(FormFactories& f)
              .log = true,
              .clientArea = {698, 429},
              .panelWidth = 153})},
+        {.name = QStringLiteral("Form_3000_1_0_4_0"),
+         .window = window<TForm_3000_1_0_4_0>(),
+         .boxEditor = boxEditor<TForm_3000_1_0_4_0_Box>(temperatureBoxEditor())},
     });
 }
 
