@@ -79,7 +79,7 @@ bool DirectAccessWindow::step(int address, Byte command, Data8& data)
 
 void DirectAccessWindow::showRow(int k, const box::Entry& e)
 {
-    boxlist::setCells(ListView1, k, rowTexts(e));
+    boxlist::setCells(ListView1, k, rowTextsOf(k, e));
 }
 
 void DirectAccessWindow::BitBtn3Click()
@@ -117,6 +117,8 @@ void DirectAccessWindow::BitBtn3Click()
 
 void DirectAccessWindow::BitBtn4Click()
 {
+    const QString eraseSection = direct_.eraseSection.isEmpty() ? section() : direct_.eraseSection;
+    const auto text = [&](const char* english) { return Translate(eraseSection, QString::fromLatin1(english)); };
     if (Dialogs::question(text("Erase all data in boxes?"), QString()) != Answer::Yes)
         return;
     Core& c = core();

@@ -27,6 +27,7 @@ struct DirectAccessSpec {
     // takeSettings.
     QList<Setting> settings{};
     bool delayColumn = true;  // the box list has the "with delay" column
+    QString eraseSection{};   // the section of Erase's texts (none: the window's)
 };
 
 class DirectAccessWindow : public FirmwareWindow, public BoxStore {
@@ -64,6 +65,9 @@ protected:
     // The four cells of a box's row (never fails: bytes without a text show
     // what the member chooses).
     virtual std::array<QString, 4> rowTexts(const box::Entry& e) const = 0;
+    // The row of box k (a member whose rows depend on more than the box's
+    // bytes answers them here).
+    virtual std::array<QString, 4> rowTextsOf(int, const box::Entry& e) const { return rowTexts(e); }
     virtual void readStarted() {}
     // Read has read every block (before the rows are shown) / has failed.
     virtual void readImage(const EepromBytes&) {}

@@ -3,6 +3,7 @@
 #include "firmware/common/gui/FormEntries.h"
 #include "firmware/infrared_temperature/gui/InfraredReceiverWindows.h"
 #include "firmware/infrared_temperature/gui/TemperatureWindow.h"
+#include "firmware/infrared_temperature/gui/TransmitterWindows.h"
 
 namespace vaskor {
 
@@ -21,6 +22,12 @@ void addInfraredTemperatureFactories(FormFactories& f)
         {.name = QStringLiteral("Form_3000_1_0_4_0"),
          .window = window<TForm_3000_1_0_4_0>(),
          .boxEditor = boxEditor<TForm_3000_1_0_4_0_Box>(temperatureBoxEditor())},
+        {.name = QStringLiteral("Form_3000_1_0_5_0"),
+         .window = window<TForm_3000_1_0_5_0>(),
+         .boxEditor = boxEditor<TForm_3000_1_0_5_0_Box>(transmitterDirectBoxEditor())},
+        {.name = QStringLiteral("Form_3000_1_0_5_1"),
+         .window = window<TForm_3000_1_0_5_1>(),
+         .boxEditor = boxEditor<TForm_3000_1_0_5_1_Box>(transmitterEepromBoxEditor())},
     });
 }
 
