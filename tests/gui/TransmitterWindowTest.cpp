@@ -56,6 +56,14 @@ protected:
         ASSERT_TRUE(this->w->isVisible());
         ASSERT_FALSE(this->w->statusRunning());
     }
+    // Shown, the Configure tab chosen and read.
+    void openAndRead()
+    {
+        open();
+        this->configure();
+        this->w->BitBtn3->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
     QToolButton* key(const char* name) { return this->w->template findChild<QToolButton*>(QLatin1String(name)); }
     BoxEditor* editor()
     {
@@ -149,10 +157,7 @@ TEST_F(EepromTransmitterTest, EraseDisablesEveryBoxFirstAndKeepsTheMasks)
 {
     setEeprom(1, {0xFF, 0x0F, 0x01, 0x66, 0x04, 0x12, 0x34, 0x56});
     setEeprom(64, {5, 1, 0x01, 0xFF, 0x00, 0, 0x01, 0x15});
-    open();
-    configure();
-    w->BitBtn3->click();
-    Dialogs::takeTexts();
+    openAndRead();
     Dialogs::pushAnswer(Answer::Yes);
     w->BitBtn4->click();
     EXPECT_EQ(Dialogs::takeTexts(),
@@ -170,10 +175,7 @@ TEST_F(EepromTransmitterTest, BoxEditorStoresProtocolsBoxInstructionsAndTheRecei
 {
     setEeprom(1, {0x01, 0x00, 0x00, 0x50});  // box 0 enabled, D2 and D4 compared
     setEeprom(64, {3, 1, 0x01, 0x02, 0x03, 2, 0x05, 0x0C});
-    open();
-    configure();
-    w->BitBtn3->click();
-    Dialogs::takeTexts();
+    openAndRead();
     BoxEditor* e = openEditor(0);
     ASSERT_TRUE(e);
     EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("PHILIPS RC5X"));
@@ -297,10 +299,7 @@ TEST_F(DirectTransmitterTest, BoxEditorWritesTheBoxThenTheFlagBlocksFromTheCopy)
     setEeprom(0, {0xA1, 0xA2, 0xA3, 0xA4});
     setEeprom(4 + 2, {0x57});  // box 4 (even): D2 and D4; box 5 (odd): all three
     setEeprom(64 + 8 * 4, {12, 3, 0x01, 0xFF, 0x05, 1, 0xC8, 0x2A});
-    open();
-    configure();
-    w->BitBtn3->click();
-    Dialogs::takeTexts();
+    openAndRead();
     BoxEditor* e = openEditor(4);
     ASSERT_TRUE(e);
     EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("Send SIRC 15bit"));
@@ -336,10 +335,7 @@ TEST_F(DirectTransmitterTest, AFailedBoxWriteLeavesTheCopyAndTheNodeAsTheyWere)
     setEeprom(4 + 2, {0x57});
     setEeprom(64 + 8 * 4, {12, 3, 0x01, 0xFF, 0x05, 1, 0xC8, 0x2A});
     setEeprom(64 + 8 * 5, {12, 3, 0x01, 0x02, 0x03, 0, 0x01, 0x15});
-    open();
-    configure();
-    w->BitBtn3->click();
-    Dialogs::takeTexts();
+    openAndRead();
     BoxEditor* e = openEditor(4);
     ASSERT_TRUE(e);
     e->CheckBox1->setChecked(false);  // a flag change for box 4

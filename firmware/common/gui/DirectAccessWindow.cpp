@@ -176,7 +176,7 @@ bool DirectAccessWindow::storeReady()
     return core().EnsureConnected();
 }
 
-bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
+bool DirectAccessWindow::writeBox(int k, const box::Entry& e)
 {
     if (k < 0 || k >= direct_.boxes || !loaded_ || !core().EnsureConnected())
         return false;
@@ -186,8 +186,20 @@ bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
         Dialogs::message(text("Transmission error."));
         return false;
     }
+    return true;
+}
+
+bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
+{
+    if (!writeBox(k, e))
+        return false;
     showRow(k, e);
     return true;
+}
+
+BoxEditorStyle directEditorStyle()
+{
+    return {.catchVariant = status::kOlderCatch, .markFollowsInstruction = false, .catchDisablesButton = false};
 }
 
 }  // namespace vaskor

@@ -30,6 +30,10 @@ struct DirectAccessSpec {
     QString eraseSection{};   // the section of Erase's texts (none: the window's)
 };
 
+// The box editors of the direct-access windows: the older catch (every
+// frame, eight rows), no check marks, Catch on while catching.
+BoxEditorStyle directEditorStyle();
+
 class DirectAccessWindow : public FirmwareWindow, public BoxStore {
     Q_OBJECT
 public:
@@ -85,6 +89,8 @@ protected:
     QString text(const char* english) const;
     const DirectAccessSpec direct_;
 
+    // Writes box k into the node ("Transmission error." when it fails).
+    bool writeBox(int k, const box::Entry& e);
     // One step of 8 bytes at an EEPROM address with its echo (a write is
     // taken only on the echo of all eight bytes).
     bool step(int address, Byte command, Data8& data);

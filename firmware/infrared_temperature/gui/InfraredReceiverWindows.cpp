@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -12,32 +11,13 @@
 #include "core/Note.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/Controls.h"
+#include "firmware/infrared_temperature/gui/ModulePicture.h"
 
 namespace vaskor {
 
 namespace {
 
 const char* const kWords[] = {"Code", "Address", "Command"};
-
-// A drawing of the receiver module for the identity panel.
-QPixmap modulePicture()
-{
-    QPixmap p(120, 113);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(QColor(0xE8, 0xE8, 0xE0));
-    g.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-    g.drawRoundedRect(QRectF(14, 8, 92, 97), 10, 10);
-    g.setBrush(QColor(0x30, 0x10, 0x20));
-    g.setPen(Qt::NoPen);
-    g.drawEllipse(QPointF(60, 48), 18, 18);
-    g.setBrush(QColor(0xA0, 0x20, 0x40));
-    g.drawEllipse(QPointF(54, 42), 5, 5);
-    g.setPen(QColor(0x50, 0x50, 0x50));
-    g.drawText(QRectF(14, 76, 92, 22), Qt::AlignCenter, QStringLiteral("IR"));
-    return p;
-}
 
 }  // namespace
 
@@ -102,7 +82,7 @@ InfraredReceiverWindow::InfraredReceiverWindow(TFormMain& main, const InfraredRe
         Label4->setWordWrap(true);
         auto* panel = static_cast<QVBoxLayout*>(Panel2->layout());
         Image25->setFixedSize(120, 113);
-        Image25->setPixmap(modulePicture());
+        Image25->setPixmap(infraredModulePicture(false));
         Image25->show();
         panel->removeWidget(Image25);
         panel->insertWidget(0, Image25);

@@ -335,12 +335,11 @@ BoxEditorSpec temperatureBoxEditor()
     SelectorSpec spec;
     spec.own = {set, step, step};
     spec.ownDefault = step;
+    BoxEditorStyle style = directEditorStyle();
+    style.olderCondition = true;
     return {.section = kSection,
             .part = [spec] { return std::make_unique<ListsPart>(spec); },
-            .style = {.catchVariant = status::kOlderCatch,
-                      .markFollowsInstruction = false,
-                      .catchDisablesButton = false,
-                      .olderCondition = true},
+            .style = style,
             .size = {544, 360}};
 }
 

@@ -1,12 +1,12 @@
 #include "firmware/infrared_temperature/gui/TransmitterWindows.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "firmware/common/gui/BoxList.h"
 #include "firmware/common/gui/Controls.h"
+#include "firmware/infrared_temperature/gui/ModulePicture.h"
 #include "firmware/infrared_temperature/Transmitter.h"
 #include "firmware/infrared_temperature/gui/TransmitterPart.h"
 
@@ -37,25 +37,6 @@ FirmwareWindowSpec transmitterFrame(const QString& version, bool direct)
     return s;
 }
 
-// A drawing of the transmitter module for the identity panel.
-QPixmap modulePicture()
-{
-    QPixmap p(120, 100);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(QColor(0xE8, 0xE8, 0xE0));
-    g.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
-    g.drawRoundedRect(QRectF(14, 6, 92, 88), 10, 10);
-    g.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3));
-    for (int r : {10, 18, 26})
-        g.drawArc(QRectF(44 - r, 44 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
-    g.setBrush(QColor(0x30, 0x10, 0x20));
-    g.setPen(Qt::NoPen);
-    g.drawEllipse(QPointF(40, 44), 7, 7);
-    return p;
-}
-
 using P = ParameterList;
 InstructionLists protocolLists(P::Items address, P::Items command)
 {
@@ -64,12 +45,13 @@ InstructionLists protocolLists(P::Items address, P::Items command)
 const InstructionLists kNoCode{{P::Items::More3, P::Position::None, P::Show::Disabled},
                                {P::Items::More3, P::Position::None, P::Show::Disabled}};
 
+// The editors catch every frame up to eight rows, as the direct ones do.
 BoxEditorStyle transmitterEditorStyle(bool marks, const QStringList& conditionLabels)
 {
-    return {.catchVariant = status::kOlderCatch,
-            .markFollowsInstruction = marks,
-            .catchDisablesButton = false,
-            .conditionLabels = conditionLabels};
+    BoxEditorStyle s = directEditorStyle();
+    s.markFollowsInstruction = marks;
+    s.conditionLabels = conditionLabels;
+    return s;
 }
 
 }  // namespace
@@ -99,7 +81,7 @@ TransmitterEepromWindow::TransmitterEepromWindow(TFormMain& main)
     Label10->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
     Label10->setWordWrap(true);
     Image2 = ui::named(new QLabel(Panel2), QStringLiteral("Image2"));
-    Image2->setPixmap(modulePicture());
+    Image2->setPixmap(infraredModulePicture(true));
     auto* panel = static_cast<QVBoxLayout*>(Panel2->layout());
     panel->insertWidget(0, Label10);
     panel->insertWidget(0, Image2);
@@ -238,14 +220,8 @@ bool TransmitterDirectWindow::loadBox(int k, box::Entry& e, Byte& flags)
 
 bool TransmitterDirectWindow::storeBox(int k, const box::Entry& e, Byte flags, bool)
 {
-    if (k < 0 || k >= direct_.boxes || !boxLoaded() || !copyRead_ || !core().EnsureConnected())
+    if (!copyRead_ || !writeBox(k, e))
         return false;
-    Data8 d;
-    std::copy(e.begin(), e.end(), d.begin());
-    if (!step(direct_.table + 8 * k, MemoryCommand::Write, d)) {
-        Dialogs::message(text("Transmission error."));
-        return false;
-    }
     // The flags follow the box only once it is written; the copy takes each
     // flag block when the node has taken it.
     EepromBytes flagged = TransmitterEepromCopy;
