@@ -111,6 +111,7 @@ box::Listing boxListing(const QStringList& boxInstructions, const QString& anyIn
     l.ownCount = kInstructionCount;
     l.boxes = 128;
     l.anyInGroup = anyInGroup;
+    l.unknownCodesAsNumbers = true;  // codes 33..220: newer firmware's, kept as the node holds them
     const QStringList own = boxInstructions.mid(0, kInstructionCount);
     l.own = [own](const box::Entry& e) -> std::optional<std::pair<QString, QString>> {
         const Byte code = e[box::Field::Instruction];

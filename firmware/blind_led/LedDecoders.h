@@ -76,7 +76,8 @@ std::optional<LedReport> decodeLedMessage(const Frame& f, Byte tn, Byte tg, cons
 // The box list of the LED windows: boxInstructions are the 36 texts as the
 // window holds them. An own instruction reads its text, with its level
 // ("Set LED1 (R) to  200") or its colour ("Set RGB to R:248 G:0 B:0"), and
-// the delay of parameter 2 for codes below 20.
+// the delay of parameter 2 for codes below 20; a code from 33 to 220 shows
+// as its number.
 box::Listing boxListing(const QStringList& boxInstructions, const QString& anyInGroup);
 
 }  // namespace vaskor::led

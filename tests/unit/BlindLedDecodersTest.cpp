@@ -241,6 +241,9 @@ TEST(LedBoxRows, LevelsColoursDelaysAndBoxControl)
         {{3, 1, 0, 0, 0, 221, 4, 3}, 0x0, "ENABLE BOX 5 + 3|-|(3,1)|0xXX 0xXX 0xXX"},
         {{3, 1, 0, 0, 0, 223, 0, 127}, 0x0, "TOGGLE BOX 1 + 127|-|(3,1)|0xXX 0xXX 0xXX"},
         {{3, 1, 0, 0, 0, 0xFF, 0, 0}, 0x7, "-|-|-|-"},
+        // A code no LED firmware here knows shows as its number.
+        {{3, 1, 9, 0, 0, 33, 1, 2}, 0x4, "33|-|(3,1)|0x09 0xXX 0xXX"},
+        {{0, 1, 0, 0, 0, 220, 1, 2}, 0x0, "220|-|any in group 1|0xXX 0xXX 0xXX"},
         {{3, 1, 0, 0, 0, 223, 128, 127}, 0x0, "(none)"},
         {{3, 1, 0, 0, 0, 224, 0, 0}, 0x0, "(none)"},
         {{3, 1, 0, 0, 0, 254, 0, 0}, 0x0, "(none)"},

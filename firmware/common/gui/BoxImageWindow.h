@@ -32,6 +32,10 @@ struct BoxTableSpec {
     // instructions, box numbers and further boxes.
     QStringList listNames{QStringLiteral("ListBox3"), QStringLiteral("ListBox4"), QStringLiteral("ListBox5"),
                           QStringLiteral("ListBox6")};
+    // A code between the own and the box instructions shows as its number
+    // in the box list (the box is kept as read) instead of making the image
+    // one the window cannot show.
+    bool unknownCodesAsNumbers = false;
 };
 
 // A text of the section "Message", translated.
@@ -80,6 +84,8 @@ protected:
     virtual box::Listing listing() const;
     // The texts of an own instruction's first parameter, when a list.
     virtual QStringList ownParameters() const { return {}; }
+    // Further lists of the own instructions' parameters (BoxLists::moreParameters).
+    virtual QList<QStringList> moreParameters() const { return {}; }
 
     // --- the variant's image
     virtual Byte* editedBytes() = 0;
@@ -100,6 +106,8 @@ protected:
     // The bound settings from an image; false when a value the window
     // refuses has no item.
     bool showBoundSettings(const Byte* image) { return settings_.show(image); }
+    // The bound settings, for a member's own rule over them.
+    SettingsBinding& boundSettings() { return settings_; }
 
     const BoxTableSpec table_;
     const box::Layout layout_;

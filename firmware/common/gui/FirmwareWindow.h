@@ -40,6 +40,7 @@ struct FirmwareWindowSpec {
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
+    QSize size{868, 554};  // client area
     // The names of the identity panel's captions (Label1..Label3 where the
     // window's own controls take those names).
     QStringList identityLabels{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};

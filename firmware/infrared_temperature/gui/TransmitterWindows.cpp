@@ -69,6 +69,8 @@ EepromImageSpec eepromSpec()
     // No delays: the instructions, box numbers and further boxes are ListBox5..ListBox7.
     s.listNames = {QString(), QStringLiteral("ListBox5"), QStringLiteral("ListBox6"), QStringLiteral("ListBox7")};
     s.eraseDisablesBoxes = true;
+    // A code of this firmware the window does not know shows its number.
+    s.unknownCodesAsNumbers = true;
     return s;
 }
 }  // namespace
@@ -110,8 +112,6 @@ box::Listing TransmitterEepromWindow::listing() const
                                   QStringLiteral(" cmd: ") + box::hexByte(e[Param2]) + QLatin1Char(']'),
                               QStringLiteral("-"));
     };
-    // A code of this firmware the window does not know shows its number.
-    l.unknownCodesAsNumbers = true;
     return l;
 }
 
