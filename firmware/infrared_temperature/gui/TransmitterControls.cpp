@@ -1,6 +1,7 @@
 #include "firmware/infrared_temperature/gui/TransmitterControls.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QStyle>
 #include <QThread>
@@ -15,8 +16,9 @@ namespace vaskor {
 
 namespace {
 
-// Where each key of the keypad table stands: row, column (the four "TXT"
-// keys in a row of their own below) and the colour of its caption.
+// Where each key of the keypad table stands: row and column (the four
+// "TXT" keys in a row of their own below, in their order) and the colour of
+// its caption.
 struct Place {
     int row, column;
     const char* colour;
@@ -84,6 +86,8 @@ TransmitterControls::TransmitterControls(FirmwareWindow& window, QWidget* page, 
     Image1->setPixmap(sendPicture());
     Image1->hide();
     pad->addWidget(Image1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* txt = new QHBoxLayout;  // the four small keys in one row under the rest
+    pad->addLayout(txt, 7, 0, 1, 3);
     const auto& table = irtemp::keypad();
     for (int i = 0; i < int(table.size()); ++i) {
         const irtemp::Key& k = table[size_t(i)];
@@ -97,7 +101,10 @@ TransmitterControls::TransmitterControls(FirmwareWindow& window, QWidget* page, 
         } else {
             b->setMinimumSize(52, 30);
         }
-        pad->addWidget(b, at.row, at.column);
+        if (at.colour)
+            txt->addWidget(b);
+        else
+            pad->addWidget(b, at.row, at.column);
         connect(b, &QToolButton::clicked, this, [this, i] { keyClicked(i); });
         keys << b;
     }
