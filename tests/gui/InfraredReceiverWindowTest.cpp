@@ -14,7 +14,12 @@ namespace {
 class ReceiverWindowTest : public WindowFixture<InfraredReceiverWindow> {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_3_0"); }
-    Byte appType() const override { return 3; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = 3;
+        return s;
+    }
     Byte appVersion() const override { return 0; }
     void code(Byte p, Byte a, Byte c) { sim::receiveInfraredCode(sim, kNode, kGroup, p, a, c); }
     QStringList shown() const

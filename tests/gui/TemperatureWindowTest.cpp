@@ -27,7 +27,12 @@ void choose(QComboBox* c, int i)
 class TemperatureWindowTest : public WindowFixture<TemperatureSensorWindow> {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_4_0"); }
-    Byte appType() const override { return 4; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = 4;
+        return s;
+    }
     Byte appVersion() const override { return 0; }
     void SetUp() override
     {

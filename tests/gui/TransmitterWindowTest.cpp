@@ -25,7 +25,12 @@ protected:
     {
         return QStringLiteral("Form_3000_1_0_5_") + QString::number(Version);
     }
-    Byte appType() const override { return 5; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = 5;
+        return s;
+    }
     Byte appVersion() const override { return Version; }
     void SetUp() override
     {
