@@ -129,22 +129,19 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
             PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
     }
 
-<<<<<<< HEAD
-    // Without a health check the two stay hidden and unnamed: a window may
-    // give their names to controls of its own.
+    // Without a health check (or an uptime) they stay hidden and unnamed: a
+    // window may give their names to controls of its own.
+    const bool uptime = spec.healthCheck || spec.uptimeOnly, health = spec.healthCheck && !spec.uptimeOnly;
     Label9 = new QLabel(QStringLiteral("Uptime:"), TabSheet3);
-=======
-    Label9 = ui::named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), spec.names.uptime);
->>>>>>> main
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BitBtn6 = new QPushButton(QStringLiteral("Health Check"), TabSheet3);
-    if (spec.healthCheck) {
-        Label9->setObjectName(QStringLiteral("Label9"));
+    if (uptime)
+        Label9->setObjectName(spec.names.uptime);
+    if (health)
         BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    }
     BitBtn6->setAutoDefault(false);
-    Label9->setVisible(spec.healthCheck || spec.uptimeOnly);
-    BitBtn6->setVisible(spec.healthCheck && !spec.uptimeOnly);
+    Label9->setVisible(uptime);
+    BitBtn6->setVisible(health);
     // The picture goes with the version or the model; a label without a
     // text (or a name) is not shown.
     Image25->setVisible(!spec.versionLabel.isEmpty() || !spec.modelKind.isEmpty());

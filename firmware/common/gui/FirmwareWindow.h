@@ -41,7 +41,6 @@ struct FirmwareWindowSpec {
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
     QSize size{868, 554};  // client area
-<<<<<<< HEAD
     // The names of the identity panel's captions (Label1..Label3 where the
     // window's own controls take those names).
     QStringList identityLabels{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
@@ -51,7 +50,6 @@ struct FirmwareWindowSpec {
     bool listenOnly = false;
     // The window has a status worker (the transmitters have none).
     bool statusWorker = true;
-=======
     // Object names of the frame's controls where a family names them
     // otherwise (an empty name: the window has no such label).
     struct Names {
@@ -65,7 +63,6 @@ struct FirmwareWindowSpec {
     // The uptime label without the Health Check button (the dimmer's uptime
     // comes in its own message).
     bool uptimeOnly = false;
->>>>>>> main
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
