@@ -8,10 +8,9 @@
 
 namespace vaskor::boxlist {
 
-QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true);
-// A list without the "with delay" column (the families whose instructions
-// have no delay): the rows' cells skip the delay.
-void withoutDelayColumn(QTreeWidget* list);
+// Columns "Box", "Execute instruction", "with delay" (without delayColumn
+// none, and the instruction column is wider), "when node", "sends".
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, bool delayColumn = true);
 // Row k's cells "Execute instruction", "with delay", "when node", "sends"
 // (the delay left out when the list has no such column).
 void setCells(QTreeWidget* list, int row, const std::array<QString, 4>& cells);

@@ -16,9 +16,7 @@ DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec
     : FirmwareWindow(main, spec), direct_(direct)
 {
     boxGroup = ui::group(TabSheet4, direct_.boxGroup);
-    ListView1 = boxlist::make(boxGroup, direct_.boxes, false);
-    if (!direct_.delayColumn)
-        boxlist::withoutDelayColumn(ListView1);
+    ListView1 = boxlist::make(boxGroup, direct_.boxes, false, direct_.delayColumn);
     CGauge2 = ui::named(new QProgressBar(boxGroup), QStringLiteral("CGauge2"));
     CGauge2->setValue(0);
     BitBtn3 = ui::button(boxGroup, QStringLiteral("BitBtn3"), QStringLiteral("Read"));

@@ -21,11 +21,19 @@ const char* const kWords[] = {"Code", "Address", "Command"};
 
 }  // namespace
 
-FirmwareWindowSpec infraredReceiverFrame(const QString& version, bool identityFromLabel1)
+FirmwareWindowSpec infraredReceiverFrame(const QString& version, bool log)
 {
-    FirmwareWindowSpec s{.caption = version, .section = version, .notesPage = false, .healthCheck = false};
-    s.listenOnly = true;
-    if (!identityFromLabel1)
+    FirmwareWindowSpec s{.caption = version,
+                         .section = version,
+                         .notesPage = false,
+                         .healthCheck = false,
+                         .exitProgrammingOnControl = false,
+                         .names = {.uptime = QString(), .healthButton = QString()},
+                         .configurePage = false,
+                         .exitProgrammingOnClose = false};
+    if (log)
+        s.moduleLabel = QStringLiteral("Infrared Receiver");
+    else
         s.identityLabels = {QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label6")};
     return s;
 }
@@ -77,16 +85,8 @@ InfraredReceiverWindow::InfraredReceiverWindow(TFormMain& main, const InfraredRe
                                                 "border-bottom: 1px solid #d0d0d0; }"));
         page->addWidget(ListView1, 1);
 
-        Label4 = ui::label(Panel2, QStringLiteral("Label4"), QStringLiteral("Infrared Receiver"));
-        Label4->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
-        Label4->setWordWrap(true);
-        auto* panel = static_cast<QVBoxLayout*>(Panel2->layout());
         Image25->setFixedSize(120, 113);
         Image25->setPixmap(infraredModulePicture(false));
-        Image25->show();
-        panel->removeWidget(Image25);
-        panel->insertWidget(0, Image25);
-        panel->insertWidget(0, Label4);
     } else {
         page->addStretch();
     }

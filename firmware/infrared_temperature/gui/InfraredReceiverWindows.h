@@ -35,7 +35,6 @@ public:
     // or (with the log) Label8..Label10 beside the captions Label5..Label7.
     std::array<QLabel*, 3> texts{};
     std::array<QLabel*, 3> captions{};
-    QLabel* Label4 = nullptr;         // the title beside the picture (with the log)
     QTreeWidget* ListView1 = nullptr;  // the code log
 
 protected:
@@ -57,6 +56,8 @@ VASKOR_FORM(TForm_3000_1_0_3_2, InfraredReceiverWindow);
 
 // The description of a receiver window's frame: caption and section are
 // its version.
-FirmwareWindowSpec infraredReceiverFrame(const QString& version, bool identityFromLabel1);
+// 1.0.3.0 names its identity captions Label4..Label6; the window with the
+// log has the title Label4 over the module's picture.
+FirmwareWindowSpec infraredReceiverFrame(const QString& version, bool log);
 
 }  // namespace vaskor

@@ -23,11 +23,14 @@ constexpr Byte kSet = 0, kDec = 1, kInc = 2;
 
 FirmwareWindowSpec temperatureFrame()
 {
+    // BitBtn6 and BitBtn7 are the thermostat's buttons.
     return {.caption = kSection,
             .section = kSection,
             .notesPage = false,
             .healthCheck = false,
-            .exitProgrammingOnControl = false};
+            .exitProgrammingOnControl = false,
+            .size = {815, 483},
+            .names = {.uptime = QString(), .healthButton = QString()}};
 }
 
 QLabel* valueLabel(QWidget* parent, const QString& name)
@@ -44,7 +47,6 @@ QLabel* valueLabel(QWidget* parent, const QString& name)
 TemperatureSensorWindow::TemperatureSensorWindow(TFormMain& main)
     : DirectAccessWindow(main, temperatureFrame(), {.boxGroup = QStringLiteral("GroupBox5")})
 {
-    setFixedSize(815, 483);
     Panel2->setFixedWidth(177);
 
     // --- Control tab

@@ -67,7 +67,10 @@ EepromImageSpec eepromSpec()
     s.ownCount = 6;
     s.delayColumn = false;
     // No delays: the instructions, box numbers and further boxes are ListBox5..ListBox7.
-    s.listNames = {QString(), QStringLiteral("ListBox5"), QStringLiteral("ListBox6"), QStringLiteral("ListBox7")};
+    s.delayList = QString();
+    s.instructionList = QStringLiteral("ListBox5");
+    s.boxNumberList = QStringLiteral("ListBox6");
+    s.boxCountList = QStringLiteral("ListBox7");
     s.eraseDisablesBoxes = true;
     // A code of this firmware the window does not know shows its number.
     s.unknownCodesAsNumbers = true;
