@@ -60,6 +60,12 @@ void addDedicatedFactories(FormFactories& f)
          .window = window<TForm_2510_2_1_1_3>(pshb(QStringLiteral("PSHB 2.1.1.3")))},
         {.name = QStringLiteral("Form_2510_2_2_1_3"),
          .window = window<TForm_2510_2_2_1_3>(pshb(QStringLiteral("PSHB 2.2.1.3")))},
+        {.name = QStringLiteral("Form_2520_2_2_1_3"),
+         .window = window<TForm_2520_2_2_1_3>(InfraredReceiverSpec{
+             .frame = infraredReceiverFrame(QStringLiteral("OPRC 2.2.1.3"), false),
+             .messageType = FrameType::OprcIrMessage,
+             .translateClose = true,
+             .clientArea = {770, 483}})},
         {.name = QStringLiteral("Form_2620_2_3_1_4"),
          .window = window<TForm_2620_2_3_1_4>(swt(QStringLiteral("SWT 2.3.1.4"), true)),
          .boxEditor = boxEditor<TForm_2620_2_3_1_4_Box>(relayDirectBoxEditor(QStringLiteral("SWT 2.3.1.4"), false))},
