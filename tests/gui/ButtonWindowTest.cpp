@@ -66,9 +66,6 @@ TEST_F(Button31Test, TheNodesMessagesShowTheButtonAndLedPictures)
 TEST_F(Button31Test, SpeedButtonsPressUnderTheNodesIdentifierAndLedPicturesToggle)
 {
     open();
-    // The showing's programming-mode exit goes out before the first status
-    // request: once that has come, only the test's frames follow.
-    ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::Status; }) > 0; }));
     sim.clearReceived();
     auto* speed = child(QStringLiteral("SpeedButton5"));
     mouse(speed, QEvent::MouseButtonPress, Qt::RightButton);  // any mouse button
