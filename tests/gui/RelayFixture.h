@@ -79,11 +79,13 @@ protected:
     QWidget* window = nullptr;
     virtual QString windowName() const = 0;
     virtual Byte appVersion() const = 0;
+    // The node under test (a relay node unless the fixture says otherwise).
+    virtual sim::NodeSpec nodeSpec() const { return SimFixture::relaySpec(kNode, kGroup); }
 
     void SetUp() override
     {
         const quint16 port = sim.listenTcp(0);
-        sim::NodeSpec spec = SimFixture::relaySpec(kNode, kGroup);
+        sim::NodeSpec spec = nodeSpec();
         spec.uptime = 93784;
         spec.appVersion = appVersion();
         spec.health = {3, 2, 23, 12, 1, 2, 3};

@@ -23,7 +23,7 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(false);
     Label10 = new QLabel(QStringLiteral("Remaining chars: 1024"), TabSheet1);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setObjectName(spec.names.notesCount);
     auto* notes = new QVBoxLayout(TabSheet1);
     notes->addWidget(Memo1, 1);
     notes->addWidget(Label10);

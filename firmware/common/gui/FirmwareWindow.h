@@ -41,6 +41,19 @@ struct FirmwareWindowSpec {
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
     QSize size{868, 554};  // client area
+    // Object names of the frame's controls where a family names them
+    // otherwise (an empty name: the window has no such label).
+    struct Names {
+        QString modelKind = QStringLiteral("Label7");
+        QString modelRating = QStringLiteral("Label8");
+        QString uptime = QStringLiteral("Label9");
+        QString notesPage = QStringLiteral("TabSheet1");
+        QString notesCount = QStringLiteral("Label10");  // the configuration-image windows' notes
+    };
+    Names names{};
+    // The uptime label without the Health Check button (the dimmer's uptime
+    // comes in its own message).
+    bool uptimeOnly = false;
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -85,8 +98,8 @@ public:
     QWidget* Panel2;
     QLabel* Image25;
     QLabel* StaticText13;
-    QLabel* Label7;
-    QLabel* Label8;
+    QLabel* Label7;  // model kind (names.modelKind)
+    QLabel* Label8;  // model rating (names.modelRating)
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -98,8 +111,9 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet3;  // Control
     QWidget* TabSheet4;  // Configure
-    QWidget* TabSheet1;  // Notes
-    // The uptime label of the Control tab and the Health Check button.
+    QWidget* TabSheet1;  // Notes (names.notesPage)
+    // The uptime label of the Control tab (names.uptime) and the Health
+    // Check button.
     QLabel* Label9;
     QPushButton* BitBtn6;
 
