@@ -515,6 +515,7 @@ TEST_F(NodeTools, RestoreFilesBeyondTheSizeLimitAreRefusedUnread)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         writeFile(dir.filePath("big.vsc"), padded(c.size));
+        frames();  // the last frames of the case before have come in
         sim.clearReceived();
         Dialogs::pushFileName(dir.filePath("big.vsc"));
         w->BitBtn8->click();
