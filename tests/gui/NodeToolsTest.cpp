@@ -515,7 +515,6 @@ TEST_F(NodeTools, RestoreFilesBeyondTheSizeLimitAreRefusedUnread)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         writeFile(dir.filePath("big.vsc"), padded(c.size));
-        frames();  // the last frames of the case before have come in
         sim.clearReceived();
         Dialogs::pushFileName(dir.filePath("big.vsc"));
         w->BitBtn8->click();
@@ -806,6 +805,9 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
+    // Slow answers: the erase lasts seconds, so that the Cancel below comes
+    // in it however late this thread gets to it.
+    sim.setAnswerDelay(2);
     sim.clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
