@@ -116,17 +116,19 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     PageControl1->setTabPosition(QTabWidget::East);
     TabSheet3 = named(new QWidget, "TabSheet3");
     TabSheet4 = named(new QWidget, "TabSheet4");
-    TabSheet1 = ui::keepText(named(new QWidget, "TabSheet1"));  // the Notes caption stays
+    TabSheet1 = ui::keepText(ui::named(new QWidget, spec.notesPageName));  // the Notes caption stays
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
     if (spec.notesPage)
         PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
 
-    Label9 = named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), "Label9");
-    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!spec.uptimeLabel.isEmpty()) {
+        Label9 = ui::named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), spec.uptimeLabel);
+        Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label9->setVisible(spec.healthCheck);
+    }
     BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
     BitBtn6->setAutoDefault(false);
-    Label9->setVisible(spec.healthCheck);
     BitBtn6->setVisible(spec.healthCheck);
     for (QLabel* l : {Image25, StaticText13, Label7, Label8})
         l->setVisible(spec.versionLabel.size() > 0);

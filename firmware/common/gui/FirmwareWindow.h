@@ -36,7 +36,11 @@ struct FirmwareWindowSpec {
     QString modelKind{};     // Label7
     QString modelRating{};   // Label8
     bool notesPage = true;     // the Notes tab
+    QString notesPageName = QStringLiteral("TabSheet1");
     bool healthCheck = true;   // the uptime label and the Health Check button
+    // The uptime label's object name where the window's own controls take
+    // "Label9" (none: the window has no uptime label).
+    QString uptimeLabel = QStringLiteral("Label9");
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
@@ -97,9 +101,10 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet3;  // Control
     QWidget* TabSheet4;  // Configure
-    QWidget* TabSheet1;  // Notes
-    // The uptime label of the Control tab and the Health Check button.
-    QLabel* Label9;
+    QWidget* TabSheet1;  // Notes (its name from the description)
+    // The uptime label of the Control tab (its name from the description;
+    // none without one) and the Health Check button.
+    QLabel* Label9 = nullptr;
     QPushButton* BitBtn6;
 
 public slots:
