@@ -2,6 +2,7 @@
 
 #include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
+#include "sim/DimmerModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/LedModule.h"
 #include "sim/RelayModule.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kUniversalModule = 0x3000;
 constexpr Byte kButtonApplication = 1;
 constexpr Byte kRelayApplication = 2;
+constexpr Byte kDimmerApplication = 6;
 constexpr Byte kBlindApplication = 7;
 constexpr Byte kLedApplication = 8;
 }  // namespace
@@ -31,6 +33,8 @@ void installFamilyModule(SimNode& node)
         installButtonModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
         installInfraredTemperatureModule(node);
+    if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kDimmerApplication)
+        installDimmerModule(node);
 }
 
 }  // namespace vaskor::sim

@@ -20,6 +20,7 @@
 
 #include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
+#include "sim/DimmerModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/LedModule.h"
 #include "sim/Simulator.h"
@@ -126,6 +127,7 @@ void demoInstallation(Simulator& sim)
     sim.addNode(blank);
 
     addInfraredTemperatureDemo(sim);
+    addDimmerDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the

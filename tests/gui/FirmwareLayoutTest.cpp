@@ -1,5 +1,6 @@
 // What the user reads in the fixed-size firmware windows and their box
 // editor is not cut off, outside the window or away from what it names.
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -85,5 +86,57 @@ TEST_F(FirmwareLayoutTest, BoxEditorStatusPanelLiesInsideTheEditor)
     }
     editor->setFont(normal);
 }
+
+}  // namespace
+
+namespace {
+
+struct ControlTab {
+    const char* window;
+    Byte app;
+    std::vector<std::pair<const char*, const char*>> captionedLists;  // caption, list
+};
+
+void PrintTo(const ControlTab& c, std::ostream* os)
+{
+    *os << c.window;
+}
+
+class ControlTabLayoutTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<ControlTab> {
+protected:
+    QString windowName() const override { return QString::fromLatin1(GetParam().window); }
+    Byte appVersion() const override { return GetParam().app; }
+};
+
+// The captions sit on their lists, the lists take the group's free height,
+// and no list item is cut.
+TEST_P(ControlTabLayoutTest, CaptionsSitOnListsThatTakeTheFreeHeight)
+{
+    open();
+    auto* group = window->findChild<QGroupBox*>(QStringLiteral("GroupBox2"));
+    ASSERT_TRUE(group);
+    for (const auto& [captionName, listName] : GetParam().captionedLists) {
+        auto* caption = window->findChild<QLabel*>(QString::fromLatin1(captionName));
+        auto* list = window->findChild<QListWidget*>(QString::fromLatin1(listName));
+        ASSERT_TRUE(caption && list) << captionName << " " << listName;
+        // The caption's text is as near as its widget: the caption is no taller than its line.
+        EXPECT_LE(caption->height(), caption->sizeHint().height() + 4) << captionName;
+        EXPECT_LE(gapBelow(caption, list, group), 8) << captionName;
+        const int bottom = list->mapTo(group, QPoint(0, list->height())).y();
+        EXPECT_GE(bottom, group->height() - 16) << listName;
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << listName;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachVariant, ControlTabLayoutTest,
+    ::testing::Values(ControlTab{"Form_3000_1_0_2_3", 3, {{"Label11", "ListBox1"}, {"Label13", "ListBox3"}}},
+                      ControlTab{"Form_3000_1_0_2_10", 10, {{"Label11", "ListBox1"}, {"Label13", "ListBox3"}}},
+                      ControlTab{"Form_3000_1_0_2_2", 2,
+                                 {{"Label11", "ListBox1"}, {"Label12", "ListBox2"}, {"Label13", "ListBox3"}}},
+                      ControlTab{"Form_3000_1_0_2_1", 1,
+                                 {{"Label11", "ListBox1"}, {"Label12", "ListBox2"}, {"Label13", "ListBox3"}}},
+                      ControlTab{"Form_3000_1_0_2_0", 0, {{"Label11", "ListBox1"}, {"Label12", "ListBox3"}}}),
+    [](const auto& info) { return std::string(info.param.window).substr(10); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "firmware/common/gui/Controls.h"
 
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTreeWidget>
 
 #include "core/Language.h"
@@ -48,6 +50,38 @@ QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items)
     c->addItems(items);
     c->setCurrentIndex(-1);
     return c;
+}
+
+QGridLayout* captionedColumns(QWidget* group, const QList<Column>& columns, const QList<QWidget*>& buttons)
+{
+    auto* grid = new QGridLayout(group);
+    for (int c = 0; c < columns.size(); ++c) {
+        const Column& col = columns[c];
+        if (col.caption) {
+            // The caption row keeps its height; the free height goes to the lists.
+            col.caption->setSizePolicy(col.caption->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            grid->addWidget(col.caption, 0, c, Qt::AlignLeft | Qt::AlignBottom);
+        }
+        if (auto* list = qobject_cast<QListWidget*>(col.widget)) {
+            // A list is never narrower than its longest item.
+            list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                  list->verticalScrollBar()->sizeHint().width() + 4);
+        }
+        if (col.widget)
+            grid->addWidget(col.widget, 1, c);
+        else if (col.layout)
+            grid->addLayout(col.layout, 1, c);
+        grid->setColumnStretch(c, col.stretch);
+    }
+    if (!buttons.isEmpty()) {
+        auto* side = new QVBoxLayout;
+        for (QWidget* b : buttons)
+            side->addWidget(b);
+        side->addStretch();
+        grid->addLayout(side, 1, int(columns.size()));
+    }
+    grid->setRowStretch(1, 1);
+    return grid;
 }
 
 bool keepsText(const QWidget* w)

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +38,17 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& text = QSt
 QListWidget* list(QWidget* parent, const QString& name, const QStringList& items);
 // A drop-down that offers its items only (no typing), with no selection.
 QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items);
+
+// The instruction group of a Control tab: each caption stands on its list
+// (or layout), the lists take the group's free height, the buttons stand at
+// the top of a last column.
+struct Column {
+    QLabel* caption = nullptr;
+    QWidget* widget = nullptr;  // or
+    QLayout* layout = nullptr;
+    int stretch = 1;            // share of the free width
+};
+QGridLayout* captionedColumns(QWidget* group, const QList<Column>& columns, const QList<QWidget*>& buttons = {});
 
 // The control's texts (its caption, items or column titles; a page's
 // caption) are never translated.

@@ -46,25 +46,20 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
     GroupBox2 = ui::group(TabSheet3, QStringLiteral("GroupBox2"), QStringLiteral("All control instructions"));
     Label11 = ui::label(GroupBox2, QStringLiteral("Label11"), QStringLiteral("Instructions"));
     ListBox1 = ui::list(GroupBox2, QStringLiteral("ListBox1"), spec.instructions);
-    auto* grid = new QGridLayout(GroupBox2);
-    grid->addWidget(Label11, 0, 0);
-    grid->addWidget(ListBox1, 1, 0);
-    int col = 1;
+    QList<ui::Column> columns = {{.caption = Label11, .widget = ListBox1}};
     if (selector_) {
         Label12 = ui::label(GroupBox2, QStringLiteral("Label12"), QStringLiteral("Channel"));
         ListBox2 = ui::list(GroupBox2, QStringLiteral("ListBox2"), relay::channelSelectorTexts());
-        grid->addWidget(Label12, 0, col);
-        grid->addWidget(ListBox2, 1, col++);
+        columns << ui::Column{.caption = Label12, .widget = ListBox2};
     }
     delayLabel = ui::label(GroupBox2, selector_ ? QStringLiteral("Label13") : QStringLiteral("Label12"),
                            QStringLiteral("Delay time"));
     if (!selector_)
         Label12 = delayLabel;
     ListBox3->setParent(GroupBox2);
-    grid->addWidget(delayLabel, 0, col);
-    grid->addWidget(ListBox3, 1, col++);
+    columns << ui::Column{.caption = delayLabel, .widget = ListBox3};
     BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
-    grid->addWidget(BitBtn2, 1, col);
+    ui::captionedColumns(GroupBox2, columns, {BitBtn2});
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2, 1);

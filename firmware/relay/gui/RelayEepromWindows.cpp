@@ -43,14 +43,11 @@ RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spe
     ListBox2 = ui::list(GroupBox2, QStringLiteral("ListBox2"), relay::channelSelectorTexts());
     ListBox3->setParent(GroupBox2);
     BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
-    auto* instr = new QGridLayout(GroupBox2);
-    instr->addWidget(Label11, 0, 0);
-    instr->addWidget(ListBox1, 1, 0);
-    instr->addWidget(Label12, 0, 1);
-    instr->addWidget(ListBox2, 1, 1);
-    instr->addWidget(Label13, 0, 2);
-    instr->addWidget(ListBox3, 1, 2);
-    instr->addWidget(BitBtn2, 1, 3);
+    ui::captionedColumns(GroupBox2,
+                         {{.caption = Label11, .widget = ListBox1},
+                          {.caption = Label12, .widget = ListBox2},
+                          {.caption = Label13, .widget = ListBox3}},
+                         {BitBtn2});
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2, 1);

@@ -60,20 +60,18 @@ RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spe
     Label13 = ui::label(GroupBox2, QStringLiteral("Label13"), QStringLiteral("Delay time"));
     ListBox3->setParent(GroupBox2);
     BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
-    auto* instr = new QGridLayout(GroupBox2);
-    instr->addWidget(Label11, 0, 0);
-    instr->addWidget(ListBox1, 1, 0, 3, 1);
-    instr->addWidget(Label12, 0, 1, 1, 2);
+    auto* checks = new QGridLayout;
     for (int n = 1; n <= channels_; ++n) {
         QCheckBox* c = ui::keepText(ui::check(GroupBox2, name("CheckBox", 3 + n), QStringLiteral("K") + QString::number(n)));
         channelChecks << c;
-        instr->addWidget(c, 1 + (n - 1) % 3, 1 + (n - 1) / 3);
+        checks->addWidget(c, (n - 1) % 3, (n - 1) / 3);
     }
-    instr->addWidget(Label13, 0, 3);
-    instr->addWidget(ListBox3, 1, 3, 3, 1);
-    instr->addWidget(BitBtn2, 1, 4);
-    // The captions keep to their lists: the lists' last row takes the height left.
-    instr->setRowStretch(3, 1);
+    checks->setRowStretch(3, 1);
+    ui::captionedColumns(GroupBox2,
+                         {{.caption = Label11, .widget = ListBox1},
+                          {.caption = Label12, .layout = checks, .stretch = 0},
+                          {.caption = Label13, .widget = ListBox3}},
+                         {BitBtn2});
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2, 1);

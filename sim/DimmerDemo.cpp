@@ -1,0 +1,58 @@
+// The demo installation's dimmers: the living-room dimmer (MULX 1.0.6.2,
+// configuration image) and the hall dimmer (MULX 1.0.6.1, boxes in its
+// EEPROM, calibrated), each with a few boxes that react to the demo's door
+// button (5,1) and hall relay (3,1).
+#include "sim/DimmerModule.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vaskor::sim {
+
+namespace {
+
+constexpr Byte kDimmerApplication = 6;
+
+void setEeprom(SimNode& n, int at, std::initializer_list<Byte> bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), n.eeprom.begin() + at);
+}
+
+}  // namespace
+
+void addDimmerDemo(Simulator& sim)
+{
+    sim.addNode(universalNode(12, 3, kDimmerApplication, 2, 0x00180C03, QByteArrayLiteral("Dimmer living")));
+    sim.withNode(12, 3, [](SimNode& n) {
+        // Minimum 10, maximum 240, 5 s from 0 to 100 %, power up to the
+        // last state.
+        setEeprom(n, 40, {10, 240, 5, 0xFF, 0xFF, 126, 0x01, 0});
+        // Boxes 1..3 enabled; box 1 compares D2 and D3, boxes 2 and 3 D2 only.
+        std::fill(n.eeprom.begin() + 64, n.eeprom.begin() + 80, Byte(0));
+        setEeprom(n, 64, {0x07});
+        setEeprom(n, 80, {0x64, 0x40});
+        const Byte boxes[] = {
+            5, 1, 2, 0xFF, 0, 1, 0xFF, 0,    // door button 2 pressed: Toggle
+            3, 1, 1, 0xFF, 0, 6, 200, 5,     // hall relay K1 on: Set softly to 200 in 5 s
+            0, 1, 3, 0xFF, 0, 221, 0, 1,     // button 3 of any node: enable boxes 1 and 2
+        };
+        std::copy(std::begin(boxes), std::end(boxes), n.flash.begin() + 0x7800);
+        const QByteArray notes("Living room ceiling, 2 x 60 W. The door button's second key toggles it.");
+        std::fill(n.flash.begin() + 0x7C00, n.flash.begin() + 0x8000, Byte(0));
+        std::copy(notes.begin(), notes.end(), n.flash.begin() + 0x7C00);
+    });
+    setDimmerLevel(sim, 12, 3, 126);
+
+    sim.addNode(universalNode(13, 3, kDimmerApplication, 1, 0x00180D03, QByteArrayLiteral("Dimmer hall")));
+    sim.withNode(13, 3, [](SimNode& n) {
+        // Minimum 0, maximum 255, 10 s, the band 50..200.
+        setEeprom(n, 40, {0, 255, 10, 21, 108, 0xFF, 0xFF, 0xFF});
+        setEeprom(n, 64, {
+                             5, 1, 1, 0xFF, 0xFF, 0, 128, 0,  // door button 1 pressed: Set to 128
+                             5, 1, 1, 0x00, 0xFF, 0, 0, 60,   // released: off in a minute
+                             3, 1, 1, 0x00, 0x00, 1, 0, 0,    // hall relay K1 off: Toggle
+                         });
+    });
+}
+
+}  // namespace vaskor::sim
