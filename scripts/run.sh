@@ -16,30 +16,7 @@ if [ "${1:-}" = "--own" ]; then
   exec "$root/build/vaskor-programmer" "$@"
 fi
 
-tmp=$(mktemp -d)
-sim_pid=""
-cleanup() {
-  if [ -n "$sim_pid" ]; then
-    kill "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-"$root/build/sim/vaskor-sim" --tcp 0 --presses >"$tmp/sim.out" &
-sim_pid=$!
-port=""
-for _ in $(seq 1 100); do
-  port=$(sed -n 's/^tcp: //p' "$tmp/sim.out")
-  [ -n "$port" ] && break
-  kill -0 "$sim_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if [ -z "$port" ]; then
-  echo "run.sh: the simulator did not start" >&2
-  exit 1
-fi
+. scripts/demo-sim.sh
 echo "Simulator (demo installation) on 127.0.0.1:$port"
 
 # The demo installation lies in groups 1 to 3, so the search is kept to them.

@@ -57,6 +57,62 @@ void setDemoBoxes(SimNode& n, std::initializer_list<DemoBox> boxes)
     }
 }
 
+// The same in a node whose table lies in EEPROM from 64 (24 boxes): enable
+// bits in bytes 1..3, compare masks in 4..15; without them (a direct-access
+// node) the boxes alone.
+void setDemoEepromBoxes(SimNode& n, std::initializer_list<DemoBox> boxes, bool flags = true)
+{
+    if (flags)
+        std::fill(n.eeprom.begin() + 1, n.eeprom.begin() + 4, Byte(0));
+    for (const DemoBox& b : boxes) {
+        std::copy(b.entry.begin(), b.entry.end(), n.eeprom.begin() + 64 + 8 * b.k);
+        if (!flags)
+            continue;
+        n.eeprom[1 + b.k / 8] |= Byte(1 << (b.k % 8));
+        Byte& mask = n.eeprom[4 + b.k / 2];
+        const int shift = b.k % 2 == 0 ? 4 : 0;
+        mask = Byte((mask & ~(7 << shift)) | (b.flags << shift));
+    }
+}
+
+void setDemoNotes(SimNode& n, const QByteArray& notes)
+{
+    std::fill(n.flash.begin() + 0x7C00, n.flash.begin() + 0x8000, Byte(0));
+    std::copy(notes.begin(), notes.end(), n.flash.begin() + 0x7C00);
+}
+
+// The relays answer the door button (5,1) and the thermostat's spare
+// buttons (11,2): a press is D2 = button, D3 = 0xFF.
+void demoRelayConfigurations(Simulator& sim)
+{
+    sim.withNode(3, 1, [](SimNode& n) {  // six relays, configuration image
+        setDemoBoxes(n, {{0, {5, 1, 3, 0xFF, 0, 2, 0x01, 0}, 6},      // toggle the hall light
+                         {1, {5, 1, 4, 0xFF, 0, 1, 0x02, 0}, 6},      // stairs light on
+                         {2, {5, 1, 4, 0xFF, 0, 0, 0x02, 108}, 6},    // and off again after 5 min
+                         {3, {0, 2, 7, 0xFF, 0, 1, 0x0C, 30}, 6},     // porch lights on 30 s after button 7 in group 2
+                         {4, {5, 1, 5, 0xFF, 0, 222, 1, 1}, 6}});     // button 5 disables boxes 2 and 3
+        n.eeprom[45] = 0x00;  // at power up K1 and K2 as they were, the others off
+        n.eeprom[46] = 0x03;
+        setDemoNotes(n, "Hall distribution board. K1 ceiling light, K2 stairs (off after 5 minutes), "
+                        "K3 and K4 porch lights.");
+    });
+    sim.withNode(4, 3, [](SimNode& n) {  // two monostable relays
+        setDemoBoxes(n, {{0, {5, 1, 6, 0xFF, 0, 2, 0x01, 0}, 6},     // garage light
+                         {1, {11, 2, 8, 0xFF, 0, 1, 0x02, 0}, 6},    // gate opener pulse
+                         {2, {11, 2, 8, 0xFF, 0, 0, 0x02, 2}, 6}});
+        setDemoNotes(n, "Garage. K1 light, K2 gate opener (pulse of 2 s).");
+    });
+    sim.withNode(6, 3, [](SimNode& n) {  // six relays, EEPROM image
+        setDemoEepromBoxes(n, {{0, {5, 1, 7, 0xFF, 0, 2, 1, 0}, 6},      // toggle K1
+                               {1, {0, 1, 8, 0xFF, 0, 3, 2, 0}, 6},      // K2 on, the rest off
+                               {2, {11, 2, 6, 0xFF, 0, 1, 0, 120}, 6}}); // all off after 17 min
+    });
+    sim.withNode(8, 3, [](SimNode& n) {  // two relays, direct access
+        setDemoEepromBoxes(n, {{0, {5, 1, 2, 0xFF, 0, 7, 0xFF, 0}}, {1, {11, 2, 5, 0xFF, 0, 0, 0xFF, 60}}},
+                           false);
+    });
+}
+
 // The door button lights LEDs 1 and 2 with its buttons and LED 6 with the
 // hall relay; the thermostat's buttons move its thermostat.
 void demoButtonConfigurations(Simulator& sim)
@@ -80,8 +136,7 @@ void demoButtonConfigurations(Simulator& sim)
                          {3, {11, 2, 3, 0xFF, 0, 2, 0x04, 0}, 6}});
         const QByteArray notes("Living room. Buttons 1 and 2 raise and lower the thermostat by one degree, "
                                "button 8 sets it to 18 degrees for the night.");
-        std::fill(n.flash.begin() + 0x7C00, n.flash.begin() + 0x8000, Byte(0));
-        std::copy(notes.begin(), notes.end(), n.flash.begin() + 0x7C00);
+        setDemoNotes(n, notes);
     });
 }
 
@@ -109,6 +164,7 @@ void demoInstallation(Simulator& sim)
     sim.addNode(button);
     sim.addNode(universalNode(11, 2, 1, 33, 0x00131102, QByteArrayLiteral("Thermostat room")));  // MULX 1.0.1.33
     demoButtonConfigurations(sim);
+    demoRelayConfigurations(sim);
 
     sim.addNode(universalNode(30, 2, 7, 1, 0x00183002, QByteArrayLiteral("Blinds living")));  // MULX 1.0.7.1
     sim.withNode(30, 2, writeBlindDemoConfiguration);

@@ -299,11 +299,16 @@ QMdiSubWindow* TFormMain::addChild(QWidget* w)
 {
     // A factory may have put the window into the area already.
     QMdiSubWindow* sub = frameOf(w);
+    // The frame is sized to what the window asks for, not to its smallest
+    // size: the area would otherwise open it at its size hint.
+    const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     if (!sub || sub->mdiArea() != mdiArea)
         sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     w->installEventFilter(this);
     sub->show();
+    if (wanted.isValid() && w->size() != wanted)
+        sub->resize(sub->size() - w->size() + wanted);
     mdiArea->setActiveSubWindow(sub);
     return sub;
 }

@@ -327,6 +327,9 @@ TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
     for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
         EXPECT_NE(sub->widget(), nullptr);
     EXPECT_EQ(w.visibleContextToolBar(), 4);
+    // Each opens at the size it asks for, not squeezed to its smallest.
+    EXPECT_EQ(w.projectWindow()->size(), QSize(800, 400));
+    EXPECT_EQ(w.monitorWindow()->size(), QSize(980, 360));
     QPointer<QWidget> project = w.projectWindow();
     QPointer<QWidget> monitor = w.monitorWindow();
     EXPECT_TRUE(w.close());

@@ -116,10 +116,26 @@ TEST_F(ProjectWindow, ShowsTheFixedEntriesColumnsAndContextToolBar)
     ASSERT_EQ(nodes->ListView1->columnCount(), 8);
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(nodes->ListView1->headerItem()->text(c), captions[c]);
-        EXPECT_EQ(nodes->ListView1->columnWidth(c), widths[c]);
+        // The node column may be wider: it fits its texts.
+        if (c == 0)
+            EXPECT_GE(nodes->ListView1->columnWidth(c), widths[c]);
+        else
+            EXPECT_EQ(nodes->ListView1->columnWidth(c), widths[c]);
     }
     EXPECT_EQ(main->visibleContextToolBar(), 3);
     EXPECT_TRUE(main->ProjectOpen());
+}
+
+TEST_F(ProjectWindow, TheNodeColumnShowsTheWholeNodeTextBesideItsTwoPictures)
+{
+    addNode(QStringLiteral("(240,240)"));
+    addNode(QStringLiteral("(255,255)"));
+    nodes->SetNodeTreeIcon(QStringLiteral("(255,255)"), true);  // the programming-mode mark beside the node
+    for (int r = 0; r < 2; ++r) {
+        const QModelIndex cell = nodes->ListView1->model()->index(r, 0);
+        EXPECT_LE(nodes->ListView1->sizeHintForIndex(cell).width(), nodes->ListView1->columnWidth(0))
+            << nodes->ListView1->topLevelItem(r)->text(0).toStdString();
+    }
 }
 
 TEST_F(ProjectWindow, FindNodeRowMatchesWholeCaptionsOnly)

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "core/Cp1250.h"
@@ -86,6 +87,20 @@ QIcon menuPicture(int n)
 }
 
 // Grid lines of the node list.
+// The node list's first column fits its caption and the widest node text
+// with the row's two pictures, in the list's font and style, and is never
+// narrower than its designed width.
+void fitNodeColumn(QTreeWidget* list, int designed)
+{
+    const QFontMetrics text(list->font());
+    QStyle* style = list->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int node = list->iconSize().width() + 6 * margin + text.horizontalAdvance(QStringLiteral("(255,255)"));
+    const int caption = text.horizontalAdvance(list->headerItem()->text(0)) +
+                        4 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    list->setColumnWidth(0, std::max({designed, node, caption}));
+}
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -209,6 +224,7 @@ TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(par
     ListView1->setHeaderLabels(captions);
     for (int c = 0; c < 8; ++c)
         ListView1->setColumnWidth(c, widths[c]);
+    fitNodeColumn(ListView1, widths[0]);
 
     Splitter1->addWidget(TreeView1);
     Splitter1->addWidget(ListView1);
@@ -506,6 +522,7 @@ void TFormNodes::FormShow()
     QTreeWidgetItem* header = ListView1->headerItem();
     for (int c = 0; c < ListView1->columnCount(); ++c)
         header->setText(c, Translate(kNodes, header->text(c)));
+    fitNodeColumn(ListView1, 100);
 }
 
 void TFormNodes::FormActivate()

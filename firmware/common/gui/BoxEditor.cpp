@@ -67,20 +67,28 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     CheckBox3 = named(new QCheckBox(GroupBox1), "CheckBox3");
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
         c->setVisible(!older);
-    auto* cg = new QGridLayout(GroupBox1);
-    cg->addWidget(Label2, 0, 0, 1, 4);
-    cg->addWidget(new QLabel(QStringLiteral("("), GroupBox1), 1, 0);
-    cg->addWidget(ComboBox4, 1, 1);
-    cg->addWidget(new QLabel(QStringLiteral(","), GroupBox1), 1, 2);
-    cg->addWidget(ComboBox5, 1, 3);
-    cg->addWidget(new QLabel(QStringLiteral(")"), GroupBox1), 1, 4);
-    cg->addWidget(Label3, 2, 0, 1, 4);
-    cg->addWidget(CheckBox1, 3, 1);
-    cg->addWidget(CheckBox2, 3, 2);
-    cg->addWidget(CheckBox3, 3, 3);
-    cg->addWidget(ComboBox6, 4, 1);
-    cg->addWidget(ComboBox7, 4, 2);
-    cg->addWidget(ComboBox8, 4, 3);
+    // "( node , group )" on one row; the three bytes in equal columns, each
+    // under its compare flag.
+    auto* cg = new QVBoxLayout(GroupBox1);
+    cg->addWidget(Label2);
+    auto* nodeRow = new QHBoxLayout;
+    nodeRow->addWidget(new QLabel(QStringLiteral("("), GroupBox1));
+    nodeRow->addWidget(ComboBox4, 1);
+    nodeRow->addWidget(new QLabel(QStringLiteral(","), GroupBox1));
+    nodeRow->addWidget(ComboBox5, 1);
+    nodeRow->addWidget(new QLabel(QStringLiteral(")"), GroupBox1));
+    cg->addLayout(nodeRow);
+    cg->addWidget(Label3);
+    auto* bytes = new QGridLayout;
+    QCheckBox* flags[] = {CheckBox1, CheckBox2, CheckBox3};
+    QComboBox* data[] = {ComboBox6, ComboBox7, ComboBox8};
+    for (int i = 0; i < 3; ++i) {
+        bytes->addWidget(flags[i], 0, i);
+        bytes->addWidget(data[i], 1, i);
+        bytes->setColumnStretch(i, 1);
+    }
+    cg->addLayout(bytes);
+    cg->addStretch();
 
     part_->build(*this, GroupBox2);
 
@@ -111,6 +119,8 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     top->addWidget(Panel2, 0, 1);
     top->addWidget(GroupBox2, 1, 0);
     top->addWidget(GroupBox1, 1, 1);
+    top->setColumnStretch(0, 1);  // the instruction and the condition halves alike
+    top->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         buttons->addWidget(b);

@@ -1,6 +1,8 @@
 #include "firmware/common/gui/ListsPart.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "firmware/common/gui/FirmwareWindow.h"
 
@@ -31,22 +33,30 @@ void ListsPart::buildControls(QGroupBox* group)
     Label1 = label("Label1", "Execute");
     Label2 = label("Label2", "instruction");
     makeControls(group);
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label2, 0, 1);
-    int row = 1;
+    // "Execute instruction" over the lists; a hidden list leaves no gap.
+    auto* v = new QVBoxLayout(group);
+    auto* caption = new QHBoxLayout;
+    caption->addWidget(Label1);
+    caption->addWidget(Label2);
+    caption->addStretch();
+    v->addLayout(caption);
+    auto* lists = new QGridLayout;
     if (headings_) {
         StaticText6 = label("StaticText6", "Instruction");
         StaticText5 = label("StaticText5", "Value");
         StaticText4 = label("StaticText4", "Delay time");
-        grid->addWidget(StaticText6, row, 0);
-        grid->addWidget(StaticText5, row, 1);
-        grid->addWidget(StaticText4, row, 2);
-        ++row;
+        lists->addWidget(StaticText6, 0, 0);
+        lists->addWidget(StaticText5, 0, 1);
+        lists->addWidget(StaticText4, 0, 2);
     }
-    grid->addWidget(ComboBox1, row, 0);
-    grid->addWidget(ComboBox2, row, 1);
-    grid->addWidget(ComboBox3, row, 2);
+    lists->addWidget(ComboBox1, 1, 0);
+    lists->addWidget(ComboBox2, 1, 1);
+    lists->addWidget(ComboBox3, 1, 2);
+    lists->setColumnStretch(0, 2);
+    lists->setColumnStretch(1, 1);
+    lists->setColumnStretch(2, 1);
+    v->addLayout(lists);
+    v->addStretch();
 }
 
 void ListsPart::translate(const QString& section)
