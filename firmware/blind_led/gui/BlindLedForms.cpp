@@ -1,9 +1,17 @@
-#include "core/gui/FormFactories.h"
+// The blind and LED controller windows: one entry per window, with its
+// description and its box editor's.
+#include "firmware/blind_led/gui/BlindWindow.h"
+#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
-void addBlindLedFactories(FormFactories&)
+void addBlindLedFactories(FormFactories& f)
 {
+    addForms(f, {
+        {.name = QStringLiteral("Form_3000_1_0_7_1"),
+         .window = window<TForm_3000_1_0_7_1>(),
+         .boxEditor = boxEditor<TForm_3000_1_0_7_1_Box>(blindBoxEditor())},
+    });
 }
 
 }  // namespace vaskor
