@@ -108,7 +108,7 @@ int BoxImageWindow::selectedBox() const
 BoxLists BoxImageWindow::boxLists() const
 {
     return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), table_.ownCount,
-            ownParameters()};
+            ownParameters(), moreParameters()};
 }
 
 bool BoxImageWindow::boxMark(int k) const

@@ -73,6 +73,8 @@ protected:
     virtual box::Listing listing() const;
     // The texts of an own instruction's first parameter, when a list.
     virtual QStringList ownParameters() const { return {}; }
+    // Further parameter lists of the own instructions (BoxLists::moreParameters).
+    virtual QList<QStringList> moreParameters() const { return {}; }
 
     // --- the variant's image
     virtual Byte* editedBytes() = 0;
