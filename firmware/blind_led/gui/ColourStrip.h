@@ -11,7 +11,9 @@ namespace vaskor {
 class ColourStrip : public QLabel {
     Q_OBJECT
 public:
-    // A strip of size (shown at that size) running along orientation.
+    // A strip of size (shown at that size) running along orientation; with a
+    // length of 6n + 1 pixels the primary and secondary colours stand on
+    // pixels of their own.
     ColourStrip(QWidget* parent, const QString& objectName, Qt::Orientation orientation, QSize size);
 
     // The colour of the picture's pixel at a point of the widget.

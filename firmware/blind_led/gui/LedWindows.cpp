@@ -141,7 +141,7 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     // --- Control tab: sliders and the colour picker
     GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Control"));
     auto* sliderGrid = new QGridLayout(GroupBox3);
-    Image9 = new ColourStrip(GroupBox3, QStringLiteral("Image9"), Qt::Vertical, QSize(22, 120));
+    Image9 = new ColourStrip(GroupBox3, QStringLiteral("Image9"), Qt::Vertical, QSize(22, 121));
     Panel1 = ui::named(new QLabel(GroupBox3), QStringLiteral("Panel1"));
     Panel1->setFixedSize(22, 22);
     Panel1->setFrameStyle(QFrame::Box);
@@ -260,7 +260,9 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     settings->addStretch();
 
     ListView1->setColumnWidth(1, 178);
+    // A click, also on the item already chosen, and a move with the keys.
     connect(ListBox1, &QListWidget::currentRowChanged, this, &LedWindow::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemClicked, this, &LedWindow::ListBox1Click);
     for (QListWidget* l : colourLists)
         connect(l, &QListWidget::currentRowChanged, this, &LedWindow::ListBox7Click);
     connect(Image9, &ColourStrip::picked, this, &LedWindow::Image9MouseDown);
@@ -455,7 +457,7 @@ void LedInstructionPart::build(BoxEditor& editor, QGroupBox* group)
         grid->addWidget(colourCaptions.last(), 0, i);
         grid->addWidget(colourLists.last(), 1, i);
     }
-    Image1 = new ColourStrip(Panel3, QStringLiteral("Image1"), Qt::Horizontal, QSize(280, 17));
+    Image1 = new ColourStrip(Panel3, QStringLiteral("Image1"), Qt::Horizontal, QSize(301, 17));
     grid->addWidget(Image1, 2, 0, 1, 3);
     // Where the value and delay lists stand.
     auto* column = static_cast<QVBoxLayout*>(group->layout());
