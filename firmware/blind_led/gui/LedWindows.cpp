@@ -120,7 +120,7 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     auto* status = new QGridLayout(GroupBox1);
     Label9->setParent(GroupBox1);
     Label9->show();
-    status->addWidget(Label9, 0, 0, 1, led::kChannels, Qt::AlignRight);
+    status->addWidget(Label9, 0, 0, 1, led::kChannels);
     for (int c = 1; c <= led::kChannels; ++c) {
         auto* gauge = new LevelGauge(GroupBox1,
                                      {.gauge = name("CGauge", c),
@@ -148,19 +148,25 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     Panel1->setAutoFillBackground(true);
     for (int c = 0; c < led::kChannels; ++c) {
         QLabel* caption = ui::keepText(ui::label(GroupBox3, name("Label", kFirstSliderCaption[c]), kChannels[c]));
+        // "LED1 (R)" in two lines keeps the group narrow.
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        caption->setFixedWidth(50);
         auto* slider = new LevelTrackBar(GroupBox3, name("TrackBar", c + 1), {.skipLastSent = false});
-        slider->setMinimumHeight(120);
         slider->bind([this, c](Byte level) { sendDirectControl(Byte(c), level, 0); },
                      [this] { return 2 * core().settings().ResponseTimeout; });
         sliderCaptions << caption;
         sliders << slider;
         // The colour picker stands between the blue and the master slider.
         const int col = c < 3 ? c : 4;
-        sliderGrid->addWidget(caption, 0, col, Qt::AlignHCenter);
-        sliderGrid->addWidget(slider, 1, col, 2, 1, Qt::AlignHCenter);
+        sliderGrid->addWidget(caption, 0, col);
+        sliderGrid->addWidget(slider, 1, col, Qt::AlignHCenter);
     }
-    sliderGrid->addWidget(Image9, 1, 3, Qt::AlignHCenter);
-    sliderGrid->addWidget(Panel1, 2, 3, Qt::AlignHCenter);
+    auto* picker = new QVBoxLayout;
+    picker->addWidget(Image9, 1, Qt::AlignHCenter);
+    picker->addWidget(Panel1, 0, Qt::AlignHCenter);
+    sliderGrid->addLayout(picker, 1, 3);
+    sliderGrid->setRowStretch(1, 1);
 
     // --- Control tab: instructions
     GroupBox2 = ui::group(TabSheet3, QStringLiteral("GroupBox2"), QStringLiteral("All control instructions"));
@@ -189,6 +195,7 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     for (int i = 0; i < 3; ++i) {
         colourCaptions << ui::label(Panel3, name("Label", 9 + i), colourNames[i]);
         colourLists << fixedList(Panel3, name("ListBox", 7 + i), colourLevels());
+        colourLists.last()->setMaximumWidth(56);
         colours->addWidget(colourCaptions.last(), 0, i);
         colours->addWidget(colourLists.last(), 1, i);
     }
@@ -200,11 +207,16 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     Panel3->raise();
     Panel3->hide();
 
+    // The status takes the whole width, so that the channels' texts can be
+    // read; the sliders stand beside the instructions. The window is wider
+    // than the frame's for that.
+    setFixedSize(1000, height());
     auto* control = new QGridLayout(TabSheet3);
-    control->addWidget(GroupBox1, 0, 0);
-    control->addWidget(GroupBox3, 0, 1);
-    control->addWidget(GroupBox2, 1, 0, 1, 2);
+    control->addWidget(GroupBox1, 0, 0, 1, 2);
+    control->addWidget(GroupBox2, 1, 0);
+    control->addWidget(GroupBox3, 1, 1);
     control->setRowStretch(1, 1);
+    control->setColumnStretch(0, 1);
 
     // --- Configure - Settings
     const auto channelCaptions = [](QGroupBox* g, QGridLayout* grid, int first) {
@@ -369,6 +381,7 @@ void LedWindow::showReport(int channel, int level, const QString& text)
     // A report moves the slider and sends nothing.
     sliders[i]->showLevel(level);
     statusTexts[i]->setText(text);
+    statusTexts[i]->setCursorPosition(0);  // a long text shows its beginning
     if (i < 3) {
         QPalette p = Panel1->palette();
         p.setColor(QPalette::Window, QColor(levels[0]->gauge->value(), levels[1]->gauge->value(),
