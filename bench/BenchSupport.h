@@ -1,10 +1,9 @@
 #pragma once
-// Shared by the benchmarks: a core on a recording host, linked over
-// loopback TCP (or a pseudo-terminal) to an in-process simulator with one
-// relay node (3,1).
+// Shared by the benchmarks: a host that does nothing, medians and clocks.
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -13,45 +12,40 @@
 
 #include "core/Functions.h"
 #include "sim/Simulator.h"
-#include "support/RecordingHost.h"
 
 namespace vaskor::bench {
 
-struct Bench {
-    sim::Simulator sim;
-    Settings settings;
-    test::RecordingHost host;
-    std::unique_ptr<Core> core;
+// A host that does nothing: the core alone is measured.
+class QuietHost : public Host {
+public:
+    bool onUiThread() const override { return true; }
+    bool callOnUi(const std::function<bool()>& fn) override { return fn(); }
+    void postToUi(std::function<void()>) override {}
+    void message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void newProject() override { project_ = true; }
+    bool projectOpen() const override { return project_; }
+    void setStatusPanel(int, const QString&) override {}
+    void setConnectButtons(bool) override {}
+    void listInterface(const QString&, const QString&, const QString&, const QString&) override {}
+    void unlistInterface() override {}
+    bool hasNodeRow(const QString&) override { return false; }
+    void setNodeListCell(const QString&, int, const QString&) override {}
+    void appendNodeListBytes(const QString&, int, const QByteArray&) override {}
+    void setNodeTreeIcon(const QString&, bool) override {}
+    void connectingShow() override {}
+    void connectingSetLabel(const QString&) override {}
+    void connectingRepaint() override {}
+    void connectingClose() override {}
+    void progressShow(int) override {}
+    void progressSetMaximum(int) override {}
+    void progressStep() override {}
+    void progressReset() override {}
+    void progressClose() override {}
+    void logSentFrame(const Frame&) override {}
+    void logReceivedFrame(const Frame&) override {}
 
-    // False when the link could not be opened.
-    bool start(bool pty = false)
-    {
-        sim::NodeSpec relay;
-        relay.node = 3;
-        relay.group = 1;
-        relay.hardwareType = 0x3000;
-        relay.appType = 2;
-        relay.appVersion = 3;
-        sim.addNode(relay);
-        if (pty) {
-            settings.LinkPort = 1;
-            settings.comDevices[1] = sim.openPty();
-        } else {
-            settings.LinkPort = 0;
-            settings.InterfaceIp = QStringLiteral("127.0.0.1");
-            settings.InterfacePort = QString::number(sim.listenTcp(0));
-        }
-        settings.ResponseTimeout = 50;
-        core = std::make_unique<Core>(settings, host);
-        host.newProject();
-        if (!core->OpenRawLink())
-            return false;
-        while (!pty && !sim.hasClient())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        core->TargetNode = 3;
-        core->TargetGroup = 1;
-        return true;
-    }
+private:
+    bool project_ = false;
 };
 
 inline double median(std::vector<double> v)

@@ -1,14 +1,19 @@
-// A full node firmware update (416 erase blocks, 1664 lines: 7488
-// exchanges) against the simulator over loopback TCP, with
-// ResponseTimeout 50. Prints the time of the update, the time the worker
-// spent blocked waiting for answers (the poll pauses, which end as soon as
-// a whole frame waits) and its share, and what the 1-ms poll pauses before
-// every read would cost if each were served in full.
+// A full node firmware update (the hardware type asked, programming mode,
+// 416 erase blocks, 1664 lines: 7490 exchanges) against the simulator over
+// loopback TCP, with ResponseTimeout 50, and its floor: the same requests,
+// each waiting for its answer, sent by the minimal poll() client of
+// Floor.h. The two take turns on their own connections; the figures are
+// medians. Also prints the time the worker spent blocked waiting for
+// answers (the poll pauses, which end as soon as a whole frame waits) and
+// its share, and what the 1-ms poll pauses before every read would cost if
+// each were served in full.
 
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
+#include "BenchSupport.h"
+#include "Floor.h"
 #include "core/Functions.h"
 #include "sim/Simulator.h"
 #include "tools/FirmwareFile.h"
@@ -17,38 +22,6 @@
 using namespace vaskor;
 
 namespace {
-
-class QuietHost : public Host {
-public:
-    bool onUiThread() const override { return true; }
-    bool callOnUi(const std::function<bool()>& fn) override { return fn(); }
-    void postToUi(std::function<void()>) override {}
-    void message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-    void newProject() override { project_ = true; }
-    bool projectOpen() const override { return project_; }
-    void setStatusPanel(int, const QString&) override {}
-    void setConnectButtons(bool) override {}
-    void listInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void unlistInterface() override {}
-    bool hasNodeRow(const QString&) override { return false; }
-    void setNodeListCell(const QString&, int, const QString&) override {}
-    void appendNodeListBytes(const QString&, int, const QByteArray&) override {}
-    void setNodeTreeIcon(const QString&, bool) override {}
-    void connectingShow() override {}
-    void connectingSetLabel(const QString&) override {}
-    void connectingRepaint() override {}
-    void connectingClose() override {}
-    void progressShow(int) override {}
-    void progressSetMaximum(int) override {}
-    void progressStep() override {}
-    void progressReset() override {}
-    void progressClose() override {}
-    void logSentFrame(const Frame&) override {}
-    void logReceivedFrame(const Frame&) override {}
-
-private:
-    bool project_ = false;
-};
 
 double threadCpuSeconds()
 {
@@ -85,6 +58,8 @@ QByteArray record(int address, const Byte* data)
     return r + QByteArray::number((-int(sum)) & 0xFF, 16).rightJustified(2, '0').toUpper() + "\r\n";
 }
 
+constexpr int kRounds = 5;
+
 }  // namespace
 
 int main()
@@ -101,13 +76,9 @@ int main()
     settings.InterfaceIp = QStringLiteral("127.0.0.1");
     settings.InterfacePort = QString::number(port);
     settings.ResponseTimeout = 50;
-    QuietHost host;
+    bench::QuietHost host;
     Core core(settings, host);
     host.newProject();
-    if (!core.OpenRawLink()) {
-        std::fprintf(stderr, "cannot reach the simulator\n");
-        return 1;
-    }
 
     QByteArray text;
     for (int a = kFirmwareStart; a < kNodeFirmwareEnd; a += 16) {
@@ -133,28 +104,72 @@ int main()
     view.setGaugeMaximum = [](int) {};
     view.resetGauge = [] {};
     view.stepGauge = [] {};
-    MeasuredUpdate update(core, view);
-    update.setImage(*image);
-    update.setTarget(3, 1);
-    sim.clearReceived();
-    update.start();
-    while (update.running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    update.stopAndWait();
-    if (update.result() != UpdateResult::Done) {
-        std::fprintf(stderr, "update failed\n");
-        return 1;
+
+    std::vector<double> wall, blocked, floorWall;
+    std::vector<Frame> requests;
+    size_t frames = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            if ((round + k) % 2 == 0) {
+                if (!core.OpenRawLink()) {
+                    std::fprintf(stderr, "cannot reach the simulator\n");
+                    return 1;
+                }
+                MeasuredUpdate update(core, view);
+                update.setImage(*image);
+                update.setTarget(3, 1);
+                sim.clearReceived();
+                update.start();
+                while (update.running())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                update.stopAndWait();
+                core.SendFrame(exitProgrammingFrame(3, 1));
+                core.CloseRawLink();
+                if (update.result() != UpdateResult::Done) {
+                    std::fprintf(stderr, "update failed\n");
+                    return 1;
+                }
+                std::vector<Frame> sent = sim.framesReceived();
+                sent.pop_back();  // the exit above
+                frames = sent.size();
+                if (requests.empty())
+                    requests = std::move(sent);
+                wall.push_back(update.wallSeconds);
+                blocked.push_back(update.wallSeconds - update.cpuSeconds);
+            } else {
+                if (requests.empty())
+                    continue;  // the floor replays what the first update sent
+                bench::FloorClient c;
+                if (!c.connectTcp(QStringLiteral("127.0.0.1"), port)) {
+                    std::fprintf(stderr, "cannot reach the simulator\n");
+                    return 1;
+                }
+                const double t0 = bench::wallMs();
+                const bool ok = bench::floorReplay(c, requests);
+                const double t1 = bench::wallMs();
+                bench::floorExitProgramming(c, 3, 1);
+                if (!ok) {
+                    std::fprintf(stderr, "the floor's update failed\n");
+                    return 1;
+                }
+                floorWall.push_back((t1 - t0) / 1000.0);
+            }
+        }
     }
-    const size_t frames = sim.framesReceived().size();
-    const double blocked = update.wallSeconds - update.cpuSeconds;
+    const double time = bench::median(wall), waited = bench::median(blocked), floor = bench::median(floorWall);
     // Every answered exchange reads after one prescribed 1-ms pause.
     const double fullPauses = double(frames) * 0.001;
-    std::printf("node_update_time: %.3f s\n", update.wallSeconds);
+    std::printf("node_update_time: %.3f s\n", time);
+    std::printf("node_update_floor: %.3f s\n", floor);
+    std::printf("node_update_ratio: %.2f ratio\n", floor > 0 ? time / floor : 0.0);
+    // The goal, on an idle machine: within 1.5 times the floor.
+    std::printf("node_update_goal_met: %d bool\n", int(floor > 0 && time / floor <= 1.5));
     std::printf("node_update_frames_sent: %zu frames\n", frames);
-    std::printf("node_update_per_exchange: %.1f us\n", update.wallSeconds / double(frames) * 1e6);
-    std::printf("node_update_wait_time: %.3f s\n", blocked);
-    std::printf("node_update_wait_share: %.1f %%\n", 100.0 * blocked / update.wallSeconds);
+    std::printf("node_update_per_exchange: %.1f us\n", time / double(frames) * 1e6);
+    std::printf("node_update_floor_per_exchange: %.1f us\n", floor / double(frames) * 1e6);
+    std::printf("node_update_wait_time: %.3f s\n", waited);
+    std::printf("node_update_wait_share: %.1f %%\n", 100.0 * waited / time);
     std::printf("node_update_full_prescribed_pauses: %.3f s\n", fullPauses);
-    std::printf("node_update_time_with_full_pauses: %.3f s\n", update.cpuSeconds + std::max(blocked, fullPauses));
+    std::printf("node_update_time_with_full_pauses: %.3f s\n", (time - waited) + std::max(waited, fullPauses));
     return 0;
 }

@@ -493,9 +493,12 @@ void Core::Pause(int ms)
 
 void Core::PauseForUnit(int ms, int unitBytes)
 {
-    if (ms <= 0)
-        return;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    if (ms > 0)
+        pauseUntil(Clock::now() + std::chrono::milliseconds(ms), unitBytes);
+}
+
+void Core::pauseUntil(Clock::time_point deadline, int unitBytes)
+{
     const auto l = currentLink();
     if (l && l->isOpen())
         l->waitForBytes(unitBytes, deadline);
@@ -507,11 +510,11 @@ bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function
                     bool readFirst)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    const auto pause = std::chrono::milliseconds(pauseMs);
     for (;;) {
-        if (!readFirst) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            PauseForUnit(int(std::min<long long>(pauseMs, std::max<long long>(left, 0))), unitBytes);
-        }
+        // A pause never reaches past the limit.
+        if (!readFirst && pauseMs > 0)
+            pauseUntil(std::min(Clock::now() + pause, deadline), unitBytes);
         {
             std::lock_guard g(lock_);
             if (readAndMatch())

@@ -148,6 +148,8 @@ private:
     // Reads one whole unit (12-byte frame, 13-byte interface message) into
     // RxFrame when it waits.
     bool readUnit(int size);
+    // Pauses until the deadline, ending as soon as unitBytes wait.
+    void pauseUntil(Clock::time_point deadline, int unitBytes);
     // The polling loop under PollFrame and PollInterfaceMessage.
     bool pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
                   bool readFirst);

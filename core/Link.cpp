@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -42,9 +43,9 @@ QString socketErrorExplanation(int code)
 
 LinkDevice::LinkDevice(int fd, bool socket) : fd_(fd), socket_(socket)
 {
-    if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0)
-        wakePipe_[0] = wakePipe_[1] = -1;
-    reader_ = std::thread([this] { readerLoop(); });
+    closeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    kickFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    watcher_ = std::thread([this] { watchLoop(); });
 }
 
 LinkDevice::~LinkDevice()
@@ -55,31 +56,89 @@ LinkDevice::~LinkDevice()
 void LinkDevice::close()
 {
     {
-        std::lock_guard g(mutex_);
+        std::unique_lock g(mutex_);
         if (closing_)
             return;
         closing_ = true;
         open_ = false;
         onDrop_ = nullptr;
+        // Every poll on the descriptor ends; the descriptor stays until the
+        // last one has.
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto r = ::write(closeFd_, &one, sizeof one);
+        cv_.notify_all();
+        cv_.wait(g, [&] { return !polling_; });
     }
-    cv_.notify_all();
-    if (wakePipe_[1] >= 0) {
-        const char c = 1;
-        [[maybe_unused]] auto r = ::write(wakePipe_[1], &c, 1);
-    }
-    if (reader_.joinable())
-        reader_.join();
+    if (watcher_.joinable())
+        watcher_.join();
     {
         std::lock_guard w(fdMutex_);
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
     }
-    for (int& p : wakePipe_) {
-        if (p >= 0)
-            ::close(p);
-        p = -1;
+    for (int* e : {&closeFd_, &kickFd_}) {
+        if (*e >= 0)
+            ::close(*e);
+        *e = -1;
     }
+}
+
+int LinkDevice::takeIn(bool byPoller)
+{
+    if (!open_)
+        return kNoDrop;
+    const size_t before = tail_ - head_;
+    int drop = kNoDrop;
+    for (;;) {
+        const size_t room = size_t(kBufferCap) - size_t(buffered());
+        if (room == 0)
+            break;  // the rest stays in the system's buffers, as on a port
+        const size_t chunk = std::min<size_t>(room, 4096);
+        if (tail_ + chunk > buffer_.size()) {
+            // Move what waits to the front; grow only when that is not room
+            // enough.
+            if (head_ > 0) {
+                std::copy(buffer_.begin() + std::ptrdiff_t(head_), buffer_.begin() + std::ptrdiff_t(tail_), buffer_.begin());
+                tail_ -= head_;
+                head_ = 0;
+            }
+            if (tail_ + chunk > buffer_.size())
+                buffer_.resize(std::min<size_t>(kBufferCap, std::max(buffer_.size() * 2, tail_ + chunk)));
+        }
+        const ssize_t got = ::read(fd_, buffer_.data() + tail_, chunk);
+        if (got > 0) {
+            tail_ += size_t(got);
+            if (size_t(got) < chunk)
+                break;  // all there was
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // A port set to answer at once reads nothing when nothing waits; its
+        // end is the hang-up the watcher sees.
+        if (got == 0 && !socket_)
+            break;
+        int soErr = got < 0 ? errno : 0;
+        socklen_t len = sizeof soErr;
+        if (got == 0 && socket_ && ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &soErr, &len) != 0)
+            soErr = 0;
+        open_ = false;
+        cv_.notify_all();
+        // A peer that closes the connection resets it as far as we care; a
+        // serial device that goes away has no socket error to tell.
+        drop = !socket_ ? 0 : soErr ? socketErrorCode(soErr) : SocketError::Reset;
+        break;
+    }
+    // A thread that polls the descriptor does not see what another took in
+    // before it: it is told.
+    if (polling_ && !byPoller && (tail_ - head_ > before || !open_)) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto r = ::write(kickFd_, &one, sizeof one);
+    }
+    return drop;
 }
 
 bool LinkDevice::isOpen() const
@@ -88,21 +147,34 @@ bool LinkDevice::isOpen() const
     return open_;
 }
 
-int LinkDevice::bytesWaiting() const
+int LinkDevice::bytesWaiting()
 {
-    std::lock_guard g(mutex_);
-    return open_ ? int(buffer_.size()) : 0;
+    std::unique_lock g(mutex_);
+    const int drop = takeIn();
+    const int n = open_ ? buffered() : 0;
+    g.unlock();
+    if (drop != kNoDrop)
+        dropped(drop);
+    return n;
 }
 
 QByteArray LinkDevice::read(int n)
 {
-    std::lock_guard g(mutex_);
+    std::unique_lock g(mutex_);
+    const int drop = buffered() < n ? takeIn() : kNoDrop;
+    QByteArray out;
     // Nothing is read from a link that is down, as nothing waits on it.
-    if (!open_ || n <= 0 || buffer_.size() < n)
-        return {};
-    QByteArray out = buffer_.left(n);
-    buffer_.remove(0, n);
-    cv_.notify_all();  // the reader may wait for room
+    if (open_ && n > 0 && buffered() >= n) {
+        if (buffered() >= kBufferCap)
+            cv_.notify_all();  // room again to take in
+        out = QByteArray(buffer_.data() + head_, n);
+        head_ += size_t(n);
+        if (head_ == tail_)
+            head_ = tail_ = 0;
+    }
+    g.unlock();
+    if (drop != kNoDrop)
+        dropped(drop);
     return out;
 }
 
@@ -145,16 +217,64 @@ void LinkDevice::purge()
         if (fd_ >= 0)
             purgeDevice();
     }
-    std::lock_guard g(mutex_);
-    buffer_.clear();
+    std::unique_lock g(mutex_);
+    // What the system still holds goes too.
+    const int drop = takeIn();
+    head_ = tail_ = 0;
     cv_.notify_all();
+    g.unlock();
+    if (drop != kNoDrop)
+        dropped(drop);
 }
 
-bool LinkDevice::waitForBytes(int n, Clock::time_point deadline) const
+bool LinkDevice::waitForBytes(int n, Clock::time_point deadline)
 {
     std::unique_lock g(mutex_);
-    cv_.wait_until(g, deadline, [&] { return !open_ || buffer_.size() >= n; });
-    return open_ && buffer_.size() >= n;
+    int drop = kNoDrop;
+    bool enough = false;
+    for (;;) {
+        enough = open_ && buffered() >= n;
+        const auto now = Clock::now();
+        if (!open_ || enough || now >= deadline)
+            break;
+        if (polling_ || buffered() >= kBufferCap) {
+            // Another thread polls (it tells when it is done), or there is
+            // no room to take more in until someone reads.
+            ++followers_;
+            cv_.wait_until(g, deadline);
+            --followers_;
+            continue;
+        }
+        // This thread polls the descriptor itself: what comes wakes it
+        // directly. The poll answers at once when something waits already.
+        polling_ = true;
+        g.unlock();
+        pollfd fds[3] = {{fd_, POLLIN, 0}, {closeFd_, POLLIN, 0}, {kickFd_, POLLIN, 0}};
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now).count();
+        const timespec left{time_t(ns / 1000000000), long(ns % 1000000000)};
+        const int r = ::ppoll(fds, 3, &left, nullptr);
+        g.lock();
+        polling_ = false;
+        if (r > 0 && fds[2].revents) {
+            std::uint64_t told = 0;  // another thread took something in
+            [[maybe_unused]] auto got = ::read(kickFd_, &told, sizeof told);
+        }
+        if (r > 0 && fds[0].revents) {
+            if (const int d = takeIn(true); d != kNoDrop)
+                drop = d;
+            if (open_ && !socket_ && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+                open_ = false;  // the port hung up: nothing more comes
+                cv_.notify_all();
+                drop = 0;
+            }
+        }
+        if (followers_ > 0 || closing_)
+            cv_.notify_all();
+    }
+    g.unlock();
+    if (drop != kNoDrop)
+        dropped(drop);
+    return enough;
 }
 
 void LinkDevice::setDropHandler(std::function<void(int)> handler)
@@ -168,60 +288,61 @@ void LinkDevice::dropped(int code)
     std::function<void(int)> handler;
     {
         std::lock_guard g(mutex_);
-        if (!open_ || closing_)
+        if (closing_)
             return;
-        open_ = false;
         handler = onDrop_;
     }
-    cv_.notify_all();
     if (handler)
         handler(code);
 }
 
-void LinkDevice::readerLoop()
+void LinkDevice::watchLoop()
 {
-    char chunk[4096];
+    // Data wakes only the thread that waits for it: the watcher asks the
+    // descriptor for its end alone (a socket's peer closing, and the hang-up
+    // and error every descriptor reports unasked).
+    const short ending = socket_ ? short(POLLRDHUP) : short(0);
     for (;;) {
-        {
-            // Leave what does not fit in the kernel's buffers, as a port does.
-            std::unique_lock g(mutex_);
-            cv_.wait(g, [&] { return closing_ || buffer_.size() < kBufferCap; });
-            if (closing_)
-                return;
-        }
-        pollfd fds[2] = {{fd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        const int r = ::poll(fds, wakePipe_[0] >= 0 ? 2 : 1, -1);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            dropped(0);
+        pollfd fds[2] = {{fd_, ending, 0}, {closeFd_, POLLIN, 0}};
+        const int r = ::poll(fds, 2, closeFd_ >= 0 ? -1 : 100);
+        if (r < 0 && errno == EINTR)
+            continue;
+        std::unique_lock g(mutex_);
+        if (closing_ || !open_)
             return;
-        }
-        if (fds[1].revents)
-            return;
-        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            const ssize_t got = ::read(fd_, chunk, sizeof chunk);
-            if (got > 0) {
-                std::lock_guard g(mutex_);
-                buffer_.append(chunk, got);
+        int drop = kNoDrop;
+        if (r < 0 || (fds[0].revents & POLLNVAL)) {
+            open_ = false;
+            cv_.notify_all();
+            drop = 0;
+        } else if (!socket_ && fds[0].revents) {
+            // A port hung up or failed: nothing more comes.
+            drop = takeIn();
+            if (open_) {
+                open_ = false;
                 cv_.notify_all();
+                drop = 0;
+            }
+        } else if (fds[0].revents) {
+            // The end comes after what was sent before it: take that in,
+            // then the end.
+            drop = takeIn();
+            if (drop == kNoDrop && open_)
+                drop = takeIn();
+            if (drop == kNoDrop && open_) {
+                // No room for the rest before the end: look again when a
+                // read has made room. (An end not readable yet: a moment
+                // later.)
+                if (buffered() >= kBufferCap)
+                    cv_.wait(g, [&] { return closing_ || !open_ || buffered() < kBufferCap; });
+                else
+                    cv_.wait_for(g, std::chrono::milliseconds(10), [&] { return closing_ || !open_; });
                 continue;
             }
-            if (got < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            int soErr = 0;
-            socklen_t len = sizeof soErr;
-            if (got < 0)
-                soErr = errno;
-            else if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &soErr, &len) != 0)
-                soErr = 0;
-            // A peer that closes the connection resets it as far as we care;
-            // a serial device that goes away has no socket error to tell.
-            dropped(!socket_ ? 0 : soErr ? socketErrorCode(soErr) : SocketError::Reset);
-            return;
         }
-        if (fds[0].revents & POLLNVAL) {
-            dropped(0);
+        g.unlock();
+        if (drop != kNoDrop) {
+            dropped(drop);
             return;
         }
     }

@@ -1,8 +1,12 @@
 #pragma once
 // The byte stream to the bus interface: a TCP connection or a serial port,
-// both on plain operating-system descriptors. A reader thread moves what
-// arrives into a buffer, so that "bytes waiting" and the waits for a whole
-// frame work from any thread without an event loop.
+// both on plain operating-system descriptors. What arrives is taken into a
+// bounded buffer by the thread that asks for it: "bytes waiting", a read
+// and a wait for a whole frame each take in what the descriptor holds, and a
+// waiting thread polls the descriptor itself, so that an answer reaches it
+// without passing through another thread. A watcher thread looks out only
+// for the link's end (the peer closing, a reset, a device gone), so that a
+// drop is noticed at once also while nobody reads.
 
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include <QByteArray>
 #include <QString>
 
@@ -36,7 +41,7 @@ public:
     virtual ~LinkDevice();
 
     bool isOpen() const;
-    int bytesWaiting() const;
+    int bytesWaiting();
     // Takes exactly n bytes when at least n wait; otherwise takes nothing.
     QByteArray read(int n);
     // Writes all bytes; false when the link is down or the write failed.
@@ -46,10 +51,10 @@ public:
     void close();
     // Blocks until at least n bytes wait, the deadline passes or the link
     // drops. Answers whether n bytes wait.
-    bool waitForBytes(int n, Clock::time_point deadline) const;
+    bool waitForBytes(int n, Clock::time_point deadline);
 
-    // Called once, from the reader thread, when the link drops by itself:
-    // the socket error code (0 when the device just went away).
+    // Called once, from the thread that noticed it, when the link drops by
+    // itself: the socket error code (0 when the device just went away).
     void setDropHandler(std::function<void(int code)> handler);
 
     static constexpr int kBufferCap = 1 << 20;
@@ -62,7 +67,14 @@ protected:
     const bool socket_;
 
 private:
-    void readerLoop();
+    static constexpr int kNoDrop = -1;
+    // With mutex_ held: moves what the descriptor holds into the buffer, up
+    // to its cap, without blocking, and tells the polling thread when it is
+    // not the caller. Answers the drop's code when the link ended just now
+    // (the caller reports it once mutex_ is let go), else kNoDrop.
+    int takeIn(bool byPoller = false);
+    int buffered() const { return int(tail_ - head_); }
+    void watchLoop();
     void dropped(int code);
 
     // Held by a write and by the closing of the descriptor, so that a write
@@ -70,13 +82,22 @@ private:
     // the system may have handed out again).
     std::mutex fdMutex_;
     mutable std::mutex mutex_;
-    mutable std::condition_variable cv_;
-    QByteArray buffer_;
+    std::condition_variable cv_;
+    // The bytes waiting are buffer_[head_, tail_).
+    std::vector<char> buffer_;
+    size_t head_ = 0, tail_ = 0;
     bool open_ = true;
     bool closing_ = false;
-    int wakePipe_[2] = {-1, -1};
+    // One waiting thread at a time polls the descriptor; the others wait on
+    // cv_ until it has taken in what came or has stopped waiting.
+    bool polling_ = false;
+    int followers_ = 0;
+    // Readable from the closing on: ends every poll on the descriptor.
+    int closeFd_ = -1;
+    // Ends the polling thread's wait when another thread took something in.
+    int kickFd_ = -1;
     std::function<void(int)> onDrop_;
-    std::thread reader_;
+    std::thread watcher_;
 };
 
 class TcpLink : public LinkDevice {

@@ -84,7 +84,9 @@ bool SearchThread::phase(int type, Byte group, int readPauseMs)
     while (core_.BytesWaiting() <= 11) {
         if (stopRequested())
             return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Core::Clock::now()).count();
+        // The time left in whole milliseconds, rounded up: the wait never
+        // ends before its time-out.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Core::Clock::now()).count();
         if (left <= 0)
             break;
         core_.PauseForUnit(int(std::min<long long>(10, left)), 12);

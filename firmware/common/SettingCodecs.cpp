@@ -50,4 +50,9 @@ Codec flagOr(int flagOffset, Byte flagMask, int flagIndex, const Codec& value, b
             }};
 }
 
+std::function<QString(const Byte* image)> decimal(int offset, const QString& suffix)
+{
+    return [=](const Byte* img) { return QString::number(img[offset]) + suffix; };
+}
+
 }  // namespace vaskor::setting

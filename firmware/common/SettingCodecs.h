@@ -8,6 +8,7 @@
 // firmware/common/gui/BoundSettings.h.
 
 #include <functional>
+#include <QString>
 
 #include "core/Frame.h"
 
@@ -40,5 +41,8 @@ Codec signedIndex(int offset, int zeroAt);
 // the value. With wholeByte the flag byte is written whole (1 or 0) instead
 // of its bit alone.
 Codec flagOr(int flagOffset, Byte flagMask, int flagIndex, const Codec& value, bool wholeByte = false);
+
+// The text of a value label: the byte in decimal, then suffix ("42 s").
+std::function<QString(const Byte* image)> decimal(int offset, const QString& suffix = QString());
 
 }  // namespace vaskor::setting

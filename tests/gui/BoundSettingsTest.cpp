@@ -34,7 +34,7 @@ protected:
              .codec = setting::byteIndex(40),
              .refuseMissing = refuseMissing,
              .valueLabel = "Label50",
-             .valueText = [](const Byte* img) { return QString::number(img[40]); },
+             .valueText = setting::decimal(40),
              .valueUnread = "--"},
             {.control = "ComboBox4", .codec = setting::flagOr(46, 0x01, 5, setting::scaled(45, 63))},
             {.control = "CheckBox9", .codec = setting::bit(46, 1)},

@@ -9,6 +9,7 @@
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ListsPart.h"
+#include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/SelectorPart.h"
 #include "tests/gui/MainOnBus.h"
 
@@ -418,4 +419,33 @@ TEST_F(BoxPartsTest, OlderListsShowAndHideWithTheInstructionAndKeepUnknownBytes)
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
     editor->ComboBox5->setCurrentIndex(7);
     EXPECT_EQ(ok(), (box::Entry{3, 7, 1, 2, 3, 9, 77, 5}));
+}
+
+TEST_F(BoxPartsTest, TheChannelPartsOpenACodeBetweenTheOwnAndTheBoxInstructionsAsNone)
+{
+    const QStringList own = {"Turn off", "Turn on ", "Toggle"};
+    store.lists.instructions = own + kBoxInstructions;
+    store.lists.ownCount = 3;
+    store.listing.instructions = store.lists.instructions;
+    store.listing.ownCount = 3;
+    store.listing.own = box::maskDelayTexts(own, 6);
+    store.listing.unknownCodesAsNumbers = true;
+    store.mark = true;
+    for (auto style : {MaskDelayPart::Style::BoxPanel, MaskDelayPart::Style::SharedList}) {
+        if (editor) {
+            editor->hide();
+            delete editor;
+            editor = nullptr;
+        }
+        auto& part = open(std::make_unique<MaskDelayPart>(6, style));
+        // Own codes at their index, box instructions after them, nothing between.
+        for (const auto& [code, index] : {std::pair<Byte, int>{2, 2}, {3, -1}, {5, -1}, {220, -1}, {221, 3}, {223, 5}}) {
+            store.entry = {5, 1, 0x10, 0x20, 0x30, code, 4, 3};
+            reopen();
+            EXPECT_EQ(part.ComboBox1->currentIndex(), index) << int(code);
+            EXPECT_TRUE(editor->BitBtn3->isEnabled()) << int(code);
+            EXPECT_EQ(ok(), (box::Entry{5, 1, 0x10, 0x20, 0x30, code, 4, 3})) << int(code);
+            EXPECT_TRUE(store.mark) << int(code);
+        }
+    }
 }

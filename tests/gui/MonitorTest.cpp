@@ -8,6 +8,7 @@
 #include "core/Note.h"
 #include "core/Worker.h"
 #include "support/FrameBytes.h"
+#include "support/SimFixture.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Monitor.h"
 
@@ -268,4 +269,36 @@ TEST_F(MonitorTest, CaptionsComeFromTheLanguageFile)
     ASSERT_EQ(m->model()->rowCount(), 1);
     EXPECT_TRUE(cell(m, 0, MonitorModel::NoteColumn).startsWith(QString::fromUtf8("Węzeł (240,240) - ")));
     setLanguageFile(QStringLiteral("Default"));
+}
+
+// The monitor's loop reads the link while a window reads a node's memory on
+// the user-interface thread: every step is answered at its first try.
+TEST_F(MonitorTest, AReadWhileTheLoopRunsGetsEveryAnswer)
+{
+    sim::Simulator& bus = useSimulator();
+    bus.addNode(SimFixture::relaySpec(3, 1));
+    linkUpToSimulator();
+    TFormMonitor* m = openMonitor();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->readerRunning());
+    ConfigBytes image{};
+    for (int i = 0; i < kConfigSize; ++i)
+        image[size_t(i)] = Byte(i * 7 + 1);
+    image[0x26] = 3;  // the node's own identifier stays
+    image[0x27] = 1;
+    bus.withNode(3, 1, [&](sim::SimNode& n) {
+        std::copy(image.begin(), image.begin() + 256, n.eeprom.begin());
+        std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
+    });
+    bus.clearReceived();
+    core().TargetNode = 3;
+    core().TargetGroup = 1;
+
+    ASSERT_TRUE(core().ReadNodeConfig());
+    EXPECT_TRUE(m->readerRunning());
+    EXPECT_EQ(core().ConfigImage, image);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    // The programming request and the two frames of each of the 288 steps,
+    // none sent again.
+    EXPECT_EQ(bus.framesReceived().size(), 1u + 2u * 288u);
 }

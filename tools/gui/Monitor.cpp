@@ -98,14 +98,15 @@ void MonitorModel::append(const std::vector<Row>& batch)
         return;
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(batch.size()) - 1);
-    rows_.insert(rows_.end(), batch.begin(), batch.end());
+    for (const Row& r : batch)
+        rows_.push_back(r);
     endInsertRows();
 }
 
 void MonitorModel::clear()
 {
     beginResetModel();
-    rows_ = {};
+    rows_.clear();
     endResetModel();
 }
 

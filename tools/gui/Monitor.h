@@ -51,10 +51,38 @@ public:
     QString caption(int column) const { return captions_.value(column); }
     void setCaption(int column, const QString& text);
     // Memory held by the row store.
-    size_t storeBytes() const { return rows_.capacity() * sizeof(Row); }
+    size_t storeBytes() const { return rows_.bytes(); }
 
 private:
-    std::vector<Row> rows_;
+    // The rows in blocks of a fixed size: a long list grows a block at a
+    // time, never by copying all it holds into a store twice as large.
+    class RowStore {
+    public:
+        static constexpr size_t kBlockRows = 8192;
+        size_t size() const { return size_; }
+        const Row& operator[](size_t i) const { return blocks_[i / kBlockRows][i % kBlockRows]; }
+        void push_back(const Row& r)
+        {
+            if (size_ == blocks_.size() * kBlockRows)
+                blocks_.push_back(std::make_unique_for_overwrite<Row[]>(kBlockRows));
+            blocks_[size_ / kBlockRows][size_ % kBlockRows] = r;
+            ++size_;
+        }
+        void clear()
+        {
+            std::vector<std::unique_ptr<Row[]>>().swap(blocks_);
+            size_ = 0;
+        }
+        size_t bytes() const
+        {
+            return blocks_.size() * kBlockRows * sizeof(Row) + blocks_.capacity() * sizeof(blocks_[0]);
+        }
+
+    private:
+        std::vector<std::unique_ptr<Row[]>> blocks_;
+        size_t size_ = 0;
+    };
+    RowStore rows_;
     QStringList captions_;
     QIcon images_[2];  // 0 sent, 1 received
     QString timeFormat_;

@@ -89,6 +89,7 @@ box::Listing BoxImageWindow::listing() const
     l.ownCount = table_.ownCount;
     l.boxes = table_.boxNumbers;
     l.anyInGroup = Translate(section(), QStringLiteral("any in group"));
+    l.unknownCodesAsNumbers = table_.unknownCodesAsNumbers;
     return l;
 }
 
@@ -107,8 +108,15 @@ int BoxImageWindow::selectedBox() const
 
 BoxLists BoxImageWindow::boxLists() const
 {
-    return {listTexts(ListBox4), listTexts(ListBox3), listTexts(ListBox5), listTexts(ListBox6), table_.ownCount,
-            ownParameters(), moreParameters()};
+    BoxLists l;
+    l.instructions = listTexts(ListBox4);
+    l.delays = listTexts(ListBox3);
+    l.boxNumbers = listTexts(ListBox5);
+    l.boxCounts = listTexts(ListBox6);
+    l.ownCount = table_.ownCount;
+    l.ownParameters = ownParameters();
+    l.moreParameters = moreParameters();
+    return l;
 }
 
 bool BoxImageWindow::boxMark(int k) const

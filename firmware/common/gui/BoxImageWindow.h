@@ -26,6 +26,10 @@ struct BoxTableSpec {
     int ownCount = 3;
     QString boxGroup = QStringLiteral("GroupBox4");  // the group of the box list
     QList<Setting> settings{};   // controls bound to the image's bytes
+    // A code between the own and the box instructions shows as its number
+    // in the box list (the box is kept as read) instead of making the image
+    // one the window cannot show.
+    bool unknownCodesAsNumbers = false;
 };
 
 // A text of the section "Message", translated.
@@ -73,7 +77,7 @@ protected:
     virtual box::Listing listing() const;
     // The texts of an own instruction's first parameter, when a list.
     virtual QStringList ownParameters() const { return {}; }
-    // Further parameter lists of the own instructions (BoxLists::moreParameters).
+    // Further lists of the own instructions' parameters (BoxLists::moreParameters).
     virtual QList<QStringList> moreParameters() const { return {}; }
 
     // --- the variant's image
@@ -95,6 +99,8 @@ protected:
     // The bound settings from an image; false when a value the window
     // refuses has no item.
     bool showBoundSettings(const Byte* image) { return settings_.show(image); }
+    // The bound settings, for a member's own rule over them.
+    SettingsBinding& boundSettings() { return settings_; }
 
     const BoxTableSpec table_;
     const box::Layout layout_;

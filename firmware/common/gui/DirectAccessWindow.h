@@ -71,6 +71,9 @@ protected:
     // The bound settings' choices into an EEPROM block (offsets as in the
     // node's EEPROM); false, nothing written, when one has no choice.
     bool takeSettings(Byte* eeprom) { return settings_.take(eeprom); }
+    // The bound settings, for a member's own rule over them (after a
+    // Change: show the block written, so the value labels follow it).
+    SettingsBinding& boundSettings() { return settings_; }
     bool pageLeft(int from, int to) override;
     void showRow(int k, const box::Entry& e);
     QString text(const char* english) const;

@@ -71,7 +71,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(spec.caption);
-    setFixedSize(868, 554);
+    setFixedSize(spec.size);
     setModal(true);
 
     Panel2 = named(new QWidget(this), "Panel2");

@@ -44,6 +44,7 @@ struct FirmwareWindowSpec {
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
+    QSize size{868, 554};  // client area
 };
 
 // The Control tab's cycle: which requests go out and what the frames read

@@ -1,5 +1,6 @@
 #include "firmware/common/gui/MaskDelayPart.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -61,6 +62,7 @@ void MaskDelayPart::build(BoxEditor&, QGroupBox* group)
         grid->addWidget(ComboBox2, 5, 0);
         grid->addWidget(ComboBox3, 5, 1, 1, 2);
     }
+    connect(ComboBox1, &QComboBox::activated, this, [this] { kept_.reset(); });
     connect(ComboBox1, &QComboBox::activated, this, &MaskDelayPart::ComboBox1Change);
 }
 
@@ -91,7 +93,12 @@ void MaskDelayPart::load(const box::Entry& e)
 {
     const Byte code = e[box::Field::Instruction];
     const bool boxInstruction = code != box::Empty && code >= box::EnableBox;
-    if (code == box::Empty)
+    // A code between the own and the box instructions selects nothing and
+    // goes back as read, with its parameters, until the user chooses.
+    kept_.reset();
+    if (code != box::Empty && !boxInstruction && code >= own_)
+        kept_ = {code, e[box::Field::Param1], e[box::Field::Param2]};
+    if (code == box::Empty || kept_)
         ComboBox1->setCurrentIndex(-1);
     else
         selectIndex(ComboBox1, boxInstruction ? code + own_ - box::EnableBox : code);
@@ -168,6 +175,7 @@ void MaskDelayPart::ComboBox1Change()
 
 void MaskDelayPart::clear()
 {
+    kept_.reset();
     ComboBox1->setCurrentIndex(-1);
     if (ComboBox2)
         ComboBox2->setCurrentIndex(-1);
@@ -177,6 +185,10 @@ void MaskDelayPart::clear()
 void MaskDelayPart::store(box::Entry& e) const
 {
     const int i = ComboBox1->currentIndex();
+    if (i < 0 && kept_) {
+        std::copy(kept_->begin(), kept_->end(), e.begin() + box::Field::Instruction);
+        return;
+    }
     if (i < own_) {
         e[box::Field::Instruction] = i < 0 ? Byte(0xFF) : Byte(i);
         Byte mask = 0;

@@ -6,6 +6,8 @@
 // (BoxPanel), or the box-number list ComboBox2 beside the delay list, which
 // then holds "+ 0".."+ 127" (SharedList).
 
+#include <array>
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -43,6 +45,7 @@ public:
     void load(const box::Entry& e) override;
     void clear() override;
     bool chosen() const override { return ComboBox1->currentIndex() >= 0; }
+    bool keepsCode() const override { return !chosen() && kept_.has_value(); }
     void store(box::Entry& e) const override;
 
 public slots:
@@ -55,6 +58,7 @@ private:
     bool keepPositions_ = false;
     int own_ = 3;
     BoxLists lists_;
+    std::optional<std::array<Byte, 3>> kept_;  // bytes 5, 6, 7 of a code the list cannot show
 };
 
 }  // namespace vaskor

@@ -17,13 +17,13 @@ FirmwareWindowSpec relayDirectFrame(const QString& version)
             .section = version,
             .notesPage = false,
             .healthCheck = false,
-            .exitProgrammingOnControl = false};
+            .exitProgrammingOnControl = false,
+            .size = {814, 483}};
 }
 
 RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spec)
     : DirectAccessWindow(main, spec.frame, {}), selector_(spec.selector)
 {
-    setFixedSize(814, 483);
     Panel2->setFixedWidth(177);
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
     // Without a selector the closed contacts come first (Image1, Image2).

@@ -30,7 +30,6 @@ EepromImageSpec eepromSpec(const RelayEepromSpec& s)
 RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spec)
     : EepromImageWindow(main, spec.frame, eepromSpec(spec)), linePerChannel_(spec.linePerChannel)
 {
-    setFixedSize(spec.clientArea);
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
     status = buildRelayStatus(GroupBox1, new QGridLayout(GroupBox1), {.linePerChannel = linePerChannel_},
                               [this](int n) { ImageClick(n); });

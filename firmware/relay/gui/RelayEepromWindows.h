@@ -17,7 +17,6 @@ struct RelayEepromSpec {
     bool linePerChannel = true;  // a status line per channel, or one for all
     bool powerUp = true;         // power-up values in bytes 45 and 46
     bool offerErase = true;      // an image the lists cannot show: offer to erase
-    QSize clientArea{845, 554};
 };
 
 class RelayEepromWindow : public EepromImageWindow {

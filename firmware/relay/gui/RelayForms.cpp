@@ -25,9 +25,9 @@ FirmwareWindowSpec relayFrame(const char* version, const char* kind, const char*
 
 // The frame of an EEPROM-image relay window: no version label, no notes,
 // no health check.
-FirmwareWindowSpec eepromFrame(const QString& version)
+FirmwareWindowSpec eepromFrame(const QString& version, QSize size)
 {
-    return {.caption = version, .section = version, .notesPage = false, .healthCheck = false};
+    return {.caption = version, .section = version, .notesPage = false, .healthCheck = false, .size = size};
 }
 
 const QStringList kSelectorInstructions = {QStringLiteral("Turn on"), QStringLiteral("Turn off "), QStringLiteral("Toggle")};
@@ -53,16 +53,15 @@ void addRelayFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_2_1_Box>(relayDirectBoxEditor(QStringLiteral("MULX 1.0.2.1"), true))},
         {.name = QStringLiteral("Form_3000_1_0_2_2"),
          .window = window<TForm_3000_1_0_2_2>(RelayEepromSpec{
-             .frame = eepromFrame(QStringLiteral("MULX 1.0.2.2")),
+             .frame = eepromFrame(QStringLiteral("MULX 1.0.2.2"), {845, 483}),
              .instructions = kSelectorInstructions + QStringList{QStringLiteral("Turn on and turn off the rest")},
              .linePerChannel = false,
              .powerUp = false,
-             .offerErase = false,
-             .clientArea = {845, 483}}),
+             .offerErase = false}),
          .boxEditor = boxEditor<TForm_3000_1_0_2_2_Box>(relayEepromBoxEditor(QStringLiteral("MULX 1.0.2.2")))},
         {.name = QStringLiteral("Form_3000_1_0_2_21"),
          .window = window<TForm_3000_1_0_2_21>(RelayEepromSpec{
-             .frame = eepromFrame(QStringLiteral("MULX 1.0.2.21")), .instructions = kSelectorInstructions}),
+             .frame = eepromFrame(QStringLiteral("MULX 1.0.2.21"), {845, 554}), .instructions = kSelectorInstructions}),
          .boxEditor = boxEditor<TForm_3000_1_0_2_21_Box>(relayEepromBoxEditor(QStringLiteral("MULX 1.0.2.21")))},
         {.name = QStringLiteral("Form_3000_1_0_2_3"),
          .window = window<TForm_3000_1_0_2_3>(

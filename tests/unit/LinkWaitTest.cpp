@@ -1,0 +1,118 @@
+// Waiting for an answer on the link, over a real loopback socket and a real
+// pseudo-terminal: the waiting thread polls the descriptor itself, a drop
+// ends every wait at once, and threads that wait together all see what came.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "support/SimFixture.h"
+
+namespace vaskor {
+namespace {
+
+using test::SimFixture;
+
+// Polls cond for up to five seconds (far less than any wait below).
+template <typename F>
+bool eventually(F cond)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A wait of a minute for a frame, on a thread of its own.
+class LongWait {
+public:
+    explicit LongWait(Core& core)
+        : thread_([this, &core] {
+              started = true;
+              core.PauseForUnit(60000, 12);
+              done = true;
+          })
+    {
+    }
+    ~LongWait() { thread_.join(); }
+    std::atomic<bool> started{false}, done{false};
+
+private:
+    std::thread thread_;
+};
+
+class LinkWaitTest : public ::testing::TestWithParam<SimFixture::Transport> {
+protected:
+    void SetUp() override { ASSERT_TRUE(f.connectFast()); }
+    SimFixture f{GetParam()};
+};
+
+TEST_P(LinkWaitTest, ADropWhileAnAnswerIsAwaitedEndsTheWaitAtOnceWithTheDropsMessage)
+{
+    const bool tcp = GetParam() == SimFixture::Tcp;
+    f.host.listInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
+    f.host.statusPanel[0] = QStringLiteral(" Connected");
+    f.sim.emitRaw(test::hexBytes("10 41 03"));  // half an answer has come
+    ASSERT_TRUE(f.waitForBytes(3));
+    {
+        LongWait wait(*f.core);
+        ASSERT_TRUE(eventually([&] { return wait.started.load(); }));
+        if (tcp)
+            f.sim.closeConnection();
+        else
+            f.sim.stop();  // the device goes away
+        EXPECT_TRUE(eventually([&] { return wait.done.load(); }));
+        if (!wait.done)
+            f.core->OfflineClick();  // ends the wait, so that the test ends
+    }
+    EXPECT_FALSE(f.core->IsConnected());
+    EXPECT_EQ(f.core->BytesWaiting(), 0);
+    ASSERT_TRUE(eventually([&] {
+        f.host.processPosted();
+        std::lock_guard g(f.host.m);
+        return !f.host.interfaceListed;
+    }));
+    EXPECT_EQ(f.host.statusPanel[0],
+              tcp ? QStringLiteral("Disconnected - (10054). Connection is reset by remote side.") : QString());
+}
+
+TEST_P(LinkWaitTest, ThreadsWaitingTogetherAllSeeTheFrame)
+{
+    const QByteArray frame = test::hexBytes("10 41 03 01 30 00 01 00 00 12 03 01");
+    {
+        LongWait a(*f.core), b(*f.core), c(*f.core);
+        ASSERT_TRUE(eventually([&] { return a.started && b.started && c.started; }));
+        f.sim.emitRaw(frame);
+        EXPECT_TRUE(eventually([&] { return a.done && b.done && c.done; }));
+        if (!(a.done && b.done && c.done))
+            f.core->OfflineClick();
+    }
+    ASSERT_TRUE(f.core->IsConnected());
+    EXPECT_EQ(f.core->BytesWaiting(), 12);
+    ASSERT_TRUE(f.core->ReceiveFrame());
+    EXPECT_EQ(f.core->rxFrame(), Frame::fromBytes(frame));
+}
+
+// Closing the link (Disconnect) while another thread waits ends that wait
+// and closes cleanly.
+TEST_P(LinkWaitTest, DisconnectingEndsAWait)
+{
+    {
+        LongWait wait(*f.core);
+        ASSERT_TRUE(eventually([&] { return wait.started.load(); }));
+        f.core->OfflineClick();
+        EXPECT_TRUE(eventually([&] { return wait.done.load(); }));
+    }
+    EXPECT_FALSE(f.core->IsConnected());
+    EXPECT_EQ(f.host.statusPanel[0], QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkWaitTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
+                         test::TransportName());
+
+}  // namespace
+}  // namespace vaskor
