@@ -17,7 +17,12 @@ namespace {
 class BlindWindowTest : public WindowFixture<TForm_3000_1_0_7_1> {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_7_1"); }
-    Byte appType() const override { return 7; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = 7;
+        return s;
+    }
     Byte appVersion() const override { return 1; }
 
     // Running times 20 s, 25 s, 0 (not set), 5 min; three boxes.

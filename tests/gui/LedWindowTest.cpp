@@ -21,7 +21,12 @@ protected:
     using WindowFixture<Window>::sim;
     using WindowFixture<Window>::core;
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_8_") + QString::number(Version); }
-    Byte appType() const override { return 8; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = 8;
+        return s;
+    }
     Byte appVersion() const override { return Version; }
 
     // Limits, power-up values and dimming times, four boxes and a note.

@@ -79,14 +79,14 @@ protected:
     QWidget* window = nullptr;
     virtual QString windowName() const = 0;
     virtual Byte appVersion() const = 0;
-    virtual Byte appType() const { return 2; }  // the relay family
+    // The node under test (a relay node unless the fixture says otherwise).
+    virtual sim::NodeSpec nodeSpec() const { return SimFixture::relaySpec(kNode, kGroup); }
 
     void SetUp() override
     {
         const quint16 port = sim.listenTcp(0);
-        sim::NodeSpec spec = SimFixture::relaySpec(kNode, kGroup);
+        sim::NodeSpec spec = nodeSpec();
         spec.uptime = 93784;
-        spec.appType = appType();
         spec.appVersion = appVersion();
         spec.health = {3, 2, 23, 12, 1, 2, 3};
         spec.healthMax = {0, 0, 25, 4, 7, 8, 9};

@@ -83,7 +83,9 @@ TForm_3000_1_0_7_1::TForm_3000_1_0_7_1(TFormMain& main)
                          .section = kSection,
                          .notesPage = false,
                          .healthCheck = false,
-                         .uptimeLabel = {}},
+                         // No uptime and no notes: their labels have no names, so that
+                         // the window's own Label9 and Label10 are the only ones.
+                         .names = {.uptime = {}, .notesCount = {}}},
                         blindConfig())
 {
     // --- Control tab: the blinds' status

@@ -47,7 +47,6 @@ ConfigImageSpec ledConfig(const LedWindowSpec& spec)
     c.instructions = led::boxInstructionTexts();
     c.ownCount = led::kInstructionCount;
     c.boxGroup = QStringLiteral("GroupBox8");
-    c.notesLabel = QStringLiteral("Label20");
     // Yes to the question when the Control tab is shown saves, then takes the
     // node out of programming mode, before the tab does so too.
     c.exitAfterSaveOnControl = true;
@@ -103,9 +102,11 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     : ConfigImageWindow(main,
                         {.caption = QStringLiteral("Firmware MULX ") + spec.version,
                          .section = kSection,
-                         .notesPageName = QStringLiteral("TabSheet6"),
-                         .healthCheck = false,
-                         .uptimeLabel = QStringLiteral("Label5")},
+                         .size = {1000, 554},
+                         .names = {.uptime = QStringLiteral("Label5"),
+                                   .notesPage = QStringLiteral("TabSheet6"),
+                                   .notesCount = QStringLiteral("Label20")},
+                         .uptimeOnly = true},
                         ledConfig(spec))
 {
     // The pages: Control, Configure - Boxes, Configure - Settings, Notes; all
@@ -119,7 +120,7 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("LED status"));
     auto* status = new QGridLayout(GroupBox1);
     Label9->setParent(GroupBox1);
-    Label9->show();
+    Label9->show();  // a new parent hides it
     status->addWidget(Label9, 0, 0, 1, led::kChannels);
     for (int c = 1; c <= led::kChannels; ++c) {
         auto* gauge = new LevelGauge(GroupBox1,
@@ -207,10 +208,9 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     Panel3->raise();
     Panel3->hide();
 
-    // The status takes the whole width, so that the channels' texts can be
-    // read; the sliders stand beside the instructions. The window is wider
-    // than the frame's for that.
-    setFixedSize(1000, height());
+    // The status takes the whole width (the window is wider than the
+    // frame's), so that the channels' texts can be read; the sliders stand
+    // beside the instructions.
     auto* control = new QGridLayout(TabSheet3);
     control->addWidget(GroupBox1, 0, 0, 1, 2);
     control->addWidget(GroupBox2, 1, 0);

@@ -8,7 +8,6 @@
 #include "core/gui/Main.h"
 #include "firmware/common/Notes.h"
 #include "firmware/common/gui/BoxList.h"
-#include "firmware/common/gui/Controls.h"
 
 namespace vaskor {
 
@@ -19,21 +18,20 @@ constexpr int kNotes = 1280;
 ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config)
     : BoxImageWindow(main, spec, config, box::kConfigImageLayout), config_(config)
 {
-    if (spec.notesPage) {
-        Memo1 = new QPlainTextEdit(TabSheet1);
-        Memo1->setObjectName(QStringLiteral("Memo1"));
-        Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        Memo1->setTabChangesFocus(false);
-        Label10 = ui::label(TabSheet1, config.notesLabel, QStringLiteral("Remaining chars: 1024"));
-        auto* notes = new QVBoxLayout(TabSheet1);
-        notes->addWidget(Memo1, 1);
-        notes->addWidget(Label10);
-        connect(Memo1, &QPlainTextEdit::textChanged, this, &ConfigImageWindow::Memo1Change);
-    }
+    Memo1 = new QPlainTextEdit(TabSheet1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(false);
+    Label10 = new QLabel(QStringLiteral("Remaining chars: 1024"), TabSheet1);
+    Label10->setObjectName(spec.names.notesCount);
+    auto* notes = new QVBoxLayout(TabSheet1);
+    notes->addWidget(Memo1, 1);
+    notes->addWidget(Label10);
 
     connect(BitBtn3, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn5Click);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &ConfigImageWindow::Memo1Change);
 }
 
 // --- showing -------------------------------------------------------------
@@ -54,8 +52,7 @@ void ConfigImageWindow::readStateChanged(bool read)
 {
     if (pageIndex(TabSheet1) >= 0)
         PageControl1->setTabVisible(pageIndex(TabSheet1), read);
-    if (Memo1)
-        Memo1->setEnabled(read);
+    Memo1->setEnabled(read);
 }
 
 // --- the image -------------------------------------------------------------
@@ -68,8 +65,6 @@ bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
     const bool bound = showBoundSettings(p);
     if (!showSettings(image) || !bound)
         return false;
-    if (!Memo1)
-        return true;
     const QString text = notes::fromArea(QByteArray(reinterpret_cast<const char*>(p + kNotes), notes::kAreaSize));
     if (text != Memo1->toPlainText()) {
         loadingNotes_ = true;

@@ -19,9 +19,6 @@ struct ConfigImageSpec : BoxTableSpec {
     // Yes to the question when the Control tab is shown saves and then takes
     // the node out of programming mode at once, before the tab does so too.
     bool exitAfterSaveOnControl = false;
-    // The Notes tab's "Remaining chars" label (the window has notes when its
-    // frame has the Notes tab).
-    QString notesLabel = QStringLiteral("Label10");
 };
 
 class ConfigImageWindow : public BoxImageWindow {
@@ -29,9 +26,9 @@ class ConfigImageWindow : public BoxImageWindow {
 public:
     ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config);
 
-    // Notes tab (none without one).
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label10 = nullptr;  // its name from the description
+    // Notes tab.
+    QPlainTextEdit* Memo1;
+    QLabel* Label10;
 
     // Fills the tabs from an image; false when a byte has no text in the
     // window's lists (the rows before that box are already rewritten).

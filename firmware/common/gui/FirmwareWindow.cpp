@@ -82,8 +82,8 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Image25->setFixedSize(120, 90);
     StaticText13 = ui::keepText(named(new QLabel(spec.versionLabel, Panel2), "StaticText13"));
     StaticText13->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
-    Label7 = named(new QLabel(spec.modelKind, Panel2), "Label7");
-    Label8 = named(new QLabel(spec.modelRating, Panel2), "Label8");
+    Label7 = ui::named(new QLabel(spec.modelKind, Panel2), spec.names.modelKind);
+    Label8 = ui::named(new QLabel(spec.modelRating, Panel2), spec.names.modelRating);
     Label7->setStyleSheet(QStringLiteral("color: grey"));
     Label8->setStyleSheet(QStringLiteral("color: grey"));
     Label1 = named(new QLabel(QStringLiteral("Node ID on the network:"), Panel2), "Label1");
@@ -116,22 +116,24 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     PageControl1->setTabPosition(QTabWidget::East);
     TabSheet3 = named(new QWidget, "TabSheet3");
     TabSheet4 = named(new QWidget, "TabSheet4");
-    TabSheet1 = ui::keepText(ui::named(new QWidget, spec.notesPageName));  // the Notes caption stays
+    TabSheet1 = ui::keepText(ui::named(new QWidget, spec.names.notesPage));  // the Notes caption stays
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
     if (spec.notesPage)
         PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
 
-    if (!spec.uptimeLabel.isEmpty()) {
-        Label9 = ui::named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), spec.uptimeLabel);
-        Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label9->setVisible(spec.healthCheck);
-    }
+    Label9 = ui::named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), spec.names.uptime);
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
     BitBtn6->setAutoDefault(false);
-    BitBtn6->setVisible(spec.healthCheck);
-    for (QLabel* l : {Image25, StaticText13, Label7, Label8})
-        l->setVisible(spec.versionLabel.size() > 0);
+    Label9->setVisible(spec.healthCheck || spec.uptimeOnly);
+    BitBtn6->setVisible(spec.healthCheck && !spec.uptimeOnly);
+    // The picture goes with the version or the model; a label without a
+    // text (or a name) is not shown.
+    Image25->setVisible(!spec.versionLabel.isEmpty() || !spec.modelKind.isEmpty());
+    StaticText13->setVisible(!spec.versionLabel.isEmpty());
+    Label7->setVisible(!spec.modelKind.isEmpty() && !spec.names.modelKind.isEmpty());
+    Label8->setVisible(!spec.modelRating.isEmpty() && !spec.names.modelRating.isEmpty());
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);

@@ -36,15 +36,24 @@ struct FirmwareWindowSpec {
     QString modelKind{};     // Label7
     QString modelRating{};   // Label8
     bool notesPage = true;     // the Notes tab
-    QString notesPageName = QStringLiteral("TabSheet1");
     bool healthCheck = true;   // the uptime label and the Health Check button
-    // The uptime label's object name where the window's own controls take
-    // "Label9" (none: the window has no uptime label).
-    QString uptimeLabel = QStringLiteral("Label9");
     // The Control tab's show takes the target out of programming mode (the
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
     QSize size{868, 554};  // client area
+    // Object names of the frame's controls where a family names them
+    // otherwise (an empty name: the window has no such label).
+    struct Names {
+        QString modelKind = QStringLiteral("Label7");
+        QString modelRating = QStringLiteral("Label8");
+        QString uptime = QStringLiteral("Label9");
+        QString notesPage = QStringLiteral("TabSheet1");
+        QString notesCount = QStringLiteral("Label10");  // the configuration-image windows' notes
+    };
+    Names names{};
+    // The uptime label without the Health Check button (the dimmer's uptime
+    // comes in its own message).
+    bool uptimeOnly = false;
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -89,8 +98,8 @@ public:
     QWidget* Panel2;
     QLabel* Image25;
     QLabel* StaticText13;
-    QLabel* Label7;
-    QLabel* Label8;
+    QLabel* Label7;  // model kind (names.modelKind)
+    QLabel* Label8;  // model rating (names.modelRating)
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -102,10 +111,10 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet3;  // Control
     QWidget* TabSheet4;  // Configure
-    QWidget* TabSheet1;  // Notes (its name from the description)
-    // The uptime label of the Control tab (its name from the description;
-    // none without one) and the Health Check button.
-    QLabel* Label9 = nullptr;
+    QWidget* TabSheet1;  // Notes (names.notesPage)
+    // The uptime label of the Control tab (names.uptime) and the Health
+    // Check button.
+    QLabel* Label9;
     QPushButton* BitBtn6;
 
 public slots:

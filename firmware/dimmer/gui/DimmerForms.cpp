@@ -1,9 +1,43 @@
-#include "core/gui/FormFactories.h"
+// The dimmer firmware windows: one entry per window, with its description
+// and its box editor's.
+#include "firmware/common/gui/FormEntries.h"
+#include "firmware/dimmer/gui/DimmerWindows.h"
 
 namespace vaskor {
 
-void addDimmerFactories(FormFactories&)
+namespace {
+const QStringList kInstructions = {QStringLiteral("Set to "),          QStringLiteral("Toggle "),
+                                   QStringLiteral("Fade down 1 step "), QStringLiteral("Fade up 1 step "),
+                                   QStringLiteral("Stop "),             QStringLiteral("Start "),
+                                   QStringLiteral("Set softly to ")};
+// The hidden list's copy: "Set to" without its blank.
+QStringList boxListInstructions()
 {
+    QStringList l = kInstructions;
+    l[0] = QStringLiteral("Set to");
+    return l;
+}
+}  // namespace
+
+void addDimmerFactories(FormFactories& f)
+{
+    addForms(f, {
+        {.name = QStringLiteral("Form_3000_1_0_6_2"),
+         .window = window<TForm_3000_1_0_6_2>(DimmerWindowSpec{
+             .frame = {.caption = QStringLiteral("Firmware MULX 1.0.6.2"),
+                       .section = QStringLiteral("MULX 1.0.6.x"),
+                       .modelKind = QStringLiteral("Dimmer"),
+                       .healthCheck = false,
+                       .names = {.modelKind = QStringLiteral("Label9"),
+                                 .modelRating = QString(),
+                                 .uptime = QStringLiteral("Label8"),
+                                 .notesPage = QStringLiteral("TabSheet6"),
+                                 .notesCount = QStringLiteral("Label7")},
+                       .uptimeOnly = true},
+             .instructions = kInstructions,
+             .boxListInstructions = boxListInstructions()}),
+         .boxEditor = boxEditor<TForm_3000_1_0_6_2_Box>(dimmerBoxEditor({}))},
+    });
 }
 
 }  // namespace vaskor

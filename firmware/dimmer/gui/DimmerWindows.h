@@ -1,0 +1,96 @@
+#pragma once
+// The dimmer firmware windows over the configuration image and their box
+// editors. One class holds what the dimmer windows share: the level status
+// (gauge, bulbs, last instruction, mains and uptime where the firmware
+// reports them), the level slider, the instruction sender and the settings
+// block; each firmware version is a class with its given name whose
+// description is its registration in DimmerForms.cpp.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QList>
+#include <QListWidget>
+
+#include "firmware/common/DimmerSettings.h"
+#include "firmware/common/gui/ConfigImageWindow.h"
+#include "firmware/common/gui/FormEntries.h"
+#include "firmware/common/gui/LevelControls.h"
+#include "firmware/common/gui/SelectorPart.h"
+
+namespace vaskor {
+
+struct DimmerWindowSpec {
+    FirmwareWindowSpec frame{};
+    // The own instructions (the Control tab's list, index = code) and the
+    // hidden list's copies of them (where a text differs in its blank).
+    QStringList instructions{};
+    QStringList boxListInstructions{};
+    // The instructions whose first parameter is a level.
+    QList<int> levelCodes{0, 6};
+    dimmer::SettingsMeaning meaning = dimmer::kMulx1062;
+    int boxes = 128;
+    bool mains = true;       // the mains report is shown (Label10)
+    bool ownUptime = true;   // the uptime comes in the dimmer's own message, not asked for
+    QString dimmingTimeCaption = QStringLiteral("Dimming time from 0 -100%");
+    QList<Setting> settings{};  // beyond minimum, maximum, dimming time and power-up value
+};
+
+class DimmerConfigWindow : public ConfigImageWindow {
+    Q_OBJECT
+public:
+    DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& spec);
+
+    // Control tab. The frame's uptime label is the dimmer's too (its name
+    // comes with the description).
+    QGroupBox* GroupBox1;
+    LevelGauge* levelGauge;  // CGauge1, Image1, Image2, Label100
+    QLineEdit* Edit11;
+    QLabel* Label10;  // mains frequency (none where the firmware sends no mains report)
+    QGroupBox* GroupBox3;
+    LevelTrackBar* TrackBar1;
+    QGroupBox* GroupBox2;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QListWidget* ListBox1;
+    QListWidget* ListBox2;
+    QPushButton* BitBtn2;
+    // Configure tab: the settings.
+    QGroupBox* GroupBox4;
+    QList<QLabel*> settingCaptions;  // Label14 ..
+    QList<QComboBox*> settingLists;  // ComboBox1 ..
+    QList<QLabel*> valueLabels;      // Label50, Label60, Label70, Label80
+
+public slots:
+    void BitBtn2MouseDown();
+    void BitBtn2MouseUp();
+    void ListBox1Click();
+
+protected:
+    void resetAfterControl() override;
+    box::Listing listing() const override;
+    QStringList ownParameters() const override { return listTexts(ListBox2); }
+    StatusCycle statusCycle() override;
+    QWidget* controlFocus() override { return Edit11; }
+    // A settings row of the Configure tab: caption, list and value label
+    // (none: the row has no value label).
+    void addSettingRow(QGridLayout* grid, const QString& caption, QComboBox* list, QLabel* value);
+
+    const DimmerWindowSpec dimmer_;
+};
+
+VASKOR_FORM(TForm_3000_1_0_6_2, DimmerConfigWindow);
+
+// The box editor of a dimmer window over the configuration image: the two
+// parameter lists follow the instruction.
+struct DimmerBoxEditorSpec {
+    QString section = QStringLiteral("MULX 1.0.6.x");
+    int ownCount = 7;
+    QList<int> levelCodes{0, 6};
+};
+BoxEditorSpec dimmerBoxEditor(const DimmerBoxEditorSpec& spec);
+SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec);
+
+VASKOR_FORM(TForm_3000_1_0_6_2_Box, BoxEditor);
+
+}  // namespace vaskor

@@ -1,0 +1,262 @@
+// The dimmer windows over the configuration image against a simulated
+// dimmer: the status reports and their texts, the slider that only sends
+// the user's moves, Send, the settings block and the box list, and the box
+// editor over the edited image.
+#include <QComboBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSlider>
+
+#include "firmware/common/gui/SelectorPart.h"
+#include "firmware/dimmer/gui/DimmerWindows.h"
+#include "gui/RelayFixture.h"
+#include "sim/DimmerModule.h"
+
+using namespace vaskor;
+using namespace vaskor::test;
+
+namespace {
+
+template <class Window> class DimmerFixture : public WindowFixture<Window> {
+protected:
+    sim::NodeSpec nodeSpec() const override
+    {
+        return sim::universalNode(kNode, kGroup, 6, this->appVersion(), 0x00160902, QByteArrayLiteral("Dimmer"));
+    }
+    // A dimmer message of node (n, g) sent to the program.
+    void report(Byte n, Byte g, const Data8& d) { this->sim.emitFrame(Frame::make(FrameType::DimmerMessage, true, n, g, d)); }
+    int directControls()
+    {
+        return this->sentCount([](const Frame& f) { return f.type() == FrameType::DirectControl; });
+    }
+    std::vector<Frame> directControlFrames()
+    {
+        std::vector<Frame> out;
+        for (const Frame& f : this->sim.framesReceived())
+            if (f.type() == FrameType::DirectControl)
+                out.push_back(f);
+        return out;
+    }
+    static void choose(QComboBox* c, int i)
+    {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+class Dimmer1062Test : public DimmerFixture<TForm_3000_1_0_6_2> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_2"); }
+    Byte appVersion() const override { return 2; }
+
+    // Settings 10, 240, 5 s, power-up byte 255; box 1 ENABLE BOX 5 + 2 on
+    // any node of group 3, box 2 "Set to" 200 in 5s on (7,1), both enabled.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {10, 240, 5, 0xFF, 0xFF, 255, 0, 77};
+        std::copy(block, block + 8, c.begin() + 40);
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        c[64] = 0x03;
+        c[80] = 0x77;
+        const Byte b0[8] = {0, 3, 0x11, 0x22, 0x33, 221, 4, 2};
+        const Byte b1[8] = {7, 1, 1, 2, 3, 0, 200, 5};
+        std::copy(b0, b0 + 8, c.begin() + 256);
+        std::copy(b1, b1 + 8, c.begin() + 264);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+};
+
+}  // namespace
+
+// --- Control tab --------------------------------------------------------------
+
+TEST_F(Dimmer1062Test, LevelReportsShowLevelBulbSliderAndLastInstruction)
+{
+    // A target that does not answer: only the reports sent here are shown.
+    core().TargetNode = 7;
+    open();
+    struct Case {
+        Byte level, instruction, value, delay;
+        const char* label;
+        const char* text;
+    };
+    for (const Case& c : {Case{128, 0, 128, 5, "128/255", "Set to  128 in 5s"},
+                          Case{0, 1, 9, 0, "0/255", "Toggle  "},
+                          Case{255, 6, 40, 0, "255/255", "Set softly to  40 "},
+                          Case{17, 7, 0, 3, "17/255", ""}}) {
+        report(7, kGroup, {0xFF, 0xFF, 1, c.level, 0, c.instruction, c.value, c.delay});
+        ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String(c.label); })) << c.label;
+        EXPECT_EQ(w->Edit11->text(), QLatin1String(c.text)) << c.label;
+        EXPECT_EQ(w->levelGauge->gauge->value(), c.level);
+        EXPECT_EQ(w->TrackBar1->value(), 255 - c.level);
+        EXPECT_EQ(w->levelGauge->lit->isVisibleTo(w), c.level != 0);
+        EXPECT_EQ(w->levelGauge->unlit->isVisibleTo(w), c.level == 0);
+    }
+    // Another node's report, or one without the marks, changes nothing; the
+    // mains and uptime reports fill their labels.
+    report(8, kGroup, {0xFF, 0xFF, 1, 99, 0, 1, 0, 0});
+    report(7, kGroup, {0x00, 0xFF, 1, 98, 0, 1, 0, 0});
+    report(7, kGroup, {0xFF, 0xFF, 0xFF, 0x27, 0x03, 0, 0, 0});
+    report(7, kGroup, {0xFF, 0xFF, 0xF0, 0, 0x00, 0x01, 0x5F, 0xCD});
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text() == QLatin1String("Uptime: 1d 1h 1min 1s"); }));
+    EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label8"));
+    EXPECT_EQ(w->Label10->text(), QStringLiteral("Mains Frequency: 50.0025 Hz"));
+    EXPECT_EQ(w->levelGauge->label->text(), QStringLiteral("17/255"));
+}
+
+TEST_F(Dimmer1062Test, SliderSendsTheUsersMovesOnlyNeverAReport)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("0/255"); }));
+    w->TrackBar1->setFocus();
+    sim.clearReceived();
+    // The node's own change moves the focused slider: nothing goes back.
+    sim::setDimmerLevel(sim, kNode, kGroup, 90);
+    ASSERT_TRUE(waitUntil([&] { return w->TrackBar1->value() == 255 - 90; }));
+    ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::Status; }) >= 2; }));
+    EXPECT_EQ(directControls(), 0);
+    // The user's move sends "Set to" with its level and no delay.
+    w->TrackBar1->setValue(255 - 200);
+    ASSERT_TRUE(waitUntil([&] { return sim::dimmerState(sim, kNode, kGroup).level == 200; }));
+    const auto sent = directControlFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].d(5), 0);
+    EXPECT_EQ(sent[0].d(6), 200);
+    EXPECT_EQ(sent[0].d(7), 0);
+}
+
+TEST_F(Dimmer1062Test, SendPressAndReleaseFollowTheInstruction)
+{
+    open();
+    w->ListBox2->setCurrentRow(33);
+    w->ListBox3->setCurrentRow(4);
+    struct Case {
+        int instruction;
+        std::vector<std::array<Byte, 3>> sent;  // press, then release
+        bool valueEnabled, delayEnabled;
+    };
+    for (const Case& c : {Case{1, {{1, 33, 4}}, false, true},
+                          Case{0, {{0, 33, 4}}, true, true},
+                          Case{5, {{5, 33, 0}, {4, 33, 0}}, false, false},
+                          Case{4, {{4, 33, 0}, {4, 33, 0}}, false, false}}) {
+        w->ListBox1->setCurrentRow(c.instruction);
+        EXPECT_EQ(w->ListBox2->isEnabled(), c.valueEnabled) << c.instruction;
+        EXPECT_EQ(w->ListBox3->isEnabled(), c.delayEnabled) << c.instruction;
+        if (c.instruction == 0)
+            w->ListBox3->setCurrentRow(4);
+        sim.clearReceived();
+        emit w->BitBtn2->pressed();
+        emit w->BitBtn2->released();
+        ASSERT_TRUE(waitUntil([&] { return directControlFrames().size() >= c.sent.size(); })) << c.instruction;
+        const auto got = directControlFrames();
+        ASSERT_EQ(got.size(), c.sent.size()) << c.instruction;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ((std::array<Byte, 3>{got[i].d(5), got[i].d(6), got[i].d(7)}), c.sent[i]) << c.instruction;
+    }
+}
+
+// --- Configure tab ------------------------------------------------------------
+
+TEST_F(Dimmer1062Test, ReadShowsSettingsAndBoxRows)
+{
+    openAndRead(sample());
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(w->settingLists[1]->currentText(), QStringLiteral("240"));
+    EXPECT_EQ(w->settingLists[2]->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(w->settingLists[3]->currentText(), QStringLiteral("100 %"));
+    QStringList values;
+    for (QLabel* l : w->valueLabels)
+        values << l->text();
+    EXPECT_EQ(values, (QStringList{"10", "240", "5 s", "255"}));
+    EXPECT_EQ((QStringList{cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
+              (QStringList{"ENABLE BOX 5 + 2", "-", "any in group 3", "0x11 0x22 0x33"}));
+    EXPECT_EQ((QStringList{cell(1, 1), cell(1, 2), cell(1, 3), cell(1, 4)}),
+              (QStringList{"Set to  200/255", "5s", "(7,1)", "0x01 0x02 0x03"}));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("-"));
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    // The Notes page and its counter carry the dimmer's names.
+    EXPECT_EQ(w->TabSheet1->objectName(), QStringLiteral("TabSheet6"));
+    EXPECT_EQ(w->Label10->objectName(), QStringLiteral("Label10"));
+    EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("Remaining chars")));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Dimmer"));
+}
+
+TEST_F(Dimmer1062Test, PowerUpChoiceWritesTheFlagsByteWhole)
+{
+    ConfigBytes image = sample();
+    image[46] = 0x01;  // "Last state", last level 77
+    openAndRead(image);
+    QComboBox* powerUp = w->settingLists[3];
+    EXPECT_EQ(powerUp->currentText(), QStringLiteral("Last state"));
+    EXPECT_EQ(w->valueLabels[3]->text(), QStringLiteral("77"));
+    choose(powerUp, 3);
+    EXPECT_EQ(core().EditedConfigImage[45], 189);
+    EXPECT_EQ(core().EditedConfigImage[46], 0);
+    choose(powerUp, 5);
+    EXPECT_EQ(core().EditedConfigImage[45], 189);
+    EXPECT_EQ(core().EditedConfigImage[46], 1);
+    // The save writes the block, the node keeps it.
+    choose(w->settingLists[0], 20);
+    Dialogs::takeTexts();
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    const ConfigBytes node = simImage();
+    EXPECT_EQ((std::array<Byte, 4>{node[40], node[45], node[46], node[47]}), (std::array<Byte, 4>{20, 189, 1, 77}));
+}
+
+TEST_F(Dimmer1062Test, AnInstructionTheListsCannotShowOffersTheErase)
+{
+    ConfigBytes image = sample();
+    image[256 + 8 * 2 + 5] = 224;
+    setSimImage(image);
+    open();
+    configure();
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(),
+              QStringList{QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?")});
+    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->settingLists[0]->isEnabled());
+}
+
+// --- box editor -----------------------------------------------------------------
+
+TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDoesNotUse)
+{
+    openAndRead(sample());
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("ENABLE BOX"));
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 2"));
+    EXPECT_FALSE(part.Label5->isVisibleTo(editor));
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 0),
+              (box::Entry{0, 3, 0x11, 0x22, 0x33, 221, 4, 2}));
+
+    editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("200"));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
+    choose(part.ComboBox1, 1);  // Toggle: no value, the delay at 0s
+    EXPECT_FALSE(part.ComboBox2->isEnabled());
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
+              (box::Entry{7, 1, 1, 2, 3, 1, 0xFF, 0}));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Toggle "));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("0s"));
+
+    // A box instruction chosen on an empty box starts at the first box.
+    editor = openEditor(2);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 9);
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("1"));
+    editor->BitBtn3->click();
+    EXPECT_EQ(cell(2, 1), QStringLiteral("TOGGLE BOX 1 + 0"));
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
+}
