@@ -46,14 +46,7 @@ protected:
     }
     BoxEditor* editor() { return main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_7_1_Box")); }
     SelectorPart& part() { return static_cast<SelectorPart&>(editor()->part()); }
-    std::vector<Frame> directControls()
-    {
-        std::vector<Frame> sent;
-        for (const Frame& f : sim.framesReceived())
-            if (f.type() == FrameType::DirectControl)
-                sent.push_back(f);
-        return sent;
-    }
+    std::vector<Frame> directControls() { return this->sentFrames(FrameType::DirectControl); }
     Frame blindMessage(Byte node, const Data8& d) { return Frame::make(FrameType::BlindMessage, false, node, kGroup, d); }
 };
 

@@ -53,14 +53,7 @@ protected:
         std::copy(notes.begin(), notes.end(), img.begin() + 1280);
         return img;
     }
-    std::vector<Frame> directControls()
-    {
-        std::vector<Frame> sent;
-        for (const Frame& f : sim.framesReceived())
-            if (f.type() == FrameType::DirectControl)
-                sent.push_back(f);
-        return sent;
-    }
+    std::vector<Frame> directControls() { return this->sentFrames(FrameType::DirectControl); }
     Frame control(Byte instr, Byte p1, Byte p2) { return directControlFrame(240, 240, kNode, kGroup, instr, p1, p2); }
     void mouse(QWidget* target, QEvent::Type type, QPoint at = QPoint(5, 5))
     {

@@ -187,14 +187,9 @@ StatusCycle TForm_3000_1_0_7_1::statusCycle()
     const QStringList instructions = listTexts(ListBox1);
     const QString blindWord = Translate(section(), QStringLiteral("Blind"));
     const QString inWord = Translate(section(), QStringLiteral("in"));
-    StatusCycle cycle;
-    cycle.uptime = false;
-    cycle.health = false;
-    cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
     // Runs on the worker with the copies above; what it answers runs on the
     // user-interface thread.
-    cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
+    return StatusCycle::statusOnly([=, this](const Frame& f) -> std::function<void()> {
         const auto r = blind::decodeBlindMessage(f, tn, tg, instructions, blindWord, inWord);
         if (!r)
             return {};
@@ -208,8 +203,7 @@ StatusCycle TForm_3000_1_0_7_1::statusCycle()
             }
             statusTexts[i]->setText(r.text);
         };
-    };
-    return cycle;
+    });
 }
 
 BoxEditorSpec blindBoxEditor()
