@@ -58,6 +58,7 @@ TEST_F(BlindWindowTest, OpensOnItsControlTabWithTheTexts)
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("MULX 1.0.7.1"));
     EXPECT_EQ(w->Edit2->text(), QStringLiteral("Blinds"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("Blind Controller"));
     EXPECT_EQ(w->PageControl1->count(), 2);  // no Notes tab
     EXPECT_EQ(w->ListBox1->currentItem()->text(), QStringLiteral("STOP"));
     EXPECT_EQ(w->ListBox3->currentItem()->text(), QStringLiteral("0s"));

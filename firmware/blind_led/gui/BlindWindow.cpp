@@ -85,7 +85,8 @@ TForm_3000_1_0_7_1::TForm_3000_1_0_7_1(TFormMain& main)
                          .healthCheck = false,
                          // No uptime and no notes: their labels have no names, so that
                          // the window's own Label9 and Label10 are the only ones.
-                         .names = {.uptime = {}, .notesCount = {}}},
+                         .names = {.uptime = {}, .notesCount = {}},
+                         .moduleLabel = QStringLiteral("Blind Controller")},
                         blindConfig())
 {
     // --- Control tab: the blinds' status

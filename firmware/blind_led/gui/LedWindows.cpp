@@ -106,7 +106,8 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
                          .names = {.uptime = QStringLiteral("Label5"),
                                    .notesPage = QStringLiteral("TabSheet6"),
                                    .notesCount = QStringLiteral("Label20")},
-                         .uptimeOnly = true},
+                         .uptimeOnly = true,
+                         .moduleLabel = QStringLiteral("LED Controller")},
                         ledConfig(spec))
 {
     // The pages: Control, Configure - Boxes, Configure - Settings, Notes; all
