@@ -22,6 +22,13 @@ protected:
                                   QByteArrayLiteral("Dedicated"));
     }
 
+    // The window shown, once the simulator holds the program's connection
+    // (a frame the module sends before would be lost).
+    void open()
+    {
+        ASSERT_TRUE(waitUntil([&] { return sim.hasClient(); }));
+        FirmwareWindowFixture::open();
+    }
     template <class T = QWidget> T* child(const QString& name) { return window->template findChild<T*>(name); }
     bool shown(const QString& name) { return child(name)->isVisible(); }
     // The frames the window sent since the last clear, but its status requests.

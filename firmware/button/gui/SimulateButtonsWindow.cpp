@@ -56,16 +56,12 @@ StatusCycle SimulateButtonsWindow::statusCycle()
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
     const ButtonPanel pictures = panel;
     const auto decode = spec_.decode;
-    return {.uptime = false,
-            .health = false,
-            .healthToWindow = false,
-            .pauseAfterStatusMs = 0,
-            .decode = [=](const Frame& f) -> std::function<void()> {
-                const auto change = decode(f, tn, tg);
-                if (!change)
-                    return {};
-                return [pictures, c = *change] { showPictureChange(pictures, c); };
-            }};
+    return StatusCycle::statusOnly([=](const Frame& f) -> std::function<void()> {
+        const auto change = decode(f, tn, tg);
+        if (!change)
+            return {};
+        return [pictures, c = *change] { showPictureChange(pictures, c); };
+    });
 }
 
 }  // namespace vaskor

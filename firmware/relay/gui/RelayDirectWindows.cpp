@@ -142,13 +142,8 @@ StatusCycle RelayDirectWindow::statusCycle()
     const QStringList instructions = listTexts(ListBox1), selector = listTexts(ListBox2);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const int channels = int(status.off.size());
-    StatusCycle cycle;
-    cycle.uptime = false;
-    cycle.health = false;
-    cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
     const auto decode = decode_;
-    cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
+    return StatusCycle::statusOnly([=, this](const Frame& f) -> std::function<void()> {
         // A message of the target for a relay without pictures still shows its text.
         const auto r = decode ? decode(f, tn, tg, instructions, inWord)
                               : relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);
@@ -156,8 +151,7 @@ StatusCycle RelayDirectWindow::statusCycle()
             return [this, r = *r] { showRelayReport(status, r); };
         // The status line shows the waiting instruction of the last frame read.
         return [this] { status.texts[0]->clear(); };
-    };
-    return cycle;
+    });
 }
 
 BoxEditorSpec relayDirectBoxEditor(const QString& section, bool firstParameterShown)
