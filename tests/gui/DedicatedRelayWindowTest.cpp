@@ -30,17 +30,6 @@ protected:
         return on && off ? "both" : on ? "on" : off ? "off" : "none";
     }
     QString waiting() { return w->status.texts[0]->text(); }
-    void setBox(int k, const box::Entry& b)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { std::copy(b.begin(), b.end(), n.eeprom.begin() + 0x40 + 8 * k); });
-    }
-    box::Entry simBox(int k)
-    {
-        const EepromBytes e = simEeprom();
-        box::Entry b;
-        std::copy_n(e.begin() + 0x40 + 8 * k, 8, b.begin());
-        return b;
-    }
 };
 
 class Swt1Test : public SwtTest {
