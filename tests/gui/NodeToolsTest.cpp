@@ -806,6 +806,9 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
     sim.clearReceived();
+    // Slow answers: the erase outlasts the wait for the Cancel click, also
+    // on a loaded machine.
+    sim.setAnswerDelay(20);
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
     EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
