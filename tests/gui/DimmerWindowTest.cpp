@@ -260,3 +260,105 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     EXPECT_EQ(cell(2, 1), QStringLiteral("TOGGLE BOX 1 + 0"));
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
 }
+
+// --- MULX 1.0.6.21: set min/max, state memory, the uptime asked for ------------
+
+namespace {
+class Dimmer10621Test : public DimmerFixture<TForm_3000_1_0_6_21> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_21"); }
+    Byte appVersion() const override { return 21; }
+    // Box 1 "Set max to" 200, box 2 DISABLE BOX 2 + 0; power-up flags
+    // "Last state" and state memory.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {0, 255, 3, 0xFF, 0xFF, 63, 0x03, 40};
+        std::copy(block, block + 8, c.begin() + 40);
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        const Byte b0[8] = {4, 1, 1, 2, 3, 8, 200, 0};
+        const Byte b1[8] = {4, 1, 1, 2, 3, 222, 1, 0};
+        std::copy(b0, b0 + 8, c.begin() + 256);
+        std::copy(b1, b1 + 8, c.begin() + 264);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+};
+}  // namespace
+
+TEST_F(Dimmer10621Test, UptimeIsAskedForAndTheDimmersOwnUptimeIsNotRead)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
+    EXPECT_GT(sentCount([](const Frame& f) { return f.type() == FrameType::Uptime && !f.isResponse(); }), 0);
+    EXPECT_FALSE(w->BitBtn6->isVisible());
+}
+
+TEST_F(Dimmer10621Test, LastInstructionTextsOfTheNineInstructions)
+{
+    core().TargetNode = 7;
+    open();
+    struct Case {
+        Byte instruction, value, delay;
+        const char* text;
+    };
+    for (const Case& c : {Case{7, 50, 0, "Set min to 50 "}, Case{8, 9, 2, "Set max to 9 in 2s"}, Case{9, 1, 0, ""},
+                          Case{3, 2, 0, "Fade up 1 step  "}}) {
+        report(7, kGroup, {0xFF, 0xFF, 1, c.value, 0, c.instruction, c.value, c.delay});
+        ASSERT_TRUE(waitUntil([&] { return w->levelGauge->gauge->value() == c.value; })) << c.text;
+        EXPECT_EQ(w->Edit11->text(), QLatin1String(c.text));
+    }
+    // The dimmer's own uptime message is not this firmware's.
+    report(7, kGroup, {0xFF, 0xFF, 0xF0, 0, 0, 0, 0, 5});
+    report(7, kGroup, {0xFF, 0xFF, 1, 66, 0, 1, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->gauge->value() == 66; }));
+    EXPECT_FALSE(w->Label9->text().contains(QStringLiteral("0min 5s")));
+}
+
+TEST_F(Dimmer10621Test, SettingsKeepTheOtherFlagBitsAndRowsShowSetMaxAlone)
+{
+    openAndRead(sample());
+    EXPECT_EQ(w->settingLists[3]->currentText(), QStringLiteral("Last state"));
+    EXPECT_EQ(w->valueLabels[3]->text(), QStringLiteral("40"));
+    EXPECT_EQ(w->settingLists[4]->currentText(), QStringLiteral("Yes"));
+    EXPECT_EQ(w->settingCaptions[2]->text(), QStringLiteral("Dimming time"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Set max to"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("DISABLE BOX 2 + 0"));
+    choose(w->settingLists[3], 2);
+    EXPECT_EQ(core().EditedConfigImage[45], 126);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x02);
+    choose(w->settingLists[4], 1);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x00);
+    choose(w->settingLists[4], 0);
+    choose(w->settingLists[3], 5);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x03);
+    EXPECT_EQ(core().EditedConfigImage[45], 126);
+}
+
+TEST_F(Dimmer10621Test, EditorSetMinTakesAValueAndBoxInstructionsFollowTheNine)
+{
+    ConfigBytes image = sample();
+    openAndRead(image);
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox1->currentIndex(), 10);
+    choose(part.ComboBox1, 7);
+    EXPECT_TRUE(part.ComboBox2->isEnabled());
+    part.ComboBox2->setCurrentIndex(30);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[5], 7);
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[6], 30);
+    editor = openEditor(2);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 9);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2)[5], 221);
+    // Code 9 is not this firmware's: the image cannot be shown.
+    image[256 + 5] = 9;
+    setSimImage(image);
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
+}

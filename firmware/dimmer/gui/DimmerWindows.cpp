@@ -52,6 +52,13 @@ QList<Setting> blockSettings(const DimmerWindowSpec& spec)
                                                         .label);
                          },
                      .valueUnread = unread};
+    if (m.stateMemory && !m.lastSet) {
+        // "Yes" (item 0) is the bit set.
+        const setting::Codec memory = setting::bit(S::PowerUpFlags, 1);
+        s << Setting{.control = QStringLiteral("ComboBox5"),
+                     .codec = {.show = [memory](const Byte* image) { return 1 - memory.show(image); },
+                               .take = [memory](Byte* image, int choice) { memory.take(image, 1 - choice); }}};
+    }
     return s + spec.settings;
 }
 
@@ -131,6 +138,10 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
         addSettingRow(grid, QStringLiteral("Power up value"),
                       ui::combo(GroupBox4, QStringLiteral("ComboBox4"), dimmer::powerUpTexts(spec.meaning)),
                       ui::keepText(ui::label(GroupBox4, QStringLiteral("Label80"), QStringLiteral("---"))));
+    if (spec.meaning.stateMemory && !spec.meaning.lastSet)
+        addSettingRow(grid, QStringLiteral("State memory"),
+                      ui::combo(GroupBox4, QStringLiteral("ComboBox5"), {QStringLiteral("Yes"), QStringLiteral("No")}),
+                      nullptr);
     grid->setColumnStretch(3, 1);
     settingsArea->addWidget(GroupBox4);
 
@@ -165,7 +176,7 @@ void DimmerConfigWindow::resetAfterControl()
 box::Listing DimmerConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = dimmer::ownTexts({.texts = listTexts(ListBox1), .levelCodes = dimmer_.levelCodes});
+    l.own = dimmer::ownTexts({.texts = listTexts(ListBox1), .levelCodes = dimmer_.rowLevelCodes});
     return l;
 }
 
@@ -209,7 +220,8 @@ StatusCycle DimmerConfigWindow::statusCycle()
     cycle.uptime = !ownUptime;
     cycle.health = false;
     cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
+    // An uptime asked for follows the status request by a response time.
+    cycle.pauseAfterStatusMs = ownUptime ? 0 : core().settings().ResponseTimeout;
     // Runs on the worker: it reads only the copies above.
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
         if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, dimmer::LevelReportForm::Marked)) {

@@ -25,8 +25,10 @@ struct DimmerWindowSpec {
     // hidden list's copies of them (where a text differs in its blank).
     QStringList instructions{};
     QStringList boxListInstructions{};
-    // The instructions whose first parameter is a level.
+    // The instructions whose first parameter is a level (Send's value list
+    // and the last-instruction text), and those whose box row shows it.
     QList<int> levelCodes{0, 6};
+    QList<int> rowLevelCodes{0, 6};
     dimmer::SettingsMeaning meaning = dimmer::kMulx1062;
     int boxes = 128;
     bool mains = true;       // the mains report is shown (Label10)
@@ -80,6 +82,7 @@ protected:
 };
 
 VASKOR_FORM(TForm_3000_1_0_6_2, DimmerConfigWindow);
+VASKOR_FORM(TForm_3000_1_0_6_21, DimmerConfigWindow);
 
 // The box editor of a dimmer window over the configuration image: the two
 // parameter lists follow the instruction.
@@ -92,5 +95,6 @@ BoxEditorSpec dimmerBoxEditor(const DimmerBoxEditorSpec& spec);
 SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec);
 
 VASKOR_FORM(TForm_3000_1_0_6_2_Box, BoxEditor);
+VASKOR_FORM(TForm_3000_1_0_6_21_Box, BoxEditor);
 
 }  // namespace vaskor
