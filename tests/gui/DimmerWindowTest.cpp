@@ -362,3 +362,132 @@ TEST_F(Dimmer10621Test, EditorSetMinTakesAValueAndBoxInstructionsFollowTheNine)
     w->BitBtn3->click();
     EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
+
+// --- MULX 1.0.6.11: the Calibration tab ---------------------------------------------
+
+namespace {
+class Dimmer10611Test : public DimmerFixture<TForm_3000_1_0_6_11> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_11"); }
+    Byte appVersion() const override { return 11; }
+    // Settings 10, 240, 5 s, the band 49..200 (offset 21, gain 108),
+    // power-up 50 %.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {10, 240, 5, 21, 108, 126, 0, 0};
+        std::copy(block, block + 8, c.begin() + 40);
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+    CalibrationTab& tab() { return *w->calibration; }
+    void calibrationPage() { w->PageControl1->setCurrentWidget(w->TabSheet5); }
+    void readBand()
+    {
+        tab().BitBtn7->click();
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    dimmer::Block nodeBlock()
+    {
+        dimmer::Block b{};
+        const EepromBytes e = simEeprom();
+        std::copy_n(e.begin() + 40, 8, b.begin());
+        return b;
+    }
+};
+}  // namespace
+
+TEST_F(Dimmer10611Test, PagesNamesAndTheLevelReportAlone)
+{
+    core().TargetNode = 7;
+    open();
+    EXPECT_EQ(w->PageControl1->indexOf(w->TabSheet5), 2);
+    EXPECT_EQ(w->PageControl1->tabText(2), QStringLiteral("Calibration"));
+    EXPECT_EQ(w->PageControl1->tabText(3), QStringLiteral("Note"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Dimmer"));
+    // Only the calibration tab's controls carry these names.
+    for (const char* name : {"Label9", "Label10", "BitBtn6"})
+        EXPECT_EQ(w->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
+    // D0 and D1 are not looked at; the mains report is not this window's.
+    report(7, kGroup, {0x00, 0x12, 1, 77, 0, 3, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("77/255"); }));
+    EXPECT_EQ(w->Edit11->text(), QStringLiteral("Fade up 1 step  "));
+    report(7, kGroup, {0xFF, 0xFF, 0xFF, 0x27, 0x03, 0, 0, 0});
+    report(7, kGroup, {0xFF, 0xFF, 1, 78, 0, 3, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("78/255"); }));
+    EXPECT_EQ(w->Label10, nullptr);
+}
+
+TEST_F(Dimmer10611Test, CalibrationWriteKeepsTheImagesInStepSoASaveNeverRevertsTheBand)
+{
+    openAndRead(sample());
+    calibrationPage();
+    EXPECT_FALSE(tab().band->TrackBar2->isEnabled());
+    EXPECT_FALSE(tab().BitBtn6->isEnabled());
+    readBand();
+    EXPECT_EQ(tab().band->band(), (dimmer::Band{49, 200}));
+    tab().band->TrackBar2->setValue(255 - 100);  // bottom 100
+    tab().BitBtn6->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    const dimmer::Block written = dimmer::calibrationBlock(dimmer::calibrationOf({100, 200}));
+    EXPECT_EQ(nodeBlock(), written);
+    for (const ConfigBytes* image : {&core().ConfigImage, &core().EditedConfigImage})
+        EXPECT_TRUE(std::equal(written.begin(), written.end(), image->begin() + 40));
+    EXPECT_FALSE(w->ConfigChanged());
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(w->settingLists[1]->currentText(), QStringLiteral("255"));
+    EXPECT_EQ(w->settingLists[2]->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(w->valueLabels[2]->text(), QStringLiteral("10 s"));
+    EXPECT_EQ(w->settingLists[3]->currentText(), QStringLiteral("Last state"));
+    // A later settings edit and Save writes the block with the new band.
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    choose(w->settingLists[1], 250);
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    dimmer::Block expected = written;
+    expected[1] = 250;
+    EXPECT_EQ(nodeBlock(), expected);
+}
+
+TEST_F(Dimmer10611Test, CalibrationBeforeAReadLeavesTheImagesAlone)
+{
+    open();
+    core().EditedConfigImage[40] = 33;  // another window's edits
+    calibrationPage();
+    readBand();
+    Dialogs::pushAnswer(Answer::Yes);
+    tab().BitBtn8->click();  // Reset: 0..255
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Reset calibration?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_EQ(nodeBlock(), (dimmer::Block{0x00, 0xFF, 0x0A, 0x00, 0x40, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(core().EditedConfigImage[40], 33);
+    EXPECT_EQ(core().ConfigImage[41], 0);
+    EXPECT_EQ(w->settingLists[1]->currentText(), QStringLiteral("255"));
+    readBand();
+    EXPECT_EQ(tab().band->band(), (dimmer::Band{0, 255}));
+}
+
+TEST_F(Dimmer10611Test, LeavingTheTabAsksOnceForAChangedBandAndTheTabMustBeReadAgain)
+{
+    open();
+    calibrationPage();
+    readBand();
+    tab().band->TrackBar3->setValue(255 - 230);
+    Dialogs::pushAnswer(Answer::No);
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save calibration?")});
+    calibrationPage();
+    EXPECT_FALSE(tab().band->CGauge4->isVisibleTo(w));
+    EXPECT_FALSE(tab().BitBtn8->isEnabled());
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    // No echo: the read reports the transmission error and shows nothing.
+    calibrationPage();
+    sim.dropAnswers(FrameType::Address, 1000);
+    tab().BitBtn7->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_FALSE(tab().band->TrackBar2->isEnabled());
+}

@@ -124,7 +124,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
 
     Label9 = ui::named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), spec.names.uptime);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BitBtn6 = named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), "BitBtn6");
+    BitBtn6 = ui::named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), spec.names.healthButton);
     BitBtn6->setAutoDefault(false);
     Label9->setVisible(spec.healthCheck || spec.uptimeOnly);
     BitBtn6->setVisible(spec.healthCheck && !spec.uptimeOnly);

@@ -49,6 +49,7 @@ struct FirmwareWindowSpec {
         QString uptime = QStringLiteral("Label9");
         QString notesPage = QStringLiteral("TabSheet1");
         QString notesCount = QStringLiteral("Label10");  // the configuration-image windows' notes
+        QString healthButton = QStringLiteral("BitBtn6");
     };
     Names names{};
     // The uptime label without the Health Check button (the dimmer's uptime

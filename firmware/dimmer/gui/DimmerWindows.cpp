@@ -93,9 +93,11 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
         Label10 = ui::label(GroupBox1, QStringLiteral("Label10"), QStringLiteral("Mains Frequency:"));
         status->addWidget(Label10, 1, 1);
     }
-    Label9->setParent(GroupBox1);
-    Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    status->addWidget(Label9, 2, 1);
+    if (spec.uptime != DimmerWindowSpec::Uptime::None) {
+        Label9->setParent(GroupBox1);
+        Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        status->addWidget(Label9, 2, 1);
+    }
     status->setColumnStretch(1, 1);
 
     GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Control"));
@@ -145,6 +147,21 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
     grid->setColumnStretch(3, 1);
     settingsArea->addWidget(GroupBox4);
 
+    // --- Calibration tab, before the notes
+    if (spec.calibration) {
+        TabSheet5 = ui::named(new QWidget, QStringLiteral("TabSheet5"));
+        PageControl1->insertTab(pageIndex(TabSheet4) + 1, TabSheet5, QStringLiteral("Calibration"));
+        calibration = new CalibrationTab(TabSheet5, core(), {.section = section()});
+        connect(calibration, &CalibrationTab::written, this, &DimmerConfigWindow::calibrationWritten);
+        connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+            if (index == pageIndex(TabSheet5))
+                calibration->TabSheet5Show();
+        });
+    }
+
+    if (pageIndex(TabSheet1) >= 0)
+        PageControl1->setTabText(pageIndex(TabSheet1), spec.notesCaption);
+
     connect(BitBtn2, &QPushButton::pressed, this, &DimmerConfigWindow::BitBtn2MouseDown);
     connect(BitBtn2, &QPushButton::released, this, &DimmerConfigWindow::BitBtn2MouseUp);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &DimmerConfigWindow::ListBox1Click);
@@ -162,6 +179,35 @@ void DimmerConfigWindow::addSettingRow(QGridLayout* grid, const QString& caption
         valueLabels << value;
         grid->addWidget(value, row, 2);
     }
+}
+
+bool DimmerConfigWindow::pageLeft(int from, int to)
+{
+    if (calibration && from == pageIndex(TabSheet5))
+        calibration->TabSheet5Exit();
+    return ConfigImageWindow::pageLeft(from, to);
+}
+
+bool DimmerConfigWindow::closeQuery()
+{
+    if (calibration && PageControl1->currentWidget() == TabSheet5)
+        calibration->TabSheet5Exit();
+    return ConfigImageWindow::closeQuery();
+}
+
+void DimmerConfigWindow::calibrationWritten(const dimmer::Block& block)
+{
+    if (imageRead()) {
+        for (ConfigBytes* image : {&core().ConfigImage, &core().EditedConfigImage})
+            std::copy(block.begin(), block.end(), image->begin() + dimmer::kBlockOffset);
+        showBoundSettings(edited().data());
+        return;
+    }
+    // Nothing read: the lists show what the node now holds, the images
+    // (perhaps another window's edits) stay as they are.
+    ConfigBytes shown{};
+    std::copy(block.begin(), block.end(), shown.begin() + dimmer::kBlockOffset);
+    showBoundSettings(shown.data());
 }
 
 void DimmerConfigWindow::resetAfterControl()
@@ -215,16 +261,19 @@ StatusCycle DimmerConfigWindow::statusCycle()
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     const QString mainsWord = Translate(section(), QStringLiteral("Mains Frequency"));
-    const bool mains = dimmer_.mains, ownUptime = dimmer_.ownUptime;
+    const bool mains = dimmer_.mains;
+    const auto uptime = dimmer_.uptime;
+    const auto form = dimmer_.reportForm;
+    using Uptime = DimmerWindowSpec::Uptime;
     StatusCycle cycle;
-    cycle.uptime = !ownUptime;
+    cycle.uptime = uptime == Uptime::Asked;
     cycle.health = false;
     cycle.healthToWindow = false;
     // An uptime asked for follows the status request by a response time.
-    cycle.pauseAfterStatusMs = ownUptime ? 0 : core().settings().ResponseTimeout;
+    cycle.pauseAfterStatusMs = uptime == Uptime::Asked ? core().settings().ResponseTimeout : 0;
     // Runs on the worker: it reads only the copies above.
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, dimmer::LevelReportForm::Marked)) {
+        if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, form)) {
             const QString text =
                 dimmer::instructionText(instructions, levelCodes, r->instruction, r->value, r->delay, inWord);
             return [this, level = r->level, text] {
@@ -236,11 +285,12 @@ StatusCycle DimmerConfigWindow::statusCycle()
         if (mains)
             if (const auto m = dimmer::mainsReport(f, tn, tg))
                 return [this, text = dimmer::mainsText(m->d3, m->d4, mainsWord)] { Label10->setText(text); };
-        if (ownUptime) {
+        if (uptime == Uptime::Own) {
             if (const auto s = dimmer::uptimeReport(f, tn, tg))
                 return [this, text = status::uptimeText(*s, uptimeWord)] { Label9->setText(text); };
-        } else if (const auto u = status::uptimeText(f, tn, tg, uptimeWord)) {
-            return [this, text = *u] { Label9->setText(text); };
+        } else if (uptime == Uptime::Asked) {
+            if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
+                return [this, text = *u] { Label9->setText(text); };
         }
         return {};
     };

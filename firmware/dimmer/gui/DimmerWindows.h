@@ -11,7 +11,9 @@
 #include <QList>
 #include <QListWidget>
 
+#include "firmware/common/DimmerMessages.h"
 #include "firmware/common/DimmerSettings.h"
+#include "firmware/common/gui/CalibrationTab.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
 #include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
@@ -31,8 +33,16 @@ struct DimmerWindowSpec {
     QList<int> rowLevelCodes{0, 6};
     dimmer::SettingsMeaning meaning = dimmer::kMulx1062;
     int boxes = 128;
-    bool mains = true;       // the mains report is shown (Label10)
-    bool ownUptime = true;   // the uptime comes in the dimmer's own message, not asked for
+    bool mains = true;  // the mains report is shown (Label10)
+    // Where the uptime comes from: the dimmer's own message, an uptime
+    // request, or nowhere (no uptime label).
+    enum class Uptime { Own, Asked, None } uptime = Uptime::Own;
+    // How strictly a frame is taken as the level report.
+    dimmer::LevelReportForm reportForm = dimmer::LevelReportForm::Marked;
+    // The Calibration tab (TabSheet5, before the notes), its questions in
+    // the window's section.
+    bool calibration = false;
+    QString notesCaption = QStringLiteral("Notes");
     QString dimmingTimeCaption = QStringLiteral("Dimming time from 0 -100%");
     QList<Setting> settings{};  // beyond minimum, maximum, dimming time and power-up value
 };
@@ -62,6 +72,9 @@ public:
     QList<QLabel*> settingCaptions;  // Label14 ..
     QList<QComboBox*> settingLists;  // ComboBox1 ..
     QList<QLabel*> valueLabels;      // Label50, Label60, Label70, Label80
+    // Calibration tab (with a calibrated firmware).
+    QWidget* TabSheet5 = nullptr;
+    CalibrationTab* calibration = nullptr;
 
 public slots:
     void BitBtn2MouseDown();
@@ -74,6 +87,12 @@ protected:
     QStringList ownParameters() const override { return listTexts(ListBox2); }
     StatusCycle statusCycle() override;
     QWidget* controlFocus() override { return Edit11; }
+    bool pageLeft(int from, int to) override;
+    bool closeQuery() override;
+    // A calibration write: the images as read and as edited hold the block
+    // the node now has (when an image is read; else they stay as they are)
+    // and the settings show it.
+    void calibrationWritten(const dimmer::Block& block);
     // A settings row of the Configure tab: caption, list and value label
     // (none: the row has no value label).
     void addSettingRow(QGridLayout* grid, const QString& caption, QComboBox* list, QLabel* value);
@@ -82,6 +101,7 @@ protected:
 };
 
 VASKOR_FORM(TForm_3000_1_0_6_2, DimmerConfigWindow);
+VASKOR_FORM(TForm_3000_1_0_6_11, DimmerConfigWindow);
 VASKOR_FORM(TForm_3000_1_0_6_21, DimmerConfigWindow);
 
 // The box editor of a dimmer window over the configuration image: the two
@@ -95,6 +115,7 @@ BoxEditorSpec dimmerBoxEditor(const DimmerBoxEditorSpec& spec);
 SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec);
 
 VASKOR_FORM(TForm_3000_1_0_6_2_Box, BoxEditor);
+VASKOR_FORM(TForm_3000_1_0_6_11_Box, BoxEditor);
 VASKOR_FORM(TForm_3000_1_0_6_21_Box, BoxEditor);
 
 }  // namespace vaskor
