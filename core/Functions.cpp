@@ -202,7 +202,7 @@ QString Core::ResolveHostIp(const QString& name)
     }
     if (res)
         ::freeaddrinfo(res);
-    host_.message(Translate(QStringLiteral("Message"), QStringLiteral("DNS error. It is not possible to retrieve IP address.")));
+    connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("DNS error. It is not possible to retrieve IP address.")));
     return QStringLiteral("0");
 }
 
@@ -256,12 +256,12 @@ bool Core::openLink()
     if (settings_.LinkPort != 0) {
         l = SerialLink::open(settings_.serialDevice(settings_.LinkPort));
         if (!l) {
-            host_.message(Translate(QStringLiteral("Message"), QStringLiteral("Wrong or busy port.")));
+            connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("Wrong or busy port.")));
             return false;
         }
     } else {
         if (settings_.InterfaceIp.isEmpty()) {
-            host_.message(Translate(QStringLiteral("Message"), QStringLiteral("Enter interface IP (menu->tools->settings).")));
+            connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("Enter interface IP (menu->tools->settings).")));
             return false;
         }
         bool ok = false;
@@ -271,7 +271,7 @@ bool Core::openLink()
         for (QChar c : portText)
             digits = digits && c.isDigit();
         if (!ok || !digits || port < 1 || port > 65535) {
-            host_.message(Translate(QStringLiteral("Message"), QStringLiteral("Enter IP address and port number.")));
+            connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("Enter IP address and port number.")));
             return false;
         }
         const QString ip = ResolveHostIp(settings_.InterfaceIp);
@@ -295,6 +295,22 @@ bool Core::openLink()
     std::lock_guard g(linkPtrMutex_);
     link_ = std::move(l);
     return true;
+}
+
+void Core::connectMessage(const QString& text)
+{
+    ++connectMessages_;
+    host_.message(text);
+}
+
+bool Core::ensureConnectedOrTell()
+{
+    const int told = connectMessages_.load();
+    if (EnsureConnected())
+        return true;
+    if (connectMessages_.load() == told)
+        host_.message(Translate(QStringLiteral("Message"), QStringLiteral("Transmission error.")));
+    return false;
 }
 
 bool Core::OpenRawLink()
@@ -554,7 +570,7 @@ void Core::setProgrammingStatus(const QString& text)
 
 bool Core::EnterNodeProgramming(Byte node, Byte group)
 {
-    if (!EnsureConnected())
+    if (!ensureConnectedOrTell())
         return false;
     if (ProgrammingModeActive)
         return true;
@@ -591,7 +607,7 @@ bool Core::ExitNodeProgramming(Byte node, Byte group)
 
 bool Core::EnterInterfaceProgramming()
 {
-    if (!EnsureConnected())
+    if (!ensureConnectedOrTell())
         return false;
     if (ProgrammingModeActive)
         return true;

@@ -158,6 +158,14 @@ private:
     // and set back when it was shown.
     void failedStep(bool progressShown);
     bool openLink();
+    // A message box of the connect procedure (it tells why the link could
+    // not be brought up); counted, so that a routine that then ends knows
+    // whether the user has been told.
+    void connectMessage(const QString& text);
+    // EnsureConnected for the routines that enter programming mode: when the
+    // link cannot be brought up, the operation ends there and says so
+    // ("Transmission error."), unless connecting has just told why.
+    bool ensureConnectedOrTell();
     bool ensureConnectedOnUi();
     bool connectProcedure();
     void linkDropped(const LinkDevice* which, int code);
@@ -171,6 +179,7 @@ private:
     mutable std::mutex linkPtrMutex_;
     std::atomic<quint64> rxSeq_{0};
     std::atomic<bool> connecting_{false};
+    std::atomic<int> connectMessages_{0};
     bool uiConnectFailed_ = false;  // until the user-interface thread is idle again
     QString resolvedIp_;
     std::shared_ptr<std::atomic<bool>> alive_;

@@ -12,3 +12,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
+
+# Debian's clang 14 with libFuzzer for the fuzz targets (scripts/fuzz.sh).
+# Without it everything else still builds and runs; the fuzz step then says
+# that it was skipped.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+fuzz_missing=()
+for p in "${fuzz_packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || fuzz_missing+=("$p")
+done
+if [ ${#fuzz_missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${fuzz_missing[@]}"; }; then
+    echo "install-deps: clang 14 with libFuzzer could not be installed: the fuzz targets will be skipped" >&2
+  fi
+fi

@@ -189,7 +189,7 @@ int Simulator::Impl::connectedMask() const
 
 void Simulator::Impl::schedule(int mask, const QByteArray& bytes, SimClock::time_point due)
 {
-    if (mask == 0 || bytes.isEmpty())
+    if (mask == 0 || bytes.isEmpty() || stalled)
         return;
     // Keep the order of everything sent: nothing overtakes what is queued.
     if (!queue.empty() && due < queue.back().due)
@@ -271,7 +271,8 @@ void Simulator::Impl::input(int conn, const char* data, int size)
             pos += len;
             if (messages.size() < kMessagesCap)
                 messages.push_back(msg);
-            handleInterfaceMessage(conn, msg);
+            if (!stalled)
+                handleInterfaceMessage(conn, msg);
         } else {
             if (left < 12)
                 break;
@@ -279,7 +280,8 @@ void Simulator::Impl::input(int conn, const char* data, int size)
             pos += 12;
             if (frames.size() < kFramesCap)
                 frames.push_back(f);
-            handleFrame(conn, f);
+            if (!stalled)
+                handleFrame(conn, f);
         }
     }
     in.remove(0, pos);

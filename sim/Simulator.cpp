@@ -463,6 +463,12 @@ void Simulator::setGroupAnswerGap(int ms)
     d->groupGapMs = std::max(0, ms);
 }
 
+void Simulator::setStalled(bool on)
+{
+    std::lock_guard g(d->m);
+    d->stalled = on;
+}
+
 void Simulator::closeConnection()
 {
     std::lock_guard g(d->m);

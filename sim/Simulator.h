@@ -159,6 +159,9 @@ public:
     void setSplitWrites(bool on);                  // output goes out 5 bytes at a time, 1 ms apart
     void setGroupAnswerGap(int ms);                // pause between the answers of nodes to a group request
     void closeConnection();                        // drops the current TCP client (and half-read input)
+    // A hung interface: what the program sends is still recorded, but it
+    // reaches no node and nothing at all comes back, until turned off.
+    void setStalled(bool on);
     bool hasClient() const;                        // a TCP client is connected
 
 private:

@@ -64,6 +64,7 @@ struct Simulator::Impl {
     int answerDelayMs = 0;
     int groupGapMs = 0;
     bool splitWrites = false;
+    bool stalled = false;
 
     // --- output
     std::deque<Scheduled> queue;
