@@ -491,3 +491,158 @@ TEST_F(Dimmer10611Test, LeavingTheTabAsksOnceForAChangedBandAndTheTabMustBeReadA
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     EXPECT_FALSE(tab().band->TrackBar2->isEnabled());
 }
+
+// --- MULX 1.0.6.22: dimming time, "Last set", 96 boxes, the frame's cycle ------------
+
+namespace {
+class Dimmer10622Test : public DimmerFixture<TForm_3000_1_0_6_22> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_22"); }
+    Byte appVersion() const override { return 22; }
+    // Configured 10, 240, code 2 (10s), 50 %; last set 20, 230, code 3 in
+    // 144, last level 200; all four "Last set" bits on, no state memory.
+    // Box 1 "Set dimming time to" 15s, box 2 "Set to" 200 in 5s.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {10, 240, 2, 20, 230, 126, 0x1D, 200};
+        std::copy(block, block + 8, c.begin() + 40);
+        c[144] = 3;
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        c[64] = 0x03;
+        const Byte b0[8] = {4, 1, 1, 2, 3, 9, 3, 0};
+        const Byte b1[8] = {4, 1, 1, 2, 3, 0, 200, 5};
+        std::copy(b0, b0 + 8, c.begin() + 256);
+        std::copy(b1, b1 + 8, c.begin() + 264);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+};
+}  // namespace
+
+TEST_F(Dimmer10622Test, LastSetBoxesShowTheValuesLastSetAndWriteOnlyTheirBits)
+{
+    openAndRead(sample());
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(w->lastSetChecks[i]->isChecked()) << i;
+        EXPECT_FALSE(w->settingLists[i]->isEnabled()) << i;
+        shown << w->settingLists[i]->currentText();
+    }
+    EXPECT_EQ(shown, (QStringList{"20", "230", "15s", "75 %"}));
+    EXPECT_EQ(w->settingLists[4]->currentText(), QStringLiteral("No"));
+    EXPECT_EQ((QStringList{cell(0, 1), cell(1, 1)}), (QStringList{"Set dimming time to 15s", "Set to  200/255"}));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 96);
+    // Unticking the minimum's box: the configured value, the list on, bit 2
+    // cleared; byte 40 and the last-set bytes untouched.
+    w->lastSetChecks[0]->click();
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("10"));
+    EXPECT_TRUE(w->settingLists[0]->isEnabled());
+    EXPECT_EQ(core().EditedConfigImage[46], 0x19);
+    choose(w->settingLists[0], 12);
+    choose(w->settingLists[4], 0);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x1B);
+    w->lastSetChecks[0]->click();
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("20"));
+    EXPECT_EQ((std::array<Byte, 3>{core().EditedConfigImage[40], core().EditedConfigImage[43], core().EditedConfigImage[46]}),
+              (std::array<Byte, 3>{12, 20, 0x1F}));
+    // A time code the list has no text for leaves it empty; Read goes on.
+    ConfigBytes image = sample();
+    image[46] = 0;
+    image[42] = 13;
+    setSimImage(image);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().contains(QStringLiteral("Configuration has been read.")));
+    EXPECT_EQ(w->settingLists[2]->currentIndex(), -1);
+    EXPECT_TRUE(w->settingLists[2]->isEnabled());
+}
+
+TEST_F(Dimmer10622Test, SendNeverSendsAValueNobodySees)
+{
+    open();
+    w->ListBox1->setCurrentRow(9);  // Set dimming time to
+    EXPECT_EQ(w->ListBox2->count(), 13);
+    EXPECT_EQ(w->ListBox2->currentRow(), 0);
+    EXPECT_FALSE(w->ListBox3->isEnabled());
+    w->ListBox2->setCurrentRow(2);
+    sim.clearReceived();
+    emit w->BitBtn2->pressed();
+    ASSERT_TRUE(waitUntil([&] { return !directControlFrames().empty(); }));
+    EXPECT_EQ((std::array<Byte, 3>{directControlFrames()[0].d(5), directControlFrames()[0].d(6), directControlFrames()[0].d(7)}),
+              (std::array<Byte, 3>{9, 2, 0}));
+    // Back to the levels: the first one is chosen.
+    w->ListBox1->setCurrentRow(0);
+    EXPECT_EQ(w->ListBox2->count(), 256);
+    EXPECT_EQ(w->ListBox2->currentRow(), 0);
+    w->ListBox1->setCurrentRow(7);  // Set min to: no delay
+    EXPECT_TRUE(w->ListBox2->isEnabled());
+    EXPECT_FALSE(w->ListBox3->isEnabled());
+    // The frame's cycle: uptime asked for, shown in Label9, Health Check there.
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
+    EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label9"));
+    EXPECT_TRUE(w->BitBtn6->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("1 channel 230V/300W"));
+}
+
+TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
+{
+    openAndRead(sample());
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("200"));
+    choose(part.ComboBox1, 1);  // Toggle: the value hidden and kept
+    EXPECT_FALSE(part.ComboBox2->isVisibleTo(editor));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
+              (box::Entry{4, 1, 1, 2, 3, 1, 200, 5}));
+
+    // "Set dimming time to" with 10s; then Clear and a level instruction:
+    // the lists do not come back as "255" and "20h".
+    editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 9);
+    EXPECT_EQ(part.ComboBox2->count(), 13);
+    choose(part.ComboBox2, 2);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
+              (box::Entry{4, 1, 1, 2, 3, 9, 2, 0}));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Set dimming time to 10s"));
+    editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    editor->BitBtn1->click();  // Clear
+    choose(part.ComboBox1, 0);
+    EXPECT_NE(part.ComboBox2->currentText(), QStringLiteral("255"));
+    EXPECT_NE(part.ComboBox3->currentText(), QStringLiteral("20h"));
+    // A box instruction: "1" .. "96".
+    choose(part.ComboBox1, 10);
+    EXPECT_EQ(part.ComboBox2->count(), 96);
+    EXPECT_GE(part.ComboBox2->currentIndex(), 0);
+}
+
+TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
+{
+    for (const auto& [at, byte] : {std::pair{256 + 6, Byte(13)}, std::pair{256 + 5, Byte(10)}}) {
+        ConfigBytes image = sample();
+        image[at] = byte;
+        if (at == 256 + 5)
+            image[256 + 6] = 0;
+        setSimImage(image);
+        if (!w->isVisible()) {
+            open();
+            configure();
+        }
+        Dialogs::pushAnswer(Answer::No);
+        w->BitBtn3->click();
+        EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << at;
+    }
+    ConfigBytes image = sample();
+    image[264 + 5] = 221;
+    image[264 + 6] = 96;  // ENABLE BOX 97 of 96
+    setSimImage(image);
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
+}

@@ -73,6 +73,29 @@ void addDimmerFactories(FormFactories& f)
              .uptime = DimmerWindowSpec::Uptime::Asked,
              .dimmingTimeCaption = QStringLiteral("Dimming time")}),
          .boxEditor = boxEditor<TForm_3000_1_0_6_21_Box>(dimmerBoxEditor({.ownCount = 9, .levelCodes = {0, 6, 7, 8}}))},
+        {.name = QStringLiteral("Form_3000_1_0_6_22"),
+         .window = window<TForm_3000_1_0_6_22>(DimmerWindowSpec{
+             // The version label reads as the module's form has it.
+             .frame = {.caption = QStringLiteral("Firmware MULX 1.0.6.22"),
+                       .versionLabel = QStringLiteral("MULX 1.0.6.2"),
+                       .section = QStringLiteral("MULX 1.0.6.x"),
+                       .modelKind = QStringLiteral("Dimmer RC"),
+                       .modelRating = QStringLiteral("1 channel 230V/300W"),
+                       .names = {.modelRating = QStringLiteral("Label6"),
+                                 .notesPage = QStringLiteral("TabSheet6"),
+                                 .notesCount = QStringLiteral("Label8")}},
+             .instructions = kInstructions + QStringList{QStringLiteral("Set min to"), QStringLiteral("Set max to"),
+                                                         QStringLiteral("Set dimming time to")},
+             .levelCodes = {0, 6, 7, 8},
+             .noDelayCodes = {4, 5, 7, 8},
+             .timeCode = 9,
+             .meaning = dimmer::kMulx10622,
+             .boxes = 96,
+             .uptime = DimmerWindowSpec::Uptime::Frame,
+             .dimmingTimeCaption = QStringLiteral("Dimming time"),
+             .settingsTitle = QStringLiteral("Power Up Values")}),
+         .boxEditor = boxEditor<TForm_3000_1_0_6_22_Box>(
+             dimmerBoxEditor({.ownCount = 10, .levelCodes = {0, 6, 7, 8}, .hiding = true, .timeCode = 9}))},
     });
 }
 
