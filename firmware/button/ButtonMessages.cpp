@@ -67,13 +67,16 @@ const QStringList& eventTexts()
     return texts;
 }
 
-Byte eventByte(const std::array<bool, kEvents>& ticks)
+setting::Codec eventSetting(int buttons, int button, int bit)
 {
-    Byte b = 0;
-    for (int j = 0; j < kEvents; ++j)
-        if (ticks[size_t(j)])
-            b = Byte(b | (1 << j));
-    return b;
+    const Byte mask = Byte(1 << bit);
+    return {[=](const Byte* img) { return img[eventByteOffset(button)] & mask ? 1 : 0; },
+            [=](Byte* img, int choice) {
+                for (int b = 1; b <= buttons; ++b)
+                    img[eventByteOffset(b)] &= 0x7F;
+                Byte& own = img[eventByteOffset(button)];
+                own = choice ? Byte(own | mask) : Byte(own & ~mask);
+            }};
 }
 
 std::optional<QString> ledInstructionText(const QStringList& own, const QString& diodeWord, int ledBits,

@@ -12,6 +12,7 @@
 
 #include "core/Frame.h"
 #include "firmware/common/BoxRecords.h"
+#include "firmware/common/SettingCodecs.h"
 
 namespace vaskor::button {
 
@@ -52,8 +53,10 @@ constexpr int kEvents = 7;
 // The seven event captions in bit order: "pressed" .. "released after 4s".
 const QStringList& eventTexts();
 constexpr int eventByteOffset(int button) { return kEventBitsOffset + button - 1; }
-// The event byte of one button from its seven ticks; bit 7 is 0.
-Byte eventByte(const std::array<bool, kEvents>& ticks);
+// The check box of event bit j of button b (1..buttons): ticked by that bit;
+// a click writes it and, as the event bytes are taken from the check boxes
+// whole, clears the unused bit 7 of every button's byte.
+setting::Codec eventSetting(int buttons, int button, int bit);
 
 // --- box instructions
 constexpr Byte TurnOff = 0, TurnOn = 1, Toggle = 2;

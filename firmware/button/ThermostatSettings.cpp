@@ -28,6 +28,12 @@ int lastSavedToggled(bool ticked, const Byte* read, Byte* edited)
     return thermometer::temperatureIndex(v);
 }
 
+setting::Codec powerUpSetting()
+{
+    return {[](const Byte* img) { return powerUpShown(img).index; },
+            [](Byte* img, int choice) { img[kPowerUpOffset] = thermometer::temperatureByte(choice); }};
+}
+
 std::function<std::optional<std::pair<QString, QString>>(const box::Entry&)> thermostatTexts(const QStringList& own)
 {
     return [own](const box::Entry& e) -> std::optional<std::pair<QString, QString>> {

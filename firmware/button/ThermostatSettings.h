@@ -10,6 +10,7 @@
 
 #include "core/Frame.h"
 #include "firmware/common/BoxRecords.h"
+#include "firmware/common/SettingCodecs.h"
 
 namespace vaskor::button {
 
@@ -36,6 +37,9 @@ PowerUpShown powerUpShown(const Byte* image);
 // was 0x80 the list's first value is shown and stored, so that what the
 // list shows is what will be saved.
 int lastSavedToggled(bool ticked, const Byte* read, Byte* edited);
+// The power-up list as a bound setting: it shows powerUpShown's index, a
+// pick writes byte 40.
+setting::Codec powerUpSetting();
 
 // The texts of an own instruction in the box list: LED instructions as the
 // list text (ending in the word for diode) and the LEDs, "Set thermostat

@@ -167,6 +167,24 @@ TEST_F(ProjectOnBus, DoubleClickShowsTheRegisteredFirmwareWindow)
     fw->hide();
 }
 
+TEST_F(ProjectOnBus, ButtonNodesOpenTheirFirmwareWindows)
+{
+    const Byte versions[] = {0, 1, 2, 3, 21, 31, 33};
+    for (Byte v : versions)
+        bus.addNode(sim::universalNode(10 + v, 1, 1, v, 0x00130001 + v, QByteArrayLiteral("Button")));
+    connectLink();
+    for (Byte v : versions) {
+        target(10 + v, 1);
+        nodes->Control1Click();
+        EXPECT_TRUE(Dialogs::takeTexts().isEmpty()) << int(v);
+        QWidget* w = main->registry().find(QStringLiteral("Form_3000_1_0_1_") + QString::number(v));
+        ASSERT_TRUE(w) << int(v);
+        EXPECT_TRUE(w->isVisible()) << int(v);
+        w->close();
+        EXPECT_FALSE(w->isVisible()) << int(v);
+    }
+}
+
 TEST_F(ProjectOnBus, RefreshFillsTheTargetsRow)
 {
     bus.addNode(relayNode(3, 1));

@@ -80,16 +80,29 @@ TEST(ButtonMessage, SimulatedPressAndLedToggleFrames)
     EXPECT_EQ(ledToggle(240, 240, kTn, kTg, 8).d(6), 0x80);
 }
 
-TEST(ButtonEvents, BytesAndOffsets)
+TEST(ButtonEvents, CheckBoxesShowTheirBitAndAClickRewritesTheBytesWhole)
 {
     ASSERT_EQ(eventTexts().size(), kEvents);
-    EXPECT_EQ(eventTexts().front(), QStringLiteral("pressed"));
     EXPECT_EQ(eventTexts().back(), QStringLiteral("released after 4s"));
-    EXPECT_EQ(eventByteOffset(1), 144);
-    EXPECT_EQ(eventByteOffset(8), 151);
-    EXPECT_EQ(eventByte({false, false, true, false, false, false, false}), 0x04);
-    EXPECT_EQ(eventByte({true, true, true, true, true, true, true}), 0x7F);  // bit 7 never set
-    EXPECT_EQ(eventByte({}), 0x00);
+    std::array<Byte, 256> image{};
+    image[144] = 0xFF;  // button 1: every event, and the unused bit 7
+    image[145] = 0x80;
+    image[149] = 0x00;  // button 6
+    image[150] = 0x80;  // a seventh button's byte: not the window's
+    EXPECT_EQ(eventSetting(6, 1, 6).show(image.data()), 1);
+    EXPECT_EQ(eventSetting(6, 2, 0).show(image.data()), 0);
+    // "pressed and held for 4s" of button 6 ticked.
+    eventSetting(6, 6, 2).take(image.data(), 1);
+    EXPECT_EQ(image[149], 0x04);
+    EXPECT_EQ(image[144], 0x7F);
+    EXPECT_EQ(image[145], 0x00);
+    EXPECT_EQ(image[150], 0x80);
+    eventSetting(6, 6, 2).take(image.data(), 0);
+    EXPECT_EQ(image[149], 0x00);
+    // Eight buttons reach byte 151.
+    eventSetting(8, 8, 6).take(image.data(), 1);
+    EXPECT_EQ(image[151], 0x40);
+    EXPECT_EQ(image[150], 0x00);
 }
 
 TEST(ButtonRows, LedInstructionTexts)

@@ -36,7 +36,15 @@ TEST(ThermostatSettings, PowerUpValueShowsTheLastSavedOneBehindItsTick)
         const PowerUpShown got = powerUpShown(image.data());
         EXPECT_EQ(got.index, c.index) << int(c.powerUp);
         EXPECT_EQ(got.lastSaved, c.ticked) << int(c.powerUp);
+        EXPECT_EQ(powerUpSetting().show(image.data()), c.index) << int(c.powerUp);
     }
+    // A pick writes the power-up byte only.
+    auto image = settings(0x80, 0x15);
+    powerUpSetting().take(image.data(), 0);
+    EXPECT_EQ(image[kPowerUpOffset], 0xC9);
+    powerUpSetting().take(image.data(), 180);
+    EXPECT_EQ(image[kPowerUpOffset], 0x7D);
+    EXPECT_EQ(image[kLastSavedOffset], 0x15);
 }
 
 TEST(ThermostatSettings, UntickingLastSavedStoresWhatTheListShows)

@@ -24,31 +24,42 @@ BoxImageWindow::BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, 
                                const box::Layout& layout)
     : FirmwareWindow(main, spec), table_(table), layout_(layout)
 {
+    const bool boxes = table_.shownBoxes > 0;
     boxGroup = ui::group(TabSheet4, table_.boxGroup);
-    ListView1 = boxlist::make(boxGroup, table_.shownBoxes);
-    BitBtn3 = ui::button(boxGroup, QStringLiteral("BitBtn3"), QStringLiteral("Read"));
-    BitBtn4 = ui::button(boxGroup, QStringLiteral("BitBtn4"), QStringLiteral("Erase"));
-    BitBtn5 = ui::button(boxGroup, QStringLiteral("BitBtn5"), QStringLiteral("Save"));
+    ListView1 = boxlist::make(boxGroup, table_.shownBoxes, true, table_.delayColumn);
+    ListView1->setVisible(boxes);
+    BitBtn3 = ui::button(boxGroup, table_.readButton, QStringLiteral("Read"));
+    BitBtn4 = table_.eraseButton.isEmpty() ? nullptr : ui::button(boxGroup, table_.eraseButton, QStringLiteral("Erase"));
+    BitBtn5 = ui::button(boxGroup, table_.saveButton, QStringLiteral("Save"));
     BitBtn5->setToolTip(QStringLiteral("Zapisz ustawienia"));
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = boxes ? new QVBoxLayout : static_cast<QBoxLayout*>(new QHBoxLayout);
     for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5})
-        buttons->addWidget(b);
+        if (b)
+            buttons->addWidget(b);
     buttons->addStretch();
     auto* listRow = new QHBoxLayout(boxGroup);
     listRow->addWidget(ListView1, 1);
-    listRow->addLayout(buttons);
+    listRow->addLayout(buttons, boxes ? 0 : 1);
     auto* page = new QVBoxLayout(TabSheet4);
-    page->addWidget(boxGroup, 1);
     settingsArea = new QVBoxLayout;
-    page->addLayout(settingsArea);
+    // Without a box list the settings take the page, the buttons below them.
+    if (boxes) {
+        page->addWidget(boxGroup, 1);
+        page->addLayout(settingsArea);
+    } else {
+        page->addLayout(settingsArea, 1);
+        page->addWidget(boxGroup);
+    }
 
     // The delay and box-number lists are never translated; the hidden list
     // of all instructions is.
-    ListBox3 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox3"), box::delayTexts()));
-    ListBox4 = ui::list(TabSheet3, QStringLiteral("ListBox4"), table_.instructions);
-    ListBox5 = ui::keepText(ui::list(TabSheet3, QStringLiteral("ListBox5"), box::numberList(1, table_.boxNumbers)));
+    ListBox3 = table_.delayList.isEmpty()
+                   ? nullptr
+                   : ui::keepText(ui::list(TabSheet3, table_.delayList, box::delayTexts()));
+    ListBox4 = ui::list(TabSheet3, table_.instructionList, table_.instructions);
+    ListBox5 = ui::keepText(ui::list(TabSheet3, table_.boxNumberList, box::numberList(1, table_.boxNumbers)));
     ListBox6 = ui::keepText(
-        ui::list(TabSheet3, QStringLiteral("ListBox6"), box::numberList(0, table_.boxNumbers - 1, QStringLiteral("+ "))));
+        ui::list(TabSheet3, table_.boxCountList, box::numberList(0, table_.boxNumbers - 1, QStringLiteral("+ "))));
     for (QListWidget* l : {ListBox4, ListBox5, ListBox6})
         l->hide();
 
@@ -75,7 +86,8 @@ void BoxImageWindow::takeReadImage(bool read)
     if (!read)
         clearImage();
     ListView1->setEnabled(read);
-    BitBtn4->setEnabled(read);
+    if (BitBtn4)
+        BitBtn4->setEnabled(read);
     BitBtn5->setEnabled(read);
     settings_.enable(read);
     enableSettings(read);

@@ -30,6 +30,18 @@ struct BoxTableSpec {
     // in the box list (the box is kept as read) instead of making the image
     // one the window cannot show.
     bool unknownCodesAsNumbers = false;
+    // The box list has a "with delay" column; no rows: the window has no
+    // box list (nor check marks), only Read and Save.
+    bool delayColumn = true;
+    // Object names of the buttons and of the Control tab's lists (no
+    // erase button or delay list: the window has none).
+    QString readButton = QStringLiteral("BitBtn3");
+    QString eraseButton = QStringLiteral("BitBtn4");
+    QString saveButton = QStringLiteral("BitBtn5");
+    QString delayList = QStringLiteral("ListBox3");
+    QString instructionList = QStringLiteral("ListBox4");  // all instructions, hidden
+    QString boxNumberList = QStringLiteral("ListBox5");    // "1".."128", hidden
+    QString boxCountList = QStringLiteral("ListBox6");     // "+ 0".."+ 127", hidden
 };
 
 // A text of the section "Message", translated.
@@ -43,18 +55,24 @@ public:
     BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
                    const box::Layout& layout);
 
+    // The controls below carry the object names of the description (the
+    // names of the members are the defaults).
     QGroupBox* boxGroup;  // GroupBox4, unless the description names it
     QTreeWidget* ListView1;
     QPushButton* BitBtn3;  // Read
-    QPushButton* BitBtn4;  // Erase
+    QPushButton* BitBtn4;  // Erase (none without one)
     QPushButton* BitBtn5;  // Save
     QVBoxLayout* settingsArea;  // where the member puts its settings group
-    // Lists of the Control tab: the delay list and the hidden lists of all
-    // instructions, box numbers and further boxes.
+    // Lists of the Control tab: the delay list (none without one) and the
+    // hidden lists of all instructions, box numbers and further boxes.
     QListWidget* ListBox3;
     QListWidget* ListBox4;
     QListWidget* ListBox5;
     QListWidget* ListBox6;
+    QPushButton* readButton() const { return BitBtn3; }
+    QPushButton* eraseButton() const { return BitBtn4; }
+    QPushButton* saveButton() const { return BitBtn5; }
+    QListWidget* instructionList() const { return ListBox4; }
 
     bool imageRead() const { return imageRead_; }
 

@@ -1,21 +1,40 @@
 #include "firmware/common/gui/BoxList.h"
 
+#include <array>
+
 #include <QHeaderView>
 
 namespace vaskor::boxlist {
 
-QTreeWidget* make(QWidget* parent, int rows, bool checkMarks)
+namespace {
+// The list's columns of the four cells of a row (-1: not shown).
+constexpr std::array<int, 4> kWithDelay{1, 2, 3, 4};
+constexpr std::array<int, 4> kWithoutDelay{1, -1, 2, 3};
+
+const std::array<int, 4>& columnsOf(const QTreeWidget* list)
+{
+    return list->columnCount() == 5 ? kWithDelay : kWithoutDelay;
+}
+}  // namespace
+
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, bool delayColumn)
 {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setRootIsDecorated(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setHeaderLabels({QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("with delay"),
-                           QStringLiteral("when node"), QStringLiteral("sends")});
+    QStringList titles = {QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("with delay"),
+                          QStringLiteral("when node"), QStringLiteral("sends")};
+    QList<int> widths = {40, 160, 80, 110, 110};
+    if (!delayColumn) {
+        titles.removeAt(2);
+        widths = {40, 240, 110, 110};
+    }
+    list->setHeaderLabels(titles);
     list->header()->setSectionsClickable(false);
-    for (auto [c, w] : {std::pair{0, 40}, {1, 160}, {2, 80}, {3, 110}, {4, 110}})
-        list->setColumnWidth(c, w);
+    for (int c = 0; c < widths.size(); ++c)
+        list->setColumnWidth(c, widths[c]);
     for (int k = 0; k < rows; ++k) {
         auto* it = new QTreeWidgetItem(QStringList{QString::number(k + 1)});
         list->addTopLevelItem(it);
@@ -23,7 +42,7 @@ QTreeWidget* make(QWidget* parent, int rows, bool checkMarks)
             it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
             it->setCheckState(0, Qt::Unchecked);
         }
-        for (int c = 1; c < 5; ++c)
+        for (int c = 1; c < titles.size(); ++c)
             it->setText(c, QStringLiteral("-"));
     }
     // The box numbers with their check boxes are never cut, in any font.
@@ -36,7 +55,7 @@ void reset(QTreeWidget* list)
     for (int k = 0; k < list->topLevelItemCount(); ++k) {
         QTreeWidgetItem* it = list->topLevelItem(k);
         it->setCheckState(0, Qt::Unchecked);
-        for (int c = 1; c < 5; ++c)
+        for (int c = 1; c < list->columnCount(); ++c)
             it->setText(c, QStringLiteral("-"));
     }
 }
@@ -51,8 +70,10 @@ bool fill(QTreeWidget* list, const Byte* image, const box::Layout& l, const box:
         const auto row = box::rowTexts(listing, box::entryAt(image, l, k), box::compareFlags(image, l, k));
         if (!row)
             return false;
+        const auto& columns = columnsOf(list);
         for (int c = 0; c < 4; ++c)
-            list->topLevelItem(k)->setText(c + 1, (*row)[c]);
+            if (columns[c] > 0)
+                list->topLevelItem(k)->setText(columns[c], (*row)[c]);
     }
     return true;
 }

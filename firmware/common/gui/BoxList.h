@@ -8,7 +8,9 @@
 
 namespace vaskor::boxlist {
 
-QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true);
+// Columns "Box", "Execute instruction", "with delay" (without delayColumn
+// none, and the instruction column is wider), "when node", "sends".
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, bool delayColumn = true);
 // Every row "-" and unticked.
 void reset(QTreeWidget* list);
 // Fills the rows from an image (check marks too when withMarks); false at

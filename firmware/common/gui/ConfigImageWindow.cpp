@@ -29,7 +29,8 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
     notes->addWidget(Label10);
 
     connect(BitBtn3, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn4Click);
+    if (BitBtn4)
+        connect(BitBtn4, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn5Click);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &ConfigImageWindow::Memo1Change);
 }
@@ -65,6 +66,9 @@ bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
     const bool bound = showBoundSettings(p);
     if (!showSettings(image) || !bound)
         return false;
+    // A window without notes leaves the notes area alone.
+    if (!spec().notesPage)
+        return true;
     const QString text = notes::fromArea(QByteArray(reinterpret_cast<const char*>(p + kNotes), notes::kAreaSize));
     if (text != Memo1->toPlainText()) {
         loadingNotes_ = true;
@@ -80,8 +84,10 @@ bool ConfigImageWindow::ConfigChanged() const
     // still an image.
     if (!imageRead())
         return false;
-    return boxlist::marksDiffer(ListView1, core().ConfigImage.data(), box::kConfigImageLayout) ||
-           core().EditedConfigImage != core().ConfigImage;
+    const ConfigBytes& read = core().ConfigImage;
+    const ConfigBytes& edits = core().EditedConfigImage;
+    return boxlist::marksDiffer(ListView1, read.data(), box::kConfigImageLayout) ||
+           !std::equal(read.begin(), read.begin() + config_.comparedBytes, edits.begin());
 }
 
 bool ConfigImageWindow::SaveConfig()
@@ -161,14 +167,14 @@ void ConfigImageWindow::dropEdits()
     ShowConfig(core().ConfigImage, true);
 }
 
-void ConfigImageWindow::beforeControlShown()
+void ConfigImageWindow::askOnPageChange(bool exitAfterSave)
 {
     if (!ConfigChanged())
         return;
     switch (Dialogs::question(messageText("Save settings?"), vaskorCaption(), true)) {
     case Answer::Yes:
         SaveConfig();
-        if (config_.exitAfterSaveOnControl)
+        if (exitAfterSave)
             core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
         break;
     case Answer::No:
@@ -177,6 +183,24 @@ void ConfigImageWindow::beforeControlShown()
     default:
         break;
     }
+}
+
+void ConfigImageWindow::beforeControlShown()
+{
+    if (!config_.askWhenConfigureLeft)
+        askOnPageChange(config_.exitAfterSaveOnControl);
+}
+
+bool ConfigImageWindow::pageLeft(int from, int to)
+{
+    if (config_.askWhenConfigureLeft && from == pageIndex(TabSheet4) && to != from)
+        TabSheet4Exit();
+    return true;
+}
+
+void ConfigImageWindow::TabSheet4Exit()
+{
+    askOnPageChange(true);
 }
 
 bool ConfigImageWindow::closeQuery()

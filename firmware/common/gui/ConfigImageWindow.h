@@ -19,6 +19,12 @@ struct ConfigImageSpec : BoxTableSpec {
     // Yes to the question when the Control tab is shown saves and then takes
     // the node out of programming mode at once, before the tab does so too.
     bool exitAfterSaveOnControl = false;
+    // The unsaved-changes question comes when the Configure tab is left
+    // (TabSheet4Exit; Yes saves and takes the node out of programming mode),
+    // not when the Control tab is shown.
+    bool askWhenConfigureLeft = false;
+    // The bytes ConfigChanged compares (the image's first ones).
+    int comparedBytes = kConfigSize;
 };
 
 class ConfigImageWindow : public BoxImageWindow {
@@ -41,6 +47,8 @@ public slots:
     void BitBtn4Click();
     void BitBtn5Click();
     void Memo1Change();
+    // The Configure tab left (with askWhenConfigureLeft).
+    void TabSheet4Exit();
 
 protected:
     // Shows the settings bytes; false when a value has no list entry.
@@ -49,6 +57,7 @@ protected:
     void resetBeforeControl() override;
     void resetAfterControl() override;
     void beforeControlShown() override;
+    bool pageLeft(int from, int to) override;
     bool closeQuery() override;
     Byte* editedBytes() override { return edited().data(); }
     void clearImage() override { core().ConfigImage.fill(0); }
@@ -61,6 +70,10 @@ protected:
 private:
     // The image as read comes back; the edits are lost.
     void dropEdits();
+    // "Save settings?" when a tab change leaves edits unsaved: Yes saves
+    // (and takes the node out of programming mode with exitAfterSave), No
+    // drops the edits, Cancel keeps them; the tab changes in every case.
+    void askOnPageChange(bool exitAfterSave);
     bool loadingNotes_ = false;
     QString lastNotes_;
 };

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -78,7 +79,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Panel2->setFixedWidth(153);
     Panel2->setAutoFillBackground(true);
     auto* idl = new QVBoxLayout(Panel2);
-    Image25 = named(new QLabel(Panel2), "Image25");
+    Image25 = ui::named(new QLabel(Panel2), spec.names.picture);
     Image25->setFixedSize(120, 90);
     StaticText13 = ui::keepText(named(new QLabel(spec.versionLabel, Panel2), "StaticText13"));
     StaticText13->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
@@ -106,9 +107,14 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     BitBtn1 = named(new QPushButton(QStringLiteral("Close"), Panel2), "BitBtn1");
     BitBtn1->setFixedSize(123, 45);
     BitBtn1->setAutoDefault(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Image25, StaticText13, Label7, Label8, Label1, Edit1, Label2,
-                                                      Edit2, Label3, Edit3})
-        idl->addWidget(w);
+    if (!spec.moduleLabel.isEmpty()) {
+        Label4 = ui::label(Panel2, QStringLiteral("Label4"), spec.moduleLabel);
+        Label4->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Image25, Label4, StaticText13, Label7, Label8, Label1, Edit1,
+                                                      Label2, Edit2, Label3, Edit3})
+        if (w)
+            idl->addWidget(w);
     idl->addStretch();
     idl->addWidget(BitBtn1);
 
@@ -118,19 +124,27 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     TabSheet4 = named(new QWidget, "TabSheet4");
     TabSheet1 = ui::keepText(ui::named(new QWidget, spec.names.notesPage));  // the Notes caption stays
     PageControl1->addTab(TabSheet3, QStringLiteral("Control"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
-    if (spec.notesPage)
+    if (spec.configurePage)
+        PageControl1->addTab(TabSheet4, QStringLiteral("Configure"));
+    else
+        PageControl1->tabBar()->hide();
+    if (spec.notesPage && spec.configurePage)
         PageControl1->addTab(TabSheet1, QStringLiteral("Notes"));
+    // A page the window does not show stays its child, hidden.
+    for (QWidget* page : {TabSheet4, TabSheet1})
+        if (PageControl1->indexOf(page) < 0) {
+            page->setParent(this);
+            page->hide();
+        }
 
     Label9 = ui::named(new QLabel(QStringLiteral("Uptime:"), TabSheet3), spec.names.uptime);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BitBtn6 = ui::named(new QPushButton(QStringLiteral("Health Check"), TabSheet3), spec.names.healthButton);
-    BitBtn6->setAutoDefault(false);
+    BitBtn6 = ui::button(TabSheet3, spec.names.healthButton, QStringLiteral("Health Check"));
     Label9->setVisible(spec.healthCheck || spec.uptimeOnly);
     BitBtn6->setVisible(spec.healthCheck && !spec.uptimeOnly);
-    // The picture goes with the version or the model; a label without a
-    // text (or a name) is not shown.
-    Image25->setVisible(!spec.versionLabel.isEmpty() || !spec.modelKind.isEmpty());
+    // The picture goes with the version, the model or the module label; a
+    // label without a text (or a name) is not shown.
+    Image25->setVisible(!spec.versionLabel.isEmpty() || !spec.modelKind.isEmpty() || Label4);
     StaticText13->setVisible(!spec.versionLabel.isEmpty());
     Label7->setVisible(!spec.modelKind.isEmpty() && !spec.names.modelKind.isEmpty());
     Label8->setVisible(!spec.modelRating.isEmpty() && !spec.names.modelRating.isEmpty());
@@ -143,8 +157,8 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     connect(BitBtn1, &QPushButton::clicked, this, &FirmwareWindow::BitBtn1Click);
     connect(BitBtn6, &QPushButton::clicked, this, &FirmwareWindow::BitBtn6Click);
     // FormCreate: the Configure page is selected once.
-    PageControl1->setCurrentIndex(1);
-    page_ = 1;
+    page_ = spec.configurePage ? 1 : 0;
+    PageControl1->setCurrentIndex(page_);
     connect(PageControl1, &QTabWidget::currentChanged, this, &FirmwareWindow::onPageChanged);
 }
 
@@ -175,8 +189,12 @@ void FirmwareWindow::FormShow()
     // else that the steps between look at.
     translateFrame();
     // Configure, then Control: the Control tab is shown anew at every showing.
-    PageControl1->setCurrentIndex(1);
-    PageControl1->setCurrentIndex(0);
+    if (spec_.configurePage) {
+        PageControl1->setCurrentIndex(1);
+        PageControl1->setCurrentIndex(0);
+    } else {
+        TabSheet3Show();
+    }
     resetAfterControl();
     fillIdentity();
 }
@@ -341,7 +359,8 @@ bool FirmwareWindow::FormCloseQuery()
 void FirmwareWindow::FormClose()
 {
     StopStatusThread();
-    core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
+    if (spec_.exitProgrammingOnClose)
+        core().ExitNodeProgramming(core().TargetNode, core().TargetGroup);
 }
 
 void FirmwareWindow::closeEvent(QCloseEvent* e)

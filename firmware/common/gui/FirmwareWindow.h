@@ -49,12 +49,20 @@ struct FirmwareWindowSpec {
         QString uptime = QStringLiteral("Label9");
         QString notesPage = QStringLiteral("TabSheet1");
         QString notesCount = QStringLiteral("Label10");  // the configuration-image windows' notes
-        QString healthButton = QStringLiteral("BitBtn6");
+        QString picture = QStringLiteral("Image25");       // the module picture
+        QString healthButton = QStringLiteral("BitBtn6");  // "Health Check"
     };
     Names names{};
     // The uptime label without the Health Check button (the dimmer's uptime
     // comes in its own message).
     bool uptimeOnly = false;
+    // Label4, shown with the module picture in place of the version, kind and
+    // rating labels (none: no such label).
+    QString moduleLabel{};
+    // Without a Configure page the window has no tabs: its Control page's
+    // worker runs from the showing to the closing.
+    bool configurePage = true;
+    bool exitProgrammingOnClose = true;  // closing takes the target out of programming mode
 };
 
 // The Control tab's cycle: which requests go out and what the frames read
@@ -97,7 +105,8 @@ public:
 
     // Identity panel.
     QWidget* Panel2;
-    QLabel* Image25;
+    QLabel* Image25;  // the module picture (its name from the description)
+    QLabel* Label4 = nullptr;  // with a module label
     QLabel* StaticText13;
     QLabel* Label7;  // model kind (names.modelKind)
     QLabel* Label8;  // model rating (names.modelRating)
@@ -114,7 +123,7 @@ public:
     QWidget* TabSheet4;  // Configure
     QWidget* TabSheet1;  // Notes (names.notesPage)
     // The uptime label of the Control tab (names.uptime) and the Health
-    // Check button.
+    // Check button (names.healthButton).
     QLabel* Label9;
     QPushButton* BitBtn6;
 
