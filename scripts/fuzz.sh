@@ -49,7 +49,9 @@ for seeds in "$root"/fuzz/corpus/*/; do
   target=$build/fuzz/fuzz_$name
   log=$build/fuzz-$name.log
   if [ "$check" = 1 ]; then
-    # New inputs go to a corpus of this run only: the run is the same every time.
+    # New inputs go to a corpus of this run only, and Qt's hashes keep one
+    # order: the run is the same every time.
+    export QT_HASH_SEED=0
     work=$(mktemp -d)
     args=("$work" "$seeds" -runs="${runs[$name]:-$default_runs}" -seed=1)
   else

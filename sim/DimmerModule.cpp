@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/DedicatedModule.h"
 #include "sim/DelayCodes.h"
 
 namespace vaskor::sim {
@@ -18,6 +19,8 @@ struct DimmerFirmware {
     bool lastSet;       // keeps the minimum, maximum and dimming time last set (43, 44, 144)
     bool powerUp;       // bytes 45..47: power-up level, flags, last level (written by the node)
     bool timeCode;      // byte 42 is a dimming-time code, else seconds
+    int messageType = FrameType::DimmerMessage;
+    Byte d4 = 0x00;     // D4 of the level report
 };
 
 // The dimmer firmware versions the simulator knows; a new version is one row.
@@ -27,10 +30,23 @@ constexpr DimmerFirmware kFirmware[] = {
     {21, 9, true, false, false, false, true, false},    {22, 10, true, false, false, true, true, true},
 };
 
-const DimmerFirmware* firmwareOf(Byte version)
+// The dedicated dimmer module LUM reports in its own dimmer message; its
+// version 5 is calibrated.
+constexpr DimmerFirmware kLumFirmware[] = {
+    {4, 7, false, false, false, false, false, false, FrameType::LumDimmerMessage, 0xFF},
+    {5, 7, false, false, true, false, false, false, FrameType::LumDimmerMessage, 0xFF},
+};
+
+const DimmerFirmware* firmwareOf(const NodeSpec& spec)
 {
+    if (spec.hardwareType == kLumModule) {
+        for (const DimmerFirmware& f : kLumFirmware)
+            if (f.version == spec.appVersion)
+                return &f;
+        return nullptr;
+    }
     for (const DimmerFirmware& f : kFirmware)
-        if (f.version == version)
+        if (f.version == spec.appVersion)
             return &f;
     return nullptr;
 }
@@ -151,14 +167,14 @@ void startRamp(SimNode& n, Byte target)
     set32(n, Slot::RampMs, 0);
 }
 
-Frame dimmerMessage(const SimNode& n, const Data8& d, bool answer)
+Frame dimmerMessage(const SimNode& n, const DimmerFirmware& fw, const Data8& d, bool answer)
 {
-    return Frame::make(FrameType::DimmerMessage, answer, Byte(n.node()), Byte(n.group()), d);
+    return Frame::make(fw.messageType, answer, Byte(n.node()), Byte(n.group()), d);
 }
 
 // The level with the instruction waiting for its delay, or else the one
 // executed last.
-Frame levelReport(SimNode& n, bool answer)
+Frame levelReport(SimNode& n, const DimmerFirmware& fw, bool answer)
 {
     const auto& s = n.moduleState;
     n.moduleState[Slot::Reported] = s[Slot::Level];
@@ -167,7 +183,7 @@ Frame levelReport(SimNode& n, bool answer)
     const Byte instr = waiting ? s[Slot::WaitInstr] : s[Slot::LastInstr];
     const Byte value = waiting ? s[Slot::WaitValue] : s[Slot::LastValue];
     const Byte delay = waiting ? remainingCode(int(get32(n, Slot::WaitMs))) : Byte(0);
-    return dimmerMessage(n, {0xFF, 0xFF, 0x01, s[Slot::Level], 0x00, instr, value, delay}, answer);
+    return dimmerMessage(n, fw, {0xFF, 0xFF, 0x01, s[Slot::Level], fw.d4, instr, value, delay}, answer);
 }
 
 void execute(SimNode& n, const DimmerFirmware& fw, Byte instr, Byte p1)
@@ -238,14 +254,14 @@ void execute(SimNode& n, const DimmerFirmware& fw, Byte instr, Byte p1)
 
 void statusAnswer(SimNode& n, const DimmerFirmware& fw, std::vector<Frame>& out)
 {
-    out.push_back(levelReport(n, true));
+    out.push_back(levelReport(n, fw, true));
     const auto& s = n.moduleState;
     if (fw.mains)
-        out.push_back(dimmerMessage(n, {0xFF, 0xFF, 0xFF, s[Slot::MainsHi], s[Slot::MainsLo], 0xFF, 0xFF, 0xFF}, true));
+        out.push_back(dimmerMessage(n, fw, {0xFF, 0xFF, 0xFF, s[Slot::MainsHi], s[Slot::MainsLo], 0xFF, 0xFF, 0xFF}, true));
     if (fw.uptime) {
         const quint32 up = n.uptimeNow();
         out.push_back(dimmerMessage(
-            n, {0xFF, 0xFF, 0xF0, 0xFF, Byte(up >> 24), Byte(up >> 16), Byte(up >> 8), Byte(up)}, true));
+            n, fw, {0xFF, 0xFF, 0xF0, 0xFF, Byte(up >> 24), Byte(up >> 16), Byte(up >> 8), Byte(up)}, true));
     }
 }
 
@@ -262,7 +278,7 @@ void tick(SimNode& n, const DimmerFirmware& fw, int elapsedMs, std::vector<Frame
             const Byte instr = s[Slot::WaitInstr], p1 = s[Slot::WaitValue];
             s[Slot::WaitInstr] = Code::None;
             execute(n, fw, instr, p1);
-            out.push_back(levelReport(n, false));
+            out.push_back(levelReport(n, fw, false));
         }
     }
     if (s[Slot::Ramp] == NoRamp)
@@ -283,20 +299,21 @@ void tick(SimNode& n, const DimmerFirmware& fw, int elapsedMs, std::vector<Frame
     const int since = int(get32(n, Slot::SinceReportMs)) + elapsedMs;
     set32(n, Slot::SinceReportMs, quint32(since));
     if (s[Slot::Level] != s[Slot::Reported] && (since >= kReportEveryMs || s[Slot::Ramp] == NoRamp))
-        out.push_back(levelReport(n, false));
+        out.push_back(levelReport(n, fw, false));
 }
 
 // The firmware of a node that runs a dimmer module (none for other nodes).
 const DimmerFirmware* dimmerOf(const SimNode& n)
 {
-    return n.module && n.spec.appType == kDimmerApplication ? firmwareOf(n.spec.appVersion) : nullptr;
+    const bool dimmer = n.spec.appType == kDimmerApplication || n.spec.hardwareType == kLumModule;
+    return n.module && dimmer ? firmwareOf(n.spec) : nullptr;
 }
 
 }  // namespace
 
 void installDimmerModule(SimNode& node)
 {
-    const DimmerFirmware* fw = firmwareOf(node.spec.appVersion);
+    const DimmerFirmware* fw = firmwareOf(node.spec);
     if (!fw)
         return;
     factorySettings(node, *fw);
@@ -320,7 +337,7 @@ void installDimmerModule(SimNode& node)
             n.moduleState[Slot::WaitInstr] = Code::None;
             execute(n, firmware, instr, p1);
         }
-        out.push_back(levelReport(n, false));
+        out.push_back(levelReport(n, firmware, false));
     };
     node.tick = [firmware](SimNode& n, int elapsedMs, std::vector<Frame>& out) { tick(n, firmware, elapsedMs, out); };
 }
@@ -335,7 +352,7 @@ void setDimmerLevel(Simulator& sim, int node, int group, int level)
         ensureStarted(s);
         s.moduleState[Slot::Ramp] = NoRamp;
         setLevel(s, *fw, level);
-        out.push_back(levelReport(s, false));
+        out.push_back(levelReport(s, *fw, false));
     });
     for (const Frame& f : out)
         sim.emitFrame(f);

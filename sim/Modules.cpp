@@ -2,6 +2,7 @@
 
 #include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
+#include "sim/DedicatedModule.h"
 #include "sim/DimmerModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/LedModule.h"
@@ -34,6 +35,12 @@ void installFamilyModule(SimNode& node)
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1)
         installInfraredTemperatureModule(node);
     if (s.hardwareType == kUniversalModule && s.hwMajor == 1 && s.appType == kDimmerApplication)
+        installDimmerModule(node);
+    if (s.hwMajor == 2 && (s.hardwareType == kPshbModule || s.hardwareType == kOprcModule))
+        installDedicatedModule(node);
+    if (s.hwMajor == 2 && s.hardwareType == kSwtModule)
+        installRelayModule(node);
+    if (s.hwMajor == 2 && s.hardwareType == kLumModule)
         installDimmerModule(node);
 }
 

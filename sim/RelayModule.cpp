@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sim/DedicatedModule.h"
 #include "sim/DelayCodes.h"
 
 namespace vaskor::sim {
@@ -20,6 +21,8 @@ struct RelayFirmware {
     int channels;
     Codes codes;
     Channels param;
+    int messageType = FrameType::RelayMessage;
+    Byte d4 = 0x00;  // D4 of the relay message
 };
 
 // The relay firmware versions the simulator knows; a new version is one row.
@@ -31,10 +34,23 @@ constexpr RelayFirmware kFirmware[] = {
     {22, 6, Codes::OffOnToggle, Channels::Mask},     {23, 6, Codes::OffOnToggle, Channels::Mask},
 };
 
-const RelayFirmware* firmwareOf(Byte version)
+// The dedicated relay module SWT (K1 and K2, or K1 alone) reports in its
+// own relay message.
+constexpr RelayFirmware kSwtFirmware[] = {
+    {4, 2, Codes::Combined, Channels::Mask, FrameType::SwtRelayMessage, 0xFF},
+    {3, 1, Codes::OffOnToggle, Channels::Mask, FrameType::SwtRelayMessage, 0xFF},
+};
+
+const RelayFirmware* firmwareOf(const NodeSpec& spec)
 {
+    if (spec.hardwareType == kSwtModule) {
+        for (const RelayFirmware& f : kSwtFirmware)
+            if (f.version == spec.appVersion)
+                return &f;
+        return nullptr;
+    }
     for (const RelayFirmware& f : kFirmware)
-        if (f.version == version)
+        if (f.version == spec.appVersion)
             return &f;
     return nullptr;
 }
@@ -70,9 +86,9 @@ quint8 channelBits(const RelayFirmware& fw, Byte p1)
 Frame relayMessage(const SimNode& n, const RelayState& s, int channel, bool answer)
 {
     const Pending& p = s.pending[channel - 1];
-    Data8 d = {0xFF, 0xFF, Byte(channel), Byte((s.on >> (channel - 1)) & 1 ? 0xFF : 0x00), 0x00, p.instr,
+    Data8 d = {0xFF, 0xFF, Byte(channel), Byte((s.on >> (channel - 1)) & 1 ? 0xFF : 0x00), s.fw.d4, p.instr,
                p.instr == 0xFF ? Byte(0) : p.mask, p.instr == 0xFF ? Byte(0) : remainingCode(p.remainingMs)};
-    return Frame::make(0x302, answer, Byte(n.node()), Byte(n.group()), d);
+    return Frame::make(s.fw.messageType, answer, Byte(n.node()), Byte(n.group()), d);
 }
 
 // The channels and the plain instruction (0 off, 1 on, 2 toggle) of a
@@ -118,7 +134,7 @@ void apply(RelayState& s, int channel, Byte instr, Byte p1 = 0)
 
 void installRelayModule(SimNode& node)
 {
-    const RelayFirmware* fw = firmwareOf(node.spec.appVersion);
+    const RelayFirmware* fw = firmwareOf(node.spec);
     if (!fw)
         return;
     auto state = std::make_shared<RelayState>();

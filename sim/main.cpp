@@ -20,6 +20,7 @@
 
 #include "sim/BlindModule.h"
 #include "sim/ButtonModule.h"
+#include "sim/DedicatedModule.h"
 #include "sim/DimmerModule.h"
 #include "sim/InfraredModule.h"
 #include "sim/LedModule.h"
@@ -184,6 +185,7 @@ void demoInstallation(Simulator& sim)
 
     addInfraredTemperatureDemo(sim);
     addDimmerDemo(sim);
+    addDedicatedDemo(sim);
 }
 
 // The demo's door button, pressed once a second so that the monitor and the
@@ -207,8 +209,10 @@ public:
         down_ = !down_;
         next_ = now + std::chrono::milliseconds(down_ ? 200 : 800);
         pressButton(sim, 5, 1, 1, down_);
-        if (down_)
+        if (down_) {
+            demoDedicatedTick(sim, ticks_);
             demoInfraredTick(sim, ticks_++);
+        }
     }
 
 private:
