@@ -162,10 +162,11 @@ BoxEditorSpec relayDirectBoxEditor(const QString& section, bool firstParameterSh
 {
     return {.section = section,
             .part = [=] { return std::make_unique<ListsPart>(firstParameterShown); },
-            .style = {.catchVariant = status::kOlderCatch,
-                      .markFollowsInstruction = false,
-                      .catchDisablesButton = false,
-                      .olderCondition = true},
+            .style = [] {
+                BoxEditorStyle s = directEditorStyle();
+                s.olderCondition = true;
+                return s;
+            }(),
             .size = {544, 360}};
 }
 
