@@ -19,6 +19,7 @@
 #include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/dimmer/gui/DimmerControl.h"
 
 namespace vaskor {
 
@@ -87,10 +88,12 @@ public:
     QWidget* TabSheet5 = nullptr;
     CalibrationTab* calibration = nullptr;
 
+    DimmerControl* control;
+
 public slots:
-    void BitBtn2MouseDown();
-    void BitBtn2MouseUp();
-    void ListBox1Click();
+    void BitBtn2MouseDown() { control->pressed(); }
+    void BitBtn2MouseUp() { control->released(); }
+    void ListBox1Click() { control->ListBox1Click(); }
 
 protected:
     void resetAfterControl() override;
