@@ -108,19 +108,6 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
                                  .mains = spec.mains,
                                  .uptime = spec.uptime == DimmerWindowSpec::Uptime::None ? nullptr : Label9,
                                  .reportForm = spec.reportForm});
-    GroupBox1 = control->GroupBox1;
-    levelGauge = control->levelGauge;
-    Edit11 = control->Edit11;
-    Label10 = control->Label10;
-    GroupBox3 = control->GroupBox3;
-    TrackBar1 = control->TrackBar1;
-    GroupBox2 = control->GroupBox2;
-    Label11 = control->Label11;
-    Label12 = control->Label12;
-    Label13 = control->Label13;
-    ListBox1 = control->ListBox1;
-    ListBox2 = control->ListBox2;
-    BitBtn2 = control->send;
 
     // --- Configure tab: the settings block
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), spec.settingsTitle);
@@ -267,7 +254,7 @@ box::Listing DimmerConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
     l.own = dimmer::ownTexts(
-        {.texts = listTexts(ListBox1), .levelCodes = dimmer_.rowLevelCodes, .timeCode = dimmer_.timeCode});
+        {.texts = listTexts(control->ListBox1), .levelCodes = dimmer_.rowLevelCodes, .timeCode = dimmer_.timeCode});
     return l;
 }
 
