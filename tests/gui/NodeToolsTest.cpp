@@ -139,6 +139,7 @@ struct NodeTools : ::testing::Test {
             project = new FakeProject(m);
             return project.data();
         };
+        main->frameLog().setListening(true);
         Dialogs::clearScript();
     }
     void TearDown() override
@@ -173,7 +174,7 @@ struct NodeTools : ::testing::Test {
         EXPECT_TRUE(w);
         Dialogs::showModal(w);
         Dialogs::takeShown();
-        sim.clearReceived();
+        clearReceived();
         return w;
     }
     EepromBytes eeprom(int node, int group)
@@ -198,19 +199,26 @@ struct NodeTools : ::testing::Test {
             std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
         });
     }
-    // The frames the simulator has received once the last ones sent have
-    // arrived (the link delivers them a moment after the window returns).
+    // The frames the simulator has received once every frame the program
+    // has sent has arrived (the link delivers them a moment after the window
+    // returns; the frame log counts what was sent). A frame that never
+    // arrives shows as a missing one, after a few seconds.
     std::vector<Frame> frames()
     {
-        size_t n = sim.framesReceived().size();
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            const size_t now = sim.framesReceived().size();
-            if (now == n)
-                return sim.framesReceived();
-            n = now;
-        }
+        for (const LoggedFrame& l : main->frameLog().takeAll())
+            sent += l.sent;
+        sim.waitForFrames(sent, 5000);
+        return sim.framesReceived();
     }
+    // Forgets what the simulator has received, once what was sent has come:
+    // a frame still on its way would otherwise count for the next step.
+    void clearReceived()
+    {
+        frames();
+        sim.clearReceived();
+        sent = 0;
+    }
+    size_t sent = 0;  // frames sent since the last clearReceived()
     bool programming(int node, int group)
     {
         frames();
@@ -515,7 +523,7 @@ TEST_F(NodeTools, RestoreFilesBeyondTheSizeLimitAreRefusedUnread)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         writeFile(dir.filePath("big.vsc"), padded(c.size));
-        sim.clearReceived();
+        clearReceived();
         Dialogs::pushFileName(dir.filePath("big.vsc"));
         w->BitBtn8->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({c.message}));
@@ -750,7 +758,7 @@ TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile
     EXPECT_FALSE(programming(3, 1));
 
     // No: nothing is sent.
-    sim.clearReceived();
+    clearReceived();
     Dialogs::pushAnswer(Answer::No);
     w->BitBtn6->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Are you sure this is the right firmware?"}));
@@ -805,7 +813,7 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
-    sim.clearReceived();
+    clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
     EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
@@ -829,7 +837,7 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     // A file for another hardware: the run ends after its one question.
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, {0x26, 0x30, 1, 0, 1, 1, 0, 1})),
                                         kNodeFirmwareEnd));
-    sim.clearReceived();
+    clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     const auto once = frames();
@@ -840,7 +848,7 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     update->SpeedButton1->click();
     EXPECT_EQ(frames().size(), once.size() + 2);  // the two exit frames
     // The next showing runs the update once more.
-    sim.clearReceived();
+    clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return !sim.framesReceived().empty(); }));
     update->SpeedButton1->click();
@@ -859,7 +867,7 @@ TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
     EXPECT_EQ(w->Edit2->text(), "Interface");
     EXPECT_EQ(w->Edit11->text(), "Interface");
     Dialogs::takeShown();
-    sim.clearReceived();
+    clearReceived();
     w->Edit11->setText(QStringLiteral("Hall"));
     w->BitBtn2->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Description has been changed."}));
@@ -891,7 +899,7 @@ TEST_F(NodeTools, InterfaceUpdateRefusesAFileForAnotherHardwareAndClosesTheLink)
     EXPECT_EQ(w->Label11->text(), "Press UPLOAD button to load new firmware.");
     auto* update = main->registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
     ASSERT_TRUE(update);
-    sim.clearReceived();
+    clearReceived();
     w->BitBtn4->click();  // no question
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     EXPECT_TRUE(update->isVisible());
