@@ -19,6 +19,7 @@
 #include "support/FirmwareFiles.h"
 #include "support/SimFixture.h"
 #include "support/TempFiles.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/ConfigFile.h"
 #include "tools/gui/BasicSet.h"
 #include "tools/gui/BasicSetInt.h"
@@ -125,6 +126,7 @@ struct NodeTools : ::testing::Test {
     sim::Simulator sim;
     std::unique_ptr<TFormMain> main;
     QPointer<FakeProject> project;
+    std::unique_ptr<SentFrames> sent;
 
     void SetUp() override
     {
@@ -139,12 +141,13 @@ struct NodeTools : ::testing::Test {
             project = new FakeProject(m);
             return project.data();
         };
-        main->frameLog().setListening(true);
+        sent = std::make_unique<SentFrames>(*main, sim);
         Dialogs::clearScript();
     }
     void TearDown() override
     {
         Dialogs::clearScript();
+        sent.reset();
         main.reset();
         sim.stop();
     }
@@ -199,26 +202,9 @@ struct NodeTools : ::testing::Test {
             std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
         });
     }
-    // The frames the simulator has received once every frame the program
-    // has sent has arrived (the link delivers them a moment after the window
-    // returns; the frame log counts what was sent). A frame that never
-    // arrives shows as a missing one, after a few seconds.
-    std::vector<Frame> frames()
-    {
-        for (const LoggedFrame& l : main->frameLog().takeAll())
-            sent += l.sent;
-        sim.waitForFrames(sent, 5000);
-        return sim.framesReceived();
-    }
-    // Forgets what the simulator has received, once what was sent has come:
-    // a frame still on its way would otherwise count for the next step.
-    void clearReceived()
-    {
-        frames();
-        sim.clearReceived();
-        sent = 0;
-    }
-    size_t sent = 0;  // frames sent since the last clearReceived()
+    // What the simulator has received, once every frame sent has arrived.
+    std::vector<Frame> frames() { return sent->arrived(); }
+    void clearReceived() { sent->clear(); }
     bool programming(int node, int group)
     {
         frames();
@@ -906,6 +892,8 @@ TEST_F(NodeTools, InterfaceUpdateRefusesAFileForAnotherHardwareAndClosesTheLink)
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     EXPECT_EQ(update->Label1->text(), "The firmware file is for another hardware type.");
     update->SpeedButton1->click();
+    // The two exit messages go without an answer: they come a moment later.
+    waitUntil([&] { return sim.interfaceMessagesReceived().size() >= 3; }, 5000);
     const auto msgs = sim.interfaceMessagesReceived();
     ASSERT_EQ(msgs.size(), 3u);
     EXPECT_EQ(msgs[0], InterfaceMessage::request(FrameType::HardwareType));
