@@ -53,8 +53,14 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
 
     const bool older = style_.olderCondition;
-    Label2 = named(new QLabel(QStringLiteral("when node"), GroupBox1), older ? "Label3" : "Label2");
-    Label3 = named(new QLabel(older ? QStringLiteral("sent") : QStringLiteral("sends"), GroupBox1), older ? "Label4" : "Label3");
+    const QStringList labels = style_.conditionLabels.size() == 3
+                                   ? style_.conditionLabels
+                                   : older ? QStringList{QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5")}
+                                           : QStringList{QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label4")};
+    Label2 = new QLabel(QStringLiteral("when node"), GroupBox1);
+    Label2->setObjectName(labels[0]);
+    Label3 = new QLabel(older ? QStringLiteral("sent") : QStringLiteral("sends"), GroupBox1);
+    Label3->setObjectName(labels[1]);
     ComboBox4 = pickList(GroupBox1, "ComboBox4",
                          older ? box::numberList(0, 255)
                                : QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
@@ -92,7 +98,8 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
 
     part_->build(*this, GroupBox2);
 
-    Label4 = named(new QLabel(QStringLiteral("Caught messages"), this), older ? "Label5" : "Label4");
+    Label4 = new QLabel(QStringLiteral("Caught messages"), this);
+    Label4->setObjectName(labels[2]);
     Label4->setStyleSheet(QStringLiteral("color: grey"));
     ListView1 = named(new QTreeWidget(this), "ListView1");
     ListView1->setRootIsDecorated(false);

@@ -84,6 +84,9 @@ struct BoxEditorStyle {
     // The older condition: nodes "0".."255", no compare flags, labels
     // Label3 "when node", Label4 "sent", Label5 "Caught messages".
     bool olderCondition = false;
+    // The names of the captions "when node", "sends" and "Caught messages"
+    // where the instruction part takes the layout's (none: the layout's).
+    QStringList conditionLabels{};
 };
 
 // What a box editor is, given once in its window's registration.

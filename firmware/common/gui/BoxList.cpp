@@ -50,13 +50,25 @@ QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, bool delayColumn)
     return list;
 }
 
+void setCells(QTreeWidget* list, int row, const std::array<QString, 4>& cells)
+{
+    const auto& columns = columnsOf(list);
+    for (int c = 0; c < 4; ++c)
+        if (columns[c] > 0)
+            list->topLevelItem(row)->setText(columns[c], cells[c]);
+}
+
+void clearRow(QTreeWidget* list, int row)
+{
+    for (int c = 1; c < list->columnCount(); ++c)
+        list->topLevelItem(row)->setText(c, QStringLiteral("-"));
+}
+
 void reset(QTreeWidget* list)
 {
     for (int k = 0; k < list->topLevelItemCount(); ++k) {
-        QTreeWidgetItem* it = list->topLevelItem(k);
-        it->setCheckState(0, Qt::Unchecked);
-        for (int c = 1; c < list->columnCount(); ++c)
-            it->setText(c, QStringLiteral("-"));
+        list->topLevelItem(k)->setCheckState(0, Qt::Unchecked);
+        clearRow(list, k);
     }
 }
 
@@ -70,10 +82,7 @@ bool fill(QTreeWidget* list, const Byte* image, const box::Layout& l, const box:
         const auto row = box::rowTexts(listing, box::entryAt(image, l, k), box::compareFlags(image, l, k));
         if (!row)
             return false;
-        const auto& columns = columnsOf(list);
-        for (int c = 0; c < 4; ++c)
-            if (columns[c] > 0)
-                list->topLevelItem(k)->setText(columns[c], (*row)[c]);
+        setCells(list, k, *row);
     }
     return true;
 }

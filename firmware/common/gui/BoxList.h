@@ -11,6 +11,11 @@ namespace vaskor::boxlist {
 // Columns "Box", "Execute instruction", "with delay" (without delayColumn
 // none, and the instruction column is wider), "when node", "sends".
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, bool delayColumn = true);
+// Row k's cells "Execute instruction", "with delay", "when node", "sends"
+// (the delay left out when the list has no such column).
+void setCells(QTreeWidget* list, int row, const std::array<QString, 4>& cells);
+// Every cell of row k "-".
+void clearRow(QTreeWidget* list, int row);
 // Every row "-" and unticked.
 void reset(QTreeWidget* list);
 // Fills the rows from an image (check marks too when withMarks); false at

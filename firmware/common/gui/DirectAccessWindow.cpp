@@ -16,7 +16,7 @@ DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec
     : FirmwareWindow(main, spec), direct_(direct)
 {
     boxGroup = ui::group(TabSheet4, direct_.boxGroup);
-    ListView1 = boxlist::make(boxGroup, direct_.boxes, false);
+    ListView1 = boxlist::make(boxGroup, direct_.boxes, false, direct_.delayColumn);
     CGauge2 = ui::named(new QProgressBar(boxGroup), QStringLiteral("CGauge2"));
     CGauge2->setValue(0);
     BitBtn3 = ui::button(boxGroup, QStringLiteral("BitBtn3"), QStringLiteral("Read"));
@@ -77,9 +77,7 @@ bool DirectAccessWindow::step(int address, Byte command, Data8& data)
 
 void DirectAccessWindow::showRow(int k, const box::Entry& e)
 {
-    const std::array<QString, 4> cells = rowTexts(e);
-    for (int c = 0; c < 4; ++c)
-        ListView1->topLevelItem(k)->setText(c + 1, cells[c]);
+    boxlist::setCells(ListView1, k, rowTextsOf(k, e));
 }
 
 void DirectAccessWindow::BitBtn3Click()
@@ -90,7 +88,7 @@ void DirectAccessWindow::BitBtn3Click()
     CGauge2->setMaximum(32);
     CGauge2->setValue(0);
     readStarted();
-    std::array<Byte, 256> buffer{};
+    EepromBytes buffer{};
     for (int a = 0; a < 256; a += 8) {
         CGauge2->setValue(CGauge2->value() + 1);
         CGauge2->repaint();
@@ -98,10 +96,12 @@ void DirectAccessWindow::BitBtn3Click()
         if (!step(a, MemoryCommand::Read, d)) {
             Dialogs::message(text("Transmission error."));
             CGauge2->setValue(0);
+            readFailed();
             return;
         }
         std::copy(d.begin(), d.end(), buffer.begin() + a);
     }
+    readImage(buffer);
     for (int k = 0; k < direct_.boxes; ++k) {
         box::Entry e;
         std::copy_n(buffer.begin() + direct_.table + 8 * k, 8, e.begin());
@@ -115,6 +115,8 @@ void DirectAccessWindow::BitBtn3Click()
 
 void DirectAccessWindow::BitBtn4Click()
 {
+    const QString eraseSection = direct_.eraseSection.isEmpty() ? section() : direct_.eraseSection;
+    const auto text = [&](const char* english) { return Translate(eraseSection, QString::fromLatin1(english)); };
     if (Dialogs::question(text("Erase all data in boxes?"), QString()) != Answer::Yes)
         return;
     Core& c = core();
@@ -130,8 +132,7 @@ void DirectAccessWindow::BitBtn4Click()
             Dialogs::message(text("Transmission error."));
             return;
         }
-        for (int col = 1; col < 5; ++col)
-            ListView1->topLevelItem(k)->setText(col, QStringLiteral("-"));
+        boxlist::clearRow(ListView1, k);
     }
     Dialogs::message(text("Data in boxes have been erased."));
     CGauge2->setValue(0);
@@ -173,7 +174,7 @@ bool DirectAccessWindow::storeReady()
     return core().EnsureConnected();
 }
 
-bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
+bool DirectAccessWindow::writeBox(int k, const box::Entry& e)
 {
     if (k < 0 || k >= direct_.boxes || !loaded_ || !core().EnsureConnected())
         return false;
@@ -183,8 +184,20 @@ bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
         Dialogs::message(text("Transmission error."));
         return false;
     }
+    return true;
+}
+
+bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
+{
+    if (!writeBox(k, e))
+        return false;
     showRow(k, e);
     return true;
+}
+
+BoxEditorStyle directEditorStyle()
+{
+    return {.catchVariant = status::kOlderCatch, .markFollowsInstruction = false, .catchDisablesButton = false};
 }
 
 }  // namespace vaskor

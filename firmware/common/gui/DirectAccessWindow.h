@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/BoundSettings.h"
 #include "firmware/common/gui/BoxEditor.h"
@@ -25,7 +26,13 @@ struct DirectAccessSpec {
     // enabled) at every showing; the member's Change writes them with
     // takeSettings.
     QList<Setting> settings{};
+    bool delayColumn = true;  // the box list has the "with delay" column
+    QString eraseSection{};   // the section of Erase's texts (none: the window's)
 };
+
+// The box editors of the direct-access windows: the older catch (every
+// frame, eight rows), no check marks, Catch on while catching.
+BoxEditorStyle directEditorStyle();
 
 class DirectAccessWindow : public FirmwareWindow, public BoxStore {
     Q_OBJECT
@@ -62,7 +69,13 @@ protected:
     // The four cells of a box's row (never fails: bytes without a text show
     // what the member chooses).
     virtual std::array<QString, 4> rowTexts(const box::Entry& e) const = 0;
+    // The row of box k (a member whose rows depend on more than the box's
+    // bytes answers them here).
+    virtual std::array<QString, 4> rowTextsOf(int, const box::Entry& e) const { return rowTexts(e); }
     virtual void readStarted() {}
+    // Read has read every block (before the rows are shown) / has failed.
+    virtual void readImage(const EepromBytes&) {}
+    virtual void readFailed() {}
     virtual void readDone() {}
 
     // A member that has its own resets calls these first.
@@ -79,8 +92,13 @@ protected:
     QString text(const char* english) const;
     const DirectAccessSpec direct_;
 
-private:
+    // Writes box k into the node ("Transmission error." when it fails).
+    bool writeBox(int k, const box::Entry& e);
+    // One step of 8 bytes at an EEPROM address with its echo (a write is
+    // taken only on the echo of all eight bytes).
     bool step(int address, Byte command, Data8& data);
+
+private:
     SettingsBinding settings_;
     bool loaded_ = false;
     bool opening_ = false;  // the showing's own change of page

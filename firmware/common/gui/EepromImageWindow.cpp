@@ -99,14 +99,29 @@ void EepromImageWindow::BitBtn4Click()
     if (!imageRead() || Dialogs::question(messageText("Erase all data in boxes?"), QString()) != Answer::Yes)
         return;
     Core& c = core();
-    if (!c.ClearNodeEepromRange(kBoxTable, kEepromSize - 1))
-        return;
-    std::fill(c.EditedEepromImage.begin() + kBoxTable, c.EditedEepromImage.end(), Byte(0xFF));
-    std::fill(c.EepromImage.begin() + kBoxTable, c.EepromImage.end(), Byte(0xFF));
-    Dialogs::message(messageText("Data in boxes have been erased."));
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        for (int col = 1; col < 5; ++col)
-            ListView1->topLevelItem(k)->setText(col, QStringLiteral("-"));
+    const box::Layout& l = box::kEepromImageLayout;
+    if (eeprom_.eraseDisablesBoxes) {
+        // The block holding the enable bits, with the masks as they are.
+        EepromBytes block = c.EepromImage;
+        std::fill_n(block.begin() + l.enableBits, 3, Byte(0));
+        if (!c.WriteNodeEeprom(block, l.enableBits, l.enableBits + 2))
+            return;
+        for (EepromBytes* image : {&c.EepromImage, &c.EditedEepromImage})
+            std::fill_n(image->begin() + l.enableBits, 3, Byte(0));
+    }
+    const bool cleared = c.ClearNodeEepromRange(kBoxTable, kEepromSize - 1);
+    if (cleared) {
+        std::fill(c.EditedEepromImage.begin() + kBoxTable, c.EditedEepromImage.end(), Byte(0xFF));
+        std::fill(c.EepromImage.begin() + kBoxTable, c.EepromImage.end(), Byte(0xFF));
+        Dialogs::message(messageText("Data in boxes have been erased."));
+    }
+    if (eeprom_.eraseDisablesBoxes) {
+        // Every row shows what the edited image holds now, unticked.
+        ShowConfig(c.EditedEepromImage, true);
+    } else if (cleared) {
+        for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
+            boxlist::clearRow(ListView1, k);
+    }
 }
 
 bool EepromImageWindow::TabSheet4Exit()

@@ -15,6 +15,10 @@ struct EepromImageSpec : BoxTableSpec {
     EepromImageSpec() { shownBoxes = boxNumbers = 24; }
     // An image the lists cannot show leads to the offer to erase it.
     bool offerErase = true;
+    // Erase first disables every box on the node (enable bits 0, the
+    // compare masks of that block written back as they are), then empties
+    // the box table.
+    bool eraseDisablesBoxes = false;
 };
 
 class EepromImageWindow : public BoxImageWindow {

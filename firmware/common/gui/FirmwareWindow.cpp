@@ -87,11 +87,11 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Label8 = ui::named(new QLabel(spec.modelRating, Panel2), spec.names.modelRating);
     Label7->setStyleSheet(QStringLiteral("color: grey"));
     Label8->setStyleSheet(QStringLiteral("color: grey"));
-    Label1 = named(new QLabel(QStringLiteral("Node ID on the network:"), Panel2), "Label1");
+    Label1 = ui::label(Panel2, spec.identityLabels.value(0), QStringLiteral("Node ID on the network:"));
     Edit1 = named(new QLineEdit(Panel2), "Edit1");
-    Label2 = named(new QLabel(QStringLiteral("Node description:"), Panel2), "Label2");
+    Label2 = ui::label(Panel2, spec.identityLabels.value(1), QStringLiteral("Node description:"));
     Edit2 = named(new QLineEdit(Panel2), "Edit2");
-    Label3 = named(new QLabel(QStringLiteral("Serial number:"), Panel2), "Label3");
+    Label3 = ui::label(Panel2, spec.identityLabels.value(2), QStringLiteral("Serial number:"));
     Edit3 = named(new QLineEdit(Panel2), "Edit3");
     // The panel keeps its width: a caption longer than a line wraps.
     for (QLabel* l : {Label1, Label2, Label3}) {
@@ -272,7 +272,7 @@ void FirmwareWindow::post(std::function<void()> fn)
 
 void FirmwareWindow::startStatusThread()
 {
-    if (status_)
+    if (status_ || !spec_.statusWorker)
         return;
     // The worker copies what it needs now.
     Core* c = &core();
@@ -288,8 +288,9 @@ void FirmwareWindow::startStatusThread()
     FirmwareWindow* const self = this;
     status_ = std::make_unique<FunctionWorker>([=](FunctionWorker& w) {
         while (!w.stopRequested()) {
-            c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
-            if (cycle.pauseAfterStatusMs > 0)
+            if (cycle.statusRequest)
+                c->SendFrame(requestFrame(FrameType::Status, cn, cg, tn, tg));
+            if (cycle.statusRequest && cycle.pauseAfterStatusMs > 0)
                 w.sleepMs(cycle.pauseAfterStatusMs);
             if (cycle.uptime && !w.stopRequested()) {
                 c->SendFrame(requestFrame(FrameType::Uptime, cn, cg, tn, tg));

@@ -41,6 +41,11 @@ struct FirmwareWindowSpec {
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
     QSize size{868, 554};  // client area
+    // The names of the identity panel's captions (Label1..Label3 where the
+    // window's own controls take those names).
+    QStringList identityLabels{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};
+    // The window has a status worker (the transmitters have none).
+    bool statusWorker = true;
     // Object names of the frame's controls where a family names them
     // otherwise (an empty name: the window has no such label).
     struct Names {
@@ -69,11 +74,19 @@ struct FirmwareWindowSpec {
 // mean. decode runs on the worker for every poll with the last frame read
 // and answers the work for the user-interface thread (or nothing).
 struct StatusCycle {
+    bool statusRequest = true;  // false: the worker only listens
     bool uptime = true;
     bool health = true;          // a HealthRequest while the health window shows
     bool healthToWindow = true;  // every frame read is handed to the health window's decoder
     int pauseAfterStatusMs = 50;  // pause after the status request (0: polling starts at once)
     std::function<std::function<void()>(const Frame&)> decode{};
+
+    // The status request alone, polled at once; nothing for the health window.
+    static StatusCycle statusOnly(std::function<std::function<void()>(const Frame&)> decode)
+    {
+        return {.uptime = false, .health = false, .healthToWindow = false, .pauseAfterStatusMs = 0,
+                .decode = std::move(decode)};
+    }
 };
 
 // Texts translated in place: the control's current text is the key, so a
