@@ -799,10 +799,10 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
-    // Slow answers: the erase lasts seconds, so that the Cancel below comes
-    // in it however late this thread gets to it.
-    sim.setAnswerDelay(2);
     clearReceived();
+    // Slow answers: the erase outlasts the wait for the Cancel click, also
+    // on a loaded machine.
+    sim.setAnswerDelay(20);
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
     EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
