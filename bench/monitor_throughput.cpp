@@ -4,7 +4,9 @@
 // link. The user-interface thread runs its event loop as the program does,
 // waiting for events. Prints whether every frame was listed in order, how
 // far the list lagged behind the sender (taken when the rows are painted),
-// how long the user-interface thread stalled, the program's processor time
+// how long the user-interface thread stalled (how late a 10 ms timer came,
+// which includes the machine's other work, and the longest event by the
+// thread's own clock), the program's processor time
 // per 1,000 frames (the process's, less the simulator's and the sender's)
 // and what a row costs in memory (the benchmark's own arrays are made
 // before the first figure is taken).
@@ -84,13 +86,38 @@ quint32 numberOf(const MonitorModel::Row& r)
     return (quint32(r.bytes[6]) << 24) | (quint32(r.bytes[7]) << 16) | (quint32(r.bytes[8]) << 8) | r.bytes[9];
 }
 
+// The application, timing by the user-interface thread's own clock each
+// event it handles (the outermost ones): the longest is the program's own
+// stall, whatever else the machine does meanwhile.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    double longestEventMs = 0;
+    bool timing = false;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timing || depth_ > 0)
+            return QApplication::notify(receiver, event);
+        ++depth_;
+        const double t0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const bool r = QApplication::notify(receiver, event);
+        longestEventMs = std::max(longestEventMs, bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
+        --depth_;
+        return r;
+    }
+
+private:
+    int depth_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const int rate = argc > 2 ? std::max(1, atoi(argv[2])) : 20000;
     const quint32 total = quint32(seconds) * quint32(rate);
@@ -195,7 +222,9 @@ int main(int argc, char** argv)
     for (const QString& t : simThreads)
         simCpu0 += threadCpuMs(t);
     QTimer::singleShot(seconds * 1000 + 15000, &loop, &QEventLoop::quit);
+    app.timing = true;
     loop.exec();
+    app.timing = false;
     sender.join();
     probe.stop();
     monitor->ListView1->viewport()->removeEventFilter(&watch);
@@ -215,6 +244,7 @@ int main(int argc, char** argv)
     std::printf("monitor_lag_max: %.1f ms\n", lagMax);
     std::printf("monitor_lag_mean: %.1f ms\n", checked ? lagSum / double(checked) : 0.0);
     std::printf("monitor_ui_stall_max: %.1f ms\n", std::max(stallMax, 0.0));
+    std::printf("monitor_ui_event_max: %.1f ms\n", app.longestEventMs);
     std::printf("monitor_bytes_per_row: %.1f bytes\n", rows ? double(rssAfter - rssBefore) / rows : 0.0);
     std::printf("monitor_store_bytes_per_row: %.1f bytes\n", rows ? double(monitor->model()->storeBytes()) / rows : 0.0);
     std::printf("monitor_cpu_per_1000_frames: %.2f ms\n", total ? programCpu / (double(total) / 1000.0) : 0.0);

@@ -59,6 +59,18 @@ void Simulator::Impl::wakeUp()
     }
 }
 
+void Simulator::Impl::takeWaitingInput()
+{
+    char chunk[4096];
+    for (int c = 0; c < kConnections; ++c)
+        while (conns[c].fd >= 0) {
+            const ssize_t got = ::read(conns[c].fd, chunk, sizeof chunk);
+            if (got <= 0)
+                break;  // nothing more, or an end, which the loop sees
+            input(c, chunk, int(got));
+        }
+}
+
 void Simulator::Impl::startThread()
 {
     if (thread.joinable())
@@ -348,6 +360,11 @@ QByteArray Simulator::bytesReceived() const
 void Simulator::clearReceived()
 {
     std::lock_guard g(d->m);
+    // What the program wrote before this call is taken in first: none of it
+    // counts as received after the clearing, however late this thread would
+    // have come to read it.
+    d->takeWaitingInput();
+    d->wakeUp();  // for the answers that taking in queued
     d->frames.clear();
     d->messages.clear();
     d->raw.clear();

@@ -90,6 +90,8 @@ struct Simulator::Impl {
     void startThread();
     void wakeUp();
     void loop();
+    // With m held: takes in what the connections hold already.
+    void takeWaitingInput();
 
     // Bus logic (Bus.cpp), called with m held.
     void input(int conn, const char* data, int size);

@@ -1,9 +1,10 @@
 #include "firmware/blind_led/LedSettings.h"
 
+#include "firmware/common/DimmerSettings.h"
+
 namespace vaskor::led {
 
 namespace {
-// Each channel's power-up value is a dimmer's: five levels and "Last state".
 constexpr dimmer::SettingsMeaning kChannelPowerUp{.powerUp = true, .lastStateChoice = true};
 }  // namespace
 
@@ -13,27 +14,32 @@ const QStringList& powerUpTexts()
     return texts;
 }
 
-dimmer::PowerUpShown powerUpShown(const Byte* image, int c)
+setting::Codec powerUpSetting(int c)
+{
+    return setting::flagOr(kPowerUpFlags, Byte(1 << c), dimmer::kLastStateChoice,
+                           setting::scaled(powerUpOffset(c), dimmer::kPowerUpStep));
+}
+
+int powerUpLabel(const Byte* image, int c)
 {
     return dimmer::powerUpShown(kChannelPowerUp, image[powerUpOffset(c)], Byte(image[kPowerUpFlags] >> c),
-                                image[lastLevelOffset(c)]);
+                                image[lastLevelOffset(c)])
+        .label;
 }
 
-void setPowerUpChoice(Byte* image, int c, int choice)
+const QStringList& stateMemoryTexts()
 {
-    Byte bit = Byte((image[kPowerUpFlags] >> c) & 1);
-    dimmer::choosePowerUp(kChannelPowerUp, choice, image[powerUpOffset(c)], bit);
-    dimmer::setFlag(image[kPowerUpFlags], Byte(1 << c), bit & 1);
+    static const QStringList texts = {QStringLiteral("Yes"), QStringLiteral("No")};
+    return texts;
 }
 
-bool stateMemory(const Byte* image)
+setting::Codec stateMemorySetting()
 {
-    return (image[kPowerUpFlags] >> kStateMemoryBit) & 1;
-}
-
-void setStateMemory(Byte* image, bool on)
-{
-    dimmer::setFlag(image[kPowerUpFlags], Byte(1 << kStateMemoryBit), on);
+    constexpr Byte kBit = 1 << kStateMemoryBit;
+    return {[](const Byte* image) { return image[kPowerUpFlags] & kBit ? 0 : 1; },
+            [](Byte* image, int choice) {
+                image[kPowerUpFlags] = choice == 0 ? Byte(image[kPowerUpFlags] | kBit) : Byte(image[kPowerUpFlags] & ~kBit);
+            }};
 }
 
 }  // namespace vaskor::led

@@ -1,14 +1,14 @@
 #pragma once
 // The LED controller's settings in the configuration image: minimum and
 // maximum level of each channel, power-up value, state memory and dimming
-// time. Channel c: 0 LED1 (R), 1 LED2 (G), 2 LED3 (B), 3 MASTER. The
-// power-up values and dimming times read as the dimmer's do, once per
-// channel.
+// time. Channel c: 0 LED1 (R), 1 LED2 (G), 2 LED3 (B), 3 MASTER. Each
+// channel's power-up value reads as a dimmer's: five levels of 63 and
+// "Last state" over a flag bit.
 
 #include <QStringList>
 
 #include "core/Frame.h"
-#include "firmware/common/DimmerSettings.h"
+#include "firmware/common/SettingCodecs.h"
 
 namespace vaskor::led {
 
@@ -23,14 +23,15 @@ constexpr int dimmingTimeOffset(int c) { return 153 + c; }
 
 // "0 %", "25 %", "50 %", "75%", "100 %", "Last state".
 const QStringList& powerUpTexts();
+// Channel c's power-up list: "Last state" sets its flag and keeps the
+// level; a level clears the flag and stores position x 63.
+setting::Codec powerUpSetting(int c);
+// The level shown beside it: the last level with "Last state", else the
+// stored power-up level.
+int powerUpLabel(const Byte* image, int c);
 
-// The power-up list's position for channel c and the level shown beside it.
-dimmer::PowerUpShown powerUpShown(const Byte* image, int c);
-// Stores a position: "Last state" sets the channel's flag; any other clears
-// it and stores the level position x 63.
-void setPowerUpChoice(Byte* image, int c, int choice);
-
-bool stateMemory(const Byte* image);
-void setStateMemory(Byte* image, bool on);
+// "Yes", "No": the state memory flag set, clear.
+const QStringList& stateMemoryTexts();
+setting::Codec stateMemorySetting();
 
 }  // namespace vaskor::led

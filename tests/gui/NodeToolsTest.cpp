@@ -805,6 +805,9 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
+    // Slow answers: the erase lasts seconds, so that the Cancel below comes
+    // in it however late this thread gets to it.
+    sim.setAnswerDelay(2);
     sim.clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));

@@ -242,6 +242,15 @@ protected:
             n += which(f);
         return n;
     }
+    // The frames of a type the node received, in order.
+    std::vector<Frame> sentFrames(int type)
+    {
+        std::vector<Frame> out;
+        for (const Frame& f : sim.framesReceived())
+            if (f.type() == type)
+                out.push_back(f);
+        return out;
+    }
 };
 
 // The fixture with the window as its own class.

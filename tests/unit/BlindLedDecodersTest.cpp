@@ -257,31 +257,34 @@ TEST(LedSettings, PowerUpValuesAndStateMemory)
     ConfigBytes img{};
     img[150] = 100;  // MASTER
     img[151] = 42;
-    const auto shown = [&](int c) {
-        const auto s = led::powerUpShown(img.data(), c);
-        return std::make_pair(s.choice, int(s.label));
-    };
-    EXPECT_EQ(shown(3), std::make_pair(1, 100));  // "25 %"
+    const setting::Codec master = led::powerUpSetting(3);
+    EXPECT_EQ(master.show(img.data()), 1);  // "25 %"
+    EXPECT_EQ(led::powerUpLabel(img.data(), 3), 100);
     img[152] = 0x08;
-    EXPECT_EQ(shown(3), std::make_pair(5, 42));   // "Last state" and the last level
-    EXPECT_EQ(shown(2), std::make_pair(0, 0));
+    EXPECT_EQ(master.show(img.data()), 5);  // "Last state" and the last level
+    EXPECT_EQ(led::powerUpLabel(img.data(), 3), 42);
+    EXPECT_EQ(led::powerUpSetting(2).show(img.data()), 0);
     img[144 + 2] = 255;
-    EXPECT_EQ(shown(1).first, 4);  // "100 %"
+    EXPECT_EQ(led::powerUpSetting(1).show(img.data()), 4);  // "100 %"
 
     img[152] = 0xFF;
-    led::setPowerUpChoice(img.data(), 1, 3);  // "75%" for LED2
+    led::powerUpSetting(1).take(img.data(), 3);  // "75%" for LED2
     EXPECT_EQ(img[146], 189);
     EXPECT_EQ(img[152], 0xFD);
     EXPECT_EQ(img[147], 0);  // the last level is never written
-    led::setPowerUpChoice(img.data(), 1, 5);
+    led::powerUpSetting(1).take(img.data(), 5);
     EXPECT_EQ(img[152], 0xFF);
     EXPECT_EQ(img[146], 189);
-
-    EXPECT_TRUE(led::stateMemory(img.data()));
-    led::setStateMemory(img.data(), false);
-    EXPECT_EQ(img[152], 0xEF);
-    EXPECT_FALSE(led::stateMemory(img.data()));
     EXPECT_EQ(led::powerUpTexts(), (QStringList{QStringLiteral("0 %"), QStringLiteral("25 %"), QStringLiteral("50 %"),
                                                 QStringLiteral("75%"), QStringLiteral("100 %"),
                                                 QStringLiteral("Last state")}));
+
+    // State memory: "Yes" first.
+    const setting::Codec memory = led::stateMemorySetting();
+    EXPECT_EQ(memory.show(img.data()), 0);
+    memory.take(img.data(), 1);
+    EXPECT_EQ(img[152], 0xEF);
+    EXPECT_EQ(memory.show(img.data()), 1);
+    memory.take(img.data(), 0);
+    EXPECT_EQ(img[152], 0xFF);
 }

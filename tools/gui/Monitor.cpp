@@ -171,6 +171,7 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     ListView1->horizontalHeader()->setStretchLastSection(false);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(12);
     ListView1->setFont(font);
     ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);

@@ -80,6 +80,13 @@ struct StatusCycle {
     bool healthToWindow = true;  // every frame read is handed to the health window's decoder
     int pauseAfterStatusMs = 50;  // pause after the status request (0: polling starts at once)
     std::function<std::function<void()>(const Frame&)> decode{};
+
+    // The status request alone, polled at once; nothing for the health window.
+    static StatusCycle statusOnly(std::function<std::function<void()>(const Frame&)> decode)
+    {
+        return {.uptime = false, .health = false, .healthToWindow = false, .pauseAfterStatusMs = 0,
+                .decode = std::move(decode)};
+    }
 };
 
 // Texts translated in place: the control's current text is the key, so a

@@ -142,20 +142,14 @@ StatusCycle RelayDirectWindow::statusCycle()
     const QStringList instructions = listTexts(ListBox1), selector = listTexts(ListBox2);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const int channels = int(status.off.size());
-    StatusCycle cycle;
-    cycle.uptime = false;
-    cycle.health = false;
-    cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
-    cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
+    return StatusCycle::statusOnly([=, this](const Frame& f) -> std::function<void()> {
         // A message of the target for a relay without pictures still shows its text.
         const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);
         if (r)
             return [this, r = *r] { showRelayReport(status, r); };
         // The status line shows the waiting instruction of the last frame read.
         return [this] { status.texts[0]->clear(); };
-    };
-    return cycle;
+    });
 }
 
 BoxEditorSpec relayDirectBoxEditor(const QString& section, bool firstParameterShown)

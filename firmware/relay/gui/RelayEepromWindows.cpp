@@ -101,12 +101,7 @@ StatusCycle RelayEepromWindow::statusCycle()
     const QStringList instructions = listTexts(ListBox1), selector = listTexts(ListBox2);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const bool perChannel = linePerChannel_;
-    StatusCycle cycle;
-    cycle.uptime = false;
-    cycle.health = false;
-    cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
-    cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
+    return StatusCycle::statusOnly([=, this](const Frame& f) -> std::function<void()> {
         const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, kChannels, instructions, selector, inWord);
         if (r)
             return [this, r = *r] { showRelayReport(status, r); };
@@ -115,8 +110,7 @@ StatusCycle RelayEepromWindow::statusCycle()
         if (!perChannel)
             return [this] { status.texts[0]->clear(); };
         return {};
-    };
-    return cycle;
+    });
 }
 
 BoxEditorSpec relayEepromBoxEditor(const QString& section)
