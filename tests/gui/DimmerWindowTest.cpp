@@ -260,3 +260,389 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     EXPECT_EQ(cell(2, 1), QStringLiteral("TOGGLE BOX 1 + 0"));
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
 }
+
+// --- MULX 1.0.6.21: set min/max, state memory, the uptime asked for ------------
+
+namespace {
+class Dimmer10621Test : public DimmerFixture<TForm_3000_1_0_6_21> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_21"); }
+    Byte appVersion() const override { return 21; }
+    // Box 1 "Set max to" 200, box 2 DISABLE BOX 2 + 0; power-up flags
+    // "Last state" and state memory.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {0, 255, 3, 0xFF, 0xFF, 63, 0x03, 40};
+        std::copy(block, block + 8, c.begin() + 40);
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        const Byte b0[8] = {4, 1, 1, 2, 3, 8, 200, 0};
+        const Byte b1[8] = {4, 1, 1, 2, 3, 222, 1, 0};
+        std::copy(b0, b0 + 8, c.begin() + 256);
+        std::copy(b1, b1 + 8, c.begin() + 264);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+};
+}  // namespace
+
+TEST_F(Dimmer10621Test, UptimeIsAskedForAndTheDimmersOwnUptimeIsNotRead)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
+    EXPECT_GT(sentCount([](const Frame& f) { return f.type() == FrameType::Uptime && !f.isResponse(); }), 0);
+    EXPECT_FALSE(w->BitBtn6->isVisible());
+}
+
+TEST_F(Dimmer10621Test, LastInstructionTextsOfTheNineInstructions)
+{
+    core().TargetNode = 7;
+    open();
+    struct Case {
+        Byte instruction, value, delay;
+        const char* text;
+    };
+    for (const Case& c : {Case{7, 50, 0, "Set min to 50 "}, Case{8, 9, 2, "Set max to 9 in 2s"}, Case{9, 1, 0, ""},
+                          Case{3, 2, 0, "Fade up 1 step  "}}) {
+        report(7, kGroup, {0xFF, 0xFF, 1, c.value, 0, c.instruction, c.value, c.delay});
+        ASSERT_TRUE(waitUntil([&] { return w->levelGauge->gauge->value() == c.value; })) << c.text;
+        EXPECT_EQ(w->Edit11->text(), QLatin1String(c.text));
+    }
+    // The dimmer's own uptime message is not this firmware's.
+    report(7, kGroup, {0xFF, 0xFF, 0xF0, 0, 0, 0, 0, 5});
+    report(7, kGroup, {0xFF, 0xFF, 1, 66, 0, 1, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->gauge->value() == 66; }));
+    EXPECT_FALSE(w->Label9->text().contains(QStringLiteral("0min 5s")));
+}
+
+TEST_F(Dimmer10621Test, SettingsKeepTheOtherFlagBitsAndRowsShowSetMaxAlone)
+{
+    openAndRead(sample());
+    EXPECT_EQ(w->settingLists[3]->currentText(), QStringLiteral("Last state"));
+    EXPECT_EQ(w->valueLabels[3]->text(), QStringLiteral("40"));
+    EXPECT_EQ(w->settingLists[4]->currentText(), QStringLiteral("Yes"));
+    EXPECT_EQ(w->settingCaptions[2]->text(), QStringLiteral("Dimming time"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Set max to"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("DISABLE BOX 2 + 0"));
+    choose(w->settingLists[3], 2);
+    EXPECT_EQ(core().EditedConfigImage[45], 126);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x02);
+    choose(w->settingLists[4], 1);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x00);
+    choose(w->settingLists[4], 0);
+    choose(w->settingLists[3], 5);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x03);
+    EXPECT_EQ(core().EditedConfigImage[45], 126);
+}
+
+TEST_F(Dimmer10621Test, EditorSetMinTakesAValueAndBoxInstructionsFollowTheNine)
+{
+    ConfigBytes image = sample();
+    openAndRead(image);
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox1->currentIndex(), 10);
+    choose(part.ComboBox1, 7);
+    EXPECT_TRUE(part.ComboBox2->isEnabled());
+    part.ComboBox2->setCurrentIndex(30);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[5], 7);
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[6], 30);
+    editor = openEditor(2);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 9);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2)[5], 221);
+    // Code 9 is not this firmware's: the image cannot be shown.
+    image[256 + 5] = 9;
+    setSimImage(image);
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
+}
+
+// --- MULX 1.0.6.11: the Calibration tab ---------------------------------------------
+
+namespace {
+class Dimmer10611Test : public DimmerFixture<TForm_3000_1_0_6_11> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_11"); }
+    Byte appVersion() const override { return 11; }
+    // Settings 10, 240, 5 s, the band 49..200 (offset 21, gain 108),
+    // power-up 50 %.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {10, 240, 5, 21, 108, 126, 0, 0};
+        std::copy(block, block + 8, c.begin() + 40);
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+    CalibrationTab& tab() { return *w->calibration; }
+    void calibrationPage() { w->PageControl1->setCurrentWidget(w->TabSheet5); }
+    void readBand()
+    {
+        tab().BitBtn7->click();
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    dimmer::Block nodeBlock()
+    {
+        dimmer::Block b{};
+        const EepromBytes e = simEeprom();
+        std::copy_n(e.begin() + 40, 8, b.begin());
+        return b;
+    }
+};
+}  // namespace
+
+TEST_F(Dimmer10611Test, PagesNamesAndTheLevelReportAlone)
+{
+    core().TargetNode = 7;
+    open();
+    EXPECT_EQ(w->PageControl1->indexOf(w->TabSheet5), 2);
+    EXPECT_EQ(w->PageControl1->tabText(2), QStringLiteral("Calibration"));
+    EXPECT_EQ(w->PageControl1->tabText(3), QStringLiteral("Note"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("Dimmer"));
+    // Only the calibration tab's controls carry these names.
+    for (const char* name : {"Label9", "Label10", "BitBtn6"})
+        EXPECT_EQ(w->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
+    // D0 and D1 are not looked at; the mains report is not this window's.
+    report(7, kGroup, {0x00, 0x12, 1, 77, 0, 3, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("77/255"); }));
+    EXPECT_EQ(w->Edit11->text(), QStringLiteral("Fade up 1 step  "));
+    report(7, kGroup, {0xFF, 0xFF, 0xFF, 0x27, 0x03, 0, 0, 0});
+    report(7, kGroup, {0xFF, 0xFF, 1, 78, 0, 3, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("78/255"); }));
+    EXPECT_EQ(w->Label10, nullptr);
+}
+
+TEST_F(Dimmer10611Test, CalibrationWriteKeepsTheImagesInStepSoASaveNeverRevertsTheBand)
+{
+    openAndRead(sample());
+    calibrationPage();
+    EXPECT_FALSE(tab().band->TrackBar2->isEnabled());
+    EXPECT_FALSE(tab().BitBtn6->isEnabled());
+    readBand();
+    EXPECT_EQ(tab().band->band(), (dimmer::Band{49, 200}));
+    tab().band->TrackBar2->setValue(255 - 100);  // bottom 100
+    tab().BitBtn6->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    const dimmer::Block written = dimmer::calibrationBlock(dimmer::calibrationOf({100, 200}));
+    EXPECT_EQ(nodeBlock(), written);
+    for (const ConfigBytes* image : {&core().ConfigImage, &core().EditedConfigImage})
+        EXPECT_TRUE(std::equal(written.begin(), written.end(), image->begin() + 40));
+    EXPECT_FALSE(w->ConfigChanged());
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(w->settingLists[1]->currentText(), QStringLiteral("255"));
+    EXPECT_EQ(w->settingLists[2]->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(w->valueLabels[2]->text(), QStringLiteral("10 s"));
+    EXPECT_EQ(w->settingLists[3]->currentText(), QStringLiteral("Last state"));
+    // A later settings edit and Save writes the block with the new band.
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    choose(w->settingLists[1], 250);
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    dimmer::Block expected = written;
+    expected[1] = 250;
+    EXPECT_EQ(nodeBlock(), expected);
+}
+
+TEST_F(Dimmer10611Test, CalibrationBeforeAReadLeavesTheImagesAlone)
+{
+    open();
+    core().EditedConfigImage[40] = 33;  // another window's edits
+    calibrationPage();
+    readBand();
+    Dialogs::pushAnswer(Answer::Yes);
+    tab().BitBtn8->click();  // Reset: 0..255
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Reset calibration?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_EQ(nodeBlock(), (dimmer::Block{0x00, 0xFF, 0x0A, 0x00, 0x40, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(core().EditedConfigImage[40], 33);
+    EXPECT_EQ(core().ConfigImage[41], 0);
+    EXPECT_EQ(w->settingLists[1]->currentText(), QStringLiteral("255"));
+    readBand();
+    EXPECT_EQ(tab().band->band(), (dimmer::Band{0, 255}));
+}
+
+TEST_F(Dimmer10611Test, LeavingTheTabAsksOnceForAChangedBandAndTheTabMustBeReadAgain)
+{
+    open();
+    calibrationPage();
+    readBand();
+    tab().band->TrackBar3->setValue(255 - 230);
+    Dialogs::pushAnswer(Answer::No);
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save calibration?")});
+    calibrationPage();
+    EXPECT_FALSE(tab().band->CGauge4->isVisibleTo(w));
+    EXPECT_FALSE(tab().BitBtn8->isEnabled());
+    w->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    // No echo: the read reports the transmission error and shows nothing.
+    calibrationPage();
+    sim.dropAnswers(FrameType::Address, 1000);
+    tab().BitBtn7->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_FALSE(tab().band->TrackBar2->isEnabled());
+}
+
+// --- MULX 1.0.6.22: dimming time, "Last set", 96 boxes, the frame's cycle ------------
+
+namespace {
+class Dimmer10622Test : public DimmerFixture<TForm_3000_1_0_6_22> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_22"); }
+    Byte appVersion() const override { return 22; }
+    // Configured 10, 240, code 2 (10s), 50 %; last set 20, 230, code 3 in
+    // 144, last level 200; all four "Last set" bits on, no state memory.
+    // Box 1 "Set dimming time to" 15s, box 2 "Set to" 200 in 5s.
+    static ConfigBytes sample()
+    {
+        ConfigBytes c{};
+        std::fill(c.begin() + 40, c.end(), 0xFF);
+        const Byte block[8] = {10, 240, 2, 20, 230, 126, 0x1D, 200};
+        std::copy(block, block + 8, c.begin() + 40);
+        c[144] = 3;
+        std::fill(c.begin() + 64, c.begin() + 80, 0);
+        c[64] = 0x03;
+        const Byte b0[8] = {4, 1, 1, 2, 3, 9, 3, 0};
+        const Byte b1[8] = {4, 1, 1, 2, 3, 0, 200, 5};
+        std::copy(b0, b0 + 8, c.begin() + 256);
+        std::copy(b1, b1 + 8, c.begin() + 264);
+        std::fill(c.begin() + 1280, c.end(), 0);
+        return c;
+    }
+};
+}  // namespace
+
+TEST_F(Dimmer10622Test, LastSetBoxesShowTheValuesLastSetAndWriteOnlyTheirBits)
+{
+    openAndRead(sample());
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(w->lastSetChecks[i]->isChecked()) << i;
+        EXPECT_FALSE(w->settingLists[i]->isEnabled()) << i;
+        shown << w->settingLists[i]->currentText();
+    }
+    EXPECT_EQ(shown, (QStringList{"20", "230", "15s", "75 %"}));
+    EXPECT_EQ(w->settingLists[4]->currentText(), QStringLiteral("No"));
+    EXPECT_EQ((QStringList{cell(0, 1), cell(1, 1)}), (QStringList{"Set dimming time to 15s", "Set to  200/255"}));
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 96);
+    // Unticking the minimum's box: the configured value, the list on, bit 2
+    // cleared; byte 40 and the last-set bytes untouched.
+    w->lastSetChecks[0]->click();
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("10"));
+    EXPECT_TRUE(w->settingLists[0]->isEnabled());
+    EXPECT_EQ(core().EditedConfigImage[46], 0x19);
+    choose(w->settingLists[0], 12);
+    choose(w->settingLists[4], 0);
+    EXPECT_EQ(core().EditedConfigImage[46], 0x1B);
+    w->lastSetChecks[0]->click();
+    EXPECT_EQ(w->settingLists[0]->currentText(), QStringLiteral("20"));
+    EXPECT_EQ((std::array<Byte, 3>{core().EditedConfigImage[40], core().EditedConfigImage[43], core().EditedConfigImage[46]}),
+              (std::array<Byte, 3>{12, 20, 0x1F}));
+    // A time code the list has no text for leaves it empty; Read goes on.
+    ConfigBytes image = sample();
+    image[46] = 0;
+    image[42] = 13;
+    setSimImage(image);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().contains(QStringLiteral("Configuration has been read.")));
+    EXPECT_EQ(w->settingLists[2]->currentIndex(), -1);
+    EXPECT_TRUE(w->settingLists[2]->isEnabled());
+}
+
+TEST_F(Dimmer10622Test, SendNeverSendsAValueNobodySees)
+{
+    open();
+    w->ListBox1->setCurrentRow(9);  // Set dimming time to
+    EXPECT_EQ(w->ListBox2->count(), 13);
+    EXPECT_EQ(w->ListBox2->currentRow(), 0);
+    EXPECT_FALSE(w->ListBox3->isEnabled());
+    w->ListBox2->setCurrentRow(2);
+    sim.clearReceived();
+    emit w->BitBtn2->pressed();
+    ASSERT_TRUE(waitUntil([&] { return !directControlFrames().empty(); }));
+    EXPECT_EQ((std::array<Byte, 3>{directControlFrames()[0].d(5), directControlFrames()[0].d(6), directControlFrames()[0].d(7)}),
+              (std::array<Byte, 3>{9, 2, 0}));
+    // Back to the levels: the first one is chosen.
+    w->ListBox1->setCurrentRow(0);
+    EXPECT_EQ(w->ListBox2->count(), 256);
+    EXPECT_EQ(w->ListBox2->currentRow(), 0);
+    w->ListBox1->setCurrentRow(7);  // Set min to: no delay
+    EXPECT_TRUE(w->ListBox2->isEnabled());
+    EXPECT_FALSE(w->ListBox3->isEnabled());
+    // The frame's cycle: uptime asked for, shown in Label9, Health Check there.
+    ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
+    EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label9"));
+    EXPECT_TRUE(w->BitBtn6->isVisible());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("1 channel 230V/300W"));
+}
+
+TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
+{
+    openAndRead(sample());
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<SelectorPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("200"));
+    choose(part.ComboBox1, 1);  // Toggle: the value hidden and kept
+    EXPECT_FALSE(part.ComboBox2->isVisibleTo(editor));
+    EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
+              (box::Entry{4, 1, 1, 2, 3, 1, 200, 5}));
+
+    // "Set dimming time to" with 10s; then Clear and a level instruction:
+    // the lists do not come back as "255" and "20h".
+    editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 9);
+    EXPECT_EQ(part.ComboBox2->count(), 13);
+    choose(part.ComboBox2, 2);
+    editor->BitBtn3->click();
+    EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
+              (box::Entry{4, 1, 1, 2, 3, 9, 2, 0}));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("Set dimming time to 10s"));
+    editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    editor->BitBtn1->click();  // Clear
+    choose(part.ComboBox1, 0);
+    EXPECT_NE(part.ComboBox2->currentText(), QStringLiteral("255"));
+    EXPECT_NE(part.ComboBox3->currentText(), QStringLiteral("20h"));
+    // A box instruction: "1" .. "96".
+    choose(part.ComboBox1, 10);
+    EXPECT_EQ(part.ComboBox2->count(), 96);
+    EXPECT_GE(part.ComboBox2->currentIndex(), 0);
+}
+
+TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
+{
+    for (const auto& [at, byte] : {std::pair{256 + 6, Byte(13)}, std::pair{256 + 5, Byte(10)}}) {
+        ConfigBytes image = sample();
+        image[at] = byte;
+        if (at == 256 + 5)
+            image[256 + 6] = 0;
+        setSimImage(image);
+        if (!w->isVisible()) {
+            open();
+            configure();
+        }
+        Dialogs::pushAnswer(Answer::No);
+        w->BitBtn3->click();
+        EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << at;
+    }
+    ConfigBytes image = sample();
+    image[264 + 5] = 221;
+    image[264 + 6] = 96;  // ENABLE BOX 97 of 96
+    setSimImage(image);
+    Dialogs::pushAnswer(Answer::No);
+    w->BitBtn3->click();
+    EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
+}

@@ -1,6 +1,7 @@
 #include "firmware/dimmer/gui/DimmerWindows.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -30,6 +31,29 @@ bool isStopStart(int i)
 QList<Setting> blockSettings(const DimmerWindowSpec& spec)
 {
     const QString unread = QStringLiteral("--");
+    const dimmer::SettingsMeaning m = spec.meaning;
+    // "Yes" (item 0) is the state-memory bit set.
+    const setting::Codec memory = setting::bit(S::PowerUpFlags, 1);
+    const setting::Codec yesNo{.show = [memory](const Byte* image) { return 1 - memory.show(image); },
+                               .take = [memory](Byte* image, int choice) { memory.take(image, 1 - choice); }};
+    if (m.lastSet) {
+        // The configured power-up values with their "Last set" bits; the
+        // lists show the values last set while their bit is on (a rule of
+        // the window).
+        QList<Setting> s = {
+            {.control = QStringLiteral("ComboBox1"), .codec = setting::byteIndex(S::Minimum)},
+            {.control = QStringLiteral("ComboBox2"), .codec = setting::byteIndex(S::Maximum)},
+            {.control = QStringLiteral("ComboBox3"), .codec = setting::byteIndex(S::DimmingTime)},
+            {.control = QStringLiteral("ComboBox4"), .codec = setting::scaled(S::PowerUpLevel, dimmer::kPowerUpStep)},
+        };
+        for (int i = 0; i < 4; ++i) {
+            const Byte flag = dimmer::lastSetSettings()[size_t(i)].flag;
+            s << Setting{.control = ui::name("CheckBox", i + 1),
+                         .codec = setting::bits(S::PowerUpFlags, flag)};
+        }
+        s << Setting{.control = QStringLiteral("ComboBox5"), .codec = yesNo};
+        return s + spec.settings;
+    }
     QList<Setting> s = {
         {.control = QStringLiteral("ComboBox1"), .codec = setting::byteIndex(S::Minimum),
          .valueLabel = QStringLiteral("Label50"), .valueText = setting::decimal(S::Minimum), .valueUnread = unread},
@@ -39,7 +63,6 @@ QList<Setting> blockSettings(const DimmerWindowSpec& spec)
          .valueLabel = QStringLiteral("Label70"), .valueText = setting::decimal(S::DimmingTime, QStringLiteral(" s")),
          .valueUnread = unread},
     };
-    const dimmer::SettingsMeaning m = spec.meaning;
     if (m.powerUp && m.lastStateChoice)
         s << Setting{.control = QStringLiteral("ComboBox4"),
                      .codec = setting::flagOr(S::PowerUpFlags, dimmer::PowerUpFlag::LastState, dimmer::kLastStateChoice,
@@ -52,6 +75,8 @@ QList<Setting> blockSettings(const DimmerWindowSpec& spec)
                                                         .label);
                          },
                      .valueUnread = unread};
+    if (m.stateMemory)
+        s << Setting{.control = QStringLiteral("ComboBox5"), .codec = yesNo};
     return s + spec.settings;
 }
 
@@ -63,6 +88,7 @@ ConfigImageSpec dimmerConfig(const DimmerWindowSpec& spec)
     c.instructions = (spec.boxListInstructions.isEmpty() ? spec.instructions : spec.boxListInstructions) +
                      kBoxInstructions;
     c.ownCount = int(spec.instructions.size());
+    c.eraseTo = 256 + 8 * spec.boxes;
     // The box list stands in a group of its own: GroupBox4 is the settings'.
     c.boxGroup = QStringLiteral("GroupBoxBoxes");
     c.settings = blockSettings(spec);
@@ -86,9 +112,11 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
         Label10 = ui::label(GroupBox1, QStringLiteral("Label10"), QStringLiteral("Mains Frequency:"));
         status->addWidget(Label10, 1, 1);
     }
-    Label9->setParent(GroupBox1);
-    Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    status->addWidget(Label9, 2, 1);
+    if (spec.uptime != DimmerWindowSpec::Uptime::None) {
+        Label9->setParent(GroupBox1);
+        Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        status->addWidget(Label9, 2, 1);
+    }
     status->setColumnStretch(1, 1);
 
     GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Control"));
@@ -119,27 +147,69 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
     control->addWidget(GroupBox2, 1);
 
     // --- Configure tab: the settings block
-    GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), QStringLiteral("Settings"));
+    GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), spec.settingsTitle);
     auto* grid = new QGridLayout(GroupBox4);
     const QStringList numbers = box::numberList(0, 255);
+    const bool lastSet = spec.meaning.lastSet;
     const QStringList captions = {QStringLiteral("Minimum value"), QStringLiteral("Maximum value"),
                                   spec.dimmingTimeCaption};
-    for (int i = 0; i < 3; ++i)
-        addSettingRow(grid, captions[i], ui::keepText(ui::combo(GroupBox4, name("ComboBox", i + 1), numbers)),
-                      ui::keepText(ui::label(GroupBox4, name("Label", 50 + 10 * i), QStringLiteral("---"))));
-    if (spec.meaning.powerUp && spec.meaning.lastStateChoice)
+    for (int i = 0; i < 3; ++i) {
+        const QStringList& items = i == 2 && spec.meaning.dimmingTimeCode ? dimmer::dimmingTimeTexts() : numbers;
+        QComboBox* list = ui::keepText(ui::combo(GroupBox4, name("ComboBox", i + 1), items));
+        if (lastSet)
+            addSettingRow(grid, captions[i], list, ui::check(GroupBox4, name("CheckBox", i + 1), QStringLiteral("Last set")));
+        else
+            addSettingRow(grid, captions[i], list,
+                          ui::keepText(ui::label(GroupBox4, name("Label", 50 + 10 * i), QStringLiteral("---"))));
+    }
+    if (lastSet)
+        addSettingRow(grid, QStringLiteral("State"),
+                      ui::keepText(ui::combo(GroupBox4, QStringLiteral("ComboBox4"), dimmer::powerUpTexts(spec.meaning))),
+                      ui::check(GroupBox4, QStringLiteral("CheckBox4"), QStringLiteral("Last set")));
+    else if (spec.meaning.powerUp)
         addSettingRow(grid, QStringLiteral("Power up value"),
                       ui::combo(GroupBox4, QStringLiteral("ComboBox4"), dimmer::powerUpTexts(spec.meaning)),
                       ui::keepText(ui::label(GroupBox4, QStringLiteral("Label80"), QStringLiteral("---"))));
+    const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
+    if (lastSet) {
+        stateMemoryGroup = ui::group(TabSheet4, QStringLiteral("GroupBox5"), QStringLiteral("State Memory"));
+        QComboBox* memory = ui::combo(stateMemoryGroup, QStringLiteral("ComboBox5"), yesNo);
+        settingLists << memory;
+        (new QVBoxLayout(stateMemoryGroup))->addWidget(memory);
+    } else if (spec.meaning.stateMemory) {
+        addSettingRow(grid, QStringLiteral("State memory"), ui::combo(GroupBox4, QStringLiteral("ComboBox5"), yesNo),
+                      nullptr);
+    }
     grid->setColumnStretch(3, 1);
-    settingsArea->addWidget(GroupBox4);
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(GroupBox4, 1);
+    if (stateMemoryGroup)
+        settingsRow->addWidget(stateMemoryGroup, 0, Qt::AlignTop);
+    settingsArea->addLayout(settingsRow);
+    for (int i = 0; i < lastSetChecks.size(); ++i)
+        connect(lastSetChecks[i], &QCheckBox::clicked, this, [this] { showLastSet(edited().data()); });
+
+    // --- Calibration tab, before the notes
+    if (spec.calibration) {
+        TabSheet5 = ui::named(new QWidget, QStringLiteral("TabSheet5"));
+        PageControl1->insertTab(pageIndex(TabSheet4) + 1, TabSheet5, QStringLiteral("Calibration"));
+        calibration = new CalibrationTab(TabSheet5, core(), {.section = section()});
+        connect(calibration, &CalibrationTab::written, this, &DimmerConfigWindow::calibrationWritten);
+        connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+            if (index == pageIndex(TabSheet5))
+                calibration->TabSheet5Show();
+        });
+    }
+
+    if (pageIndex(TabSheet1) >= 0)
+        PageControl1->setTabText(pageIndex(TabSheet1), spec.notesCaption);
 
     connect(BitBtn2, &QPushButton::pressed, this, &DimmerConfigWindow::BitBtn2MouseDown);
     connect(BitBtn2, &QPushButton::released, this, &DimmerConfigWindow::BitBtn2MouseUp);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &DimmerConfigWindow::ListBox1Click);
 }
 
-void DimmerConfigWindow::addSettingRow(QGridLayout* grid, const QString& caption, QComboBox* list, QLabel* value)
+void DimmerConfigWindow::addSettingRow(QGridLayout* grid, const QString& caption, QComboBox* list, QWidget* beside)
 {
     const int row = int(settingLists.size());
     QLabel* c = ui::label(GroupBox4, name("Label", 14 + row), caption);
@@ -147,10 +217,71 @@ void DimmerConfigWindow::addSettingRow(QGridLayout* grid, const QString& caption
     settingLists << list;
     grid->addWidget(c, row, 0);
     grid->addWidget(list, row, 1);
-    if (value) {
+    if (auto* value = qobject_cast<QLabel*>(beside))
         valueLabels << value;
-        grid->addWidget(value, row, 2);
+    if (auto* check = qobject_cast<QCheckBox*>(beside))
+        lastSetChecks << check;
+    if (beside)
+        grid->addWidget(beside, row, 2);
+}
+
+bool DimmerConfigWindow::showSettings(const ConfigBytes& image)
+{
+    showLastSet(image.data());
+    return true;
+}
+
+void DimmerConfigWindow::enableSettings(bool read)
+{
+    for (int i = 0; i < lastSetChecks.size(); ++i)
+        settingLists[i]->setEnabled(read && !lastSetChecks[i]->isChecked());
+}
+
+void DimmerConfigWindow::showLastSet(const Byte* image)
+{
+    for (int i = 0; i < lastSetChecks.size(); ++i) {
+        const dimmer::LastSetSetting& s = dimmer::lastSetSettings()[size_t(i)];
+        const bool ticked = lastSetChecks[i]->isChecked();
+        const QSignalBlocker b(settingLists[i]);
+        settingLists[i]->setCurrentIndex(dimmer::listIndexOf(s.kind, image[ticked ? s.lastSet : s.configured]));
+        settingLists[i]->setEnabled(imageRead() && !ticked);
     }
+}
+
+BoxLists DimmerConfigWindow::boxLists() const
+{
+    BoxLists l = ConfigImageWindow::boxLists();
+    l.moreParameters = {dimmer::dimmingTimeTexts()};
+    return l;
+}
+
+bool DimmerConfigWindow::pageLeft(int from, int to)
+{
+    if (calibration && from == pageIndex(TabSheet5))
+        calibration->TabSheet5Exit();
+    return ConfigImageWindow::pageLeft(from, to);
+}
+
+bool DimmerConfigWindow::closeQuery()
+{
+    if (calibration && PageControl1->currentWidget() == TabSheet5)
+        calibration->TabSheet5Exit();
+    return ConfigImageWindow::closeQuery();
+}
+
+void DimmerConfigWindow::calibrationWritten(const dimmer::Block& block)
+{
+    if (imageRead()) {
+        for (ConfigBytes* image : {&core().ConfigImage, &core().EditedConfigImage})
+            std::copy(block.begin(), block.end(), image->begin() + dimmer::kBlockOffset);
+        showBoundSettings(edited().data());
+        return;
+    }
+    // Nothing read: the lists show what the node now holds, the images
+    // (perhaps another window's edits) stay as they are.
+    ConfigBytes shown{};
+    std::copy(block.begin(), block.end(), shown.begin() + dimmer::kBlockOffset);
+    showBoundSettings(shown.data());
 }
 
 void DimmerConfigWindow::resetAfterControl()
@@ -165,7 +296,8 @@ void DimmerConfigWindow::resetAfterControl()
 box::Listing DimmerConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
-    l.own = dimmer::ownTexts({.texts = listTexts(ListBox1), .levelCodes = dimmer_.levelCodes});
+    l.own = dimmer::ownTexts(
+        {.texts = listTexts(ListBox1), .levelCodes = dimmer_.rowLevelCodes, .timeCode = dimmer_.timeCode});
     return l;
 }
 
@@ -174,9 +306,21 @@ box::Listing DimmerConfigWindow::listing() const
 void DimmerConfigWindow::ListBox1Click()
 {
     const int i = ListBox1->currentRow();
-    ListBox2->setEnabled(dimmer_.levelCodes.contains(i));
-    ListBox3->setEnabled(!isStopStart(i));
-    if (isStopStart(i))
+    // The value list holds levels, or the dimming times for the instruction
+    // that takes one; when its items change it starts at the first, so Send
+    // never sends a value nobody sees.
+    if (dimmer_.timeCode >= 0) {
+        const QStringList& items = i == dimmer_.timeCode ? dimmer::dimmingTimeTexts() : box::numberList(0, 255);
+        if (listTexts(ListBox2) != items) {
+            ListBox2->clear();
+            ListBox2->addItems(items);
+            ListBox2->setCurrentRow(0);
+        }
+    }
+    ListBox2->setEnabled(dimmer_.levelCodes.contains(i) || i == dimmer_.timeCode);
+    const bool noDelay = dimmer_.noDelayCodes.contains(i) || i == dimmer_.timeCode;
+    ListBox3->setEnabled(!noDelay);
+    if (noDelay)
         ListBox3->setCurrentRow(0);
 }
 
@@ -204,15 +348,21 @@ StatusCycle DimmerConfigWindow::statusCycle()
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     const QString mainsWord = Translate(section(), QStringLiteral("Mains Frequency"));
-    const bool mains = dimmer_.mains, ownUptime = dimmer_.ownUptime;
+    const bool mains = dimmer_.mains;
+    const auto uptime = dimmer_.uptime;
+    const auto form = dimmer_.reportForm;
+    using Uptime = DimmerWindowSpec::Uptime;
     StatusCycle cycle;
-    cycle.uptime = !ownUptime;
-    cycle.health = false;
-    cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
+    cycle.uptime = uptime == Uptime::Asked || uptime == Uptime::Frame;
+    cycle.health = uptime == Uptime::Frame;
+    cycle.healthToWindow = uptime == Uptime::Frame;
+    // An uptime asked for follows the status request by a response time
+    // (the frame's own cycle keeps its pause).
+    if (uptime != Uptime::Frame)
+        cycle.pauseAfterStatusMs = uptime == Uptime::Asked ? core().settings().ResponseTimeout : 0;
     // Runs on the worker: it reads only the copies above.
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, dimmer::LevelReportForm::Marked)) {
+        if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, form)) {
             const QString text =
                 dimmer::instructionText(instructions, levelCodes, r->instruction, r->value, r->delay, inWord);
             return [this, level = r->level, text] {
@@ -224,11 +374,12 @@ StatusCycle DimmerConfigWindow::statusCycle()
         if (mains)
             if (const auto m = dimmer::mainsReport(f, tn, tg))
                 return [this, text = dimmer::mainsText(m->d3, m->d4, mainsWord)] { Label10->setText(text); };
-        if (ownUptime) {
+        if (uptime == Uptime::Own) {
             if (const auto s = dimmer::uptimeReport(f, tn, tg))
                 return [this, text = status::uptimeText(*s, uptimeWord)] { Label9->setText(text); };
-        } else if (const auto u = status::uptimeText(f, tn, tg, uptimeWord)) {
-            return [this, text = *u] { Label9->setText(text); };
+        } else if (uptime == Uptime::Asked || uptime == Uptime::Frame) {
+            if (const auto u = status::uptimeText(f, tn, tg, uptimeWord))
+                return [this, text = *u] { Label9->setText(text); };
         }
         return {};
     };
@@ -240,6 +391,27 @@ StatusCycle DimmerConfigWindow::statusCycle()
 SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec)
 {
     using P = ParameterList;
+    if (spec.hiding) {
+        // The lists are shown and hidden and keep their positions; a
+        // position the new items lack leaves no selection, which a list in
+        // use turns into its first item.
+        const InstructionLists both{{P::Items::Parameters, P::Position::Kept}, {P::Items::Delays, P::Position::Kept}};
+        const InstructionLists delayOnly{{P::Items::Parameters, P::Position::Kept, P::Show::Hidden},
+                                         {P::Items::Delays, P::Position::Kept}};
+        const InstructionLists nothing{{P::Items::Parameters, P::Position::Kept, P::Show::Hidden},
+                                       {P::Items::Delays, P::Position::First, P::Show::Hidden}};
+        const InstructionLists time{{P::Items::More1, P::Position::Kept},
+                                    {P::Items::Delays, P::Position::First, P::Show::Hidden}};
+        SelectorSpec s;
+        for (int i = 0; i < spec.ownCount; ++i)
+            s.own << (i == spec.timeCode           ? time
+                      : spec.levelCodes.contains(i) ? both
+                      : isStopStart(i)              ? nothing
+                                                    : delayOnly);
+        s.boxes = {{P::Items::BoxNumbers, P::Position::Kept}, {P::Items::BoxCounts, P::Position::Kept}};
+        s.delayCaption = true;
+        return s;
+    }
     const InstructionLists both{{P::Items::Parameters}, {P::Items::Delays}};
     const InstructionLists delayOnly{{P::Items::Parameters, P::Position::None, P::Show::Disabled}, {P::Items::Delays}};
     const InstructionLists nothing{{P::Items::Parameters, P::Position::None, P::Show::Disabled},
