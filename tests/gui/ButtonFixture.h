@@ -65,13 +65,13 @@ protected:
         QApplication::sendEvent(target, &e);
     }
 
-    // The node frames received since the last clear that are not the
-    // worker's requests.
+    // The simulated presses and direct instructions received since the
+    // last clear (not the worker's requests nor the programming frames).
     std::vector<Frame> windowFrames()
     {
         std::vector<Frame> out;
         for (const Frame& f : sim.framesReceived())
-            if (f.type() != FrameType::Status && f.type() != FrameType::Uptime && f.type() != FrameType::Health)
+            if (f.type() == FrameType::ButtonMessage || f.type() == FrameType::DirectControl)
                 out.push_back(f);
         return out;
     }

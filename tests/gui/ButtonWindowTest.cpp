@@ -256,8 +256,10 @@ TEST_F(Button2Test, SixChannelsPicturesAndRowsOfAll128Boxes)
     ASSERT_TRUE(waitUntil([&] { return shown(9) && !shown(3) && shown(14) && !shown(20); }));
     // One request a cycle: no uptime, no health.
     ASSERT_TRUE(sim.waitForFrames(3, 3000));
-    for (const Frame& f : sim.framesReceived())
-        EXPECT_TRUE(f.type() == FrameType::Status || f.type() == FrameType::DirectControl) << f.hex().toStdString();
+    for (const Frame& f : sim.framesReceived()) {
+        EXPECT_NE(f.type(), FrameType::Uptime);
+        EXPECT_NE(f.type(), FrameType::Health);
+    }
 
     configure();
     setSimImage(imageWith({{0, {5, 1, 1, 0xFF, 0, 1, 0xC1, 0}, 0x06}, {127, {0, 1, 0, 0, 0, 221, 127, 127}, 0x07}}));

@@ -809,6 +809,9 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     // in it however late this thread gets to it.
     sim.setAnswerDelay(2);
     sim.clearReceived();
+    // Slow answers: the erase outlasts the wait for the Cancel click, also
+    // on a loaded machine.
+    sim.setAnswerDelay(20);
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
     EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
