@@ -226,6 +226,7 @@ void writeBlindDemoConfiguration(SimNode& n)
     setImageBytes(n, 264, {5, 1, 0x02, 0xFF, 0xFF, DownStop, 0x03, 0});
     setImageBytes(n, 272, {0, 1, 0x10, 0xFF, 0xFF, GoDown, 0x0F, 60});
     setImageBytes(n, 280, {5, 1, 0x03, 0xFF, 0xFF, 223, 2, 0});
+    n.moduleState[kPosition + 1] = 128;  // blind 2 half down
 }
 
 }  // namespace vaskor::sim

@@ -361,6 +361,7 @@ void writeLedDemoConfiguration(SimNode& n)
     setImageBytes(n, 264, {5, 1, 0x02, 0xFF, 0xFF, SetRgb, 0xFC, 0x08});
     setImageBytes(n, 272, {0, 1, 0x10, 0xFF, 0xFF, 19, 200, 0});
     setImageBytes(n, 280, {5, 1, 0x03, 0xFF, 0xFF, Program, 1, 0});
+    n.moduleState[kLevel + kMaster] = 180;  // powered up to its last state
     const char note[] = "Living room LED strip\r\nMASTER limited to 10..240";
     for (int i = 0; i < 1024; ++i)
         imageByte(n, 1280 + i) = i < int(sizeof note) - 1 ? Byte(note[i]) : Byte(0);

@@ -38,7 +38,8 @@ setting::Codec stateMemorySetting()
     constexpr Byte kBit = 1 << kStateMemoryBit;
     return {[](const Byte* image) { return image[kPowerUpFlags] & kBit ? 0 : 1; },
             [](Byte* image, int choice) {
-                image[kPowerUpFlags] = choice == 0 ? Byte(image[kPowerUpFlags] | kBit) : Byte(image[kPowerUpFlags] & ~kBit);
+                Byte& flags = image[kPowerUpFlags];
+                flags = choice == 0 ? Byte(flags | kBit) : Byte(flags & ~kBit);
             }};
 }
 

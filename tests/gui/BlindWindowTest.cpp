@@ -47,7 +47,10 @@ protected:
     BoxEditor* editor() { return main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_7_1_Box")); }
     SelectorPart& part() { return static_cast<SelectorPart&>(editor()->part()); }
     std::vector<Frame> directControls() { return this->sentFrames(FrameType::DirectControl); }
-    Frame blindMessage(Byte node, const Data8& d) { return Frame::make(FrameType::BlindMessage, false, node, kGroup, d); }
+    Frame blindMessage(Byte node, const Data8& d)
+    {
+        return Frame::make(FrameType::BlindMessage, false, node, kGroup, d);
+    }
 };
 
 }  // namespace

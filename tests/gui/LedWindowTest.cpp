@@ -82,7 +82,10 @@ protected:
         const int before = requests();
         return waitUntil([&] { return requests() > before; });
     }
-    BoxEditor* editor() { return this->main->registry().template get<BoxEditor>(windowName() + QStringLiteral("_Box")); }
+    BoxEditor* editor()
+    {
+        return this->main->registry().template get<BoxEditor>(windowName() + QStringLiteral("_Box"));
+    }
     LedInstructionPart& part() { return static_cast<LedInstructionPart&>(editor()->part()); }
     void pick(QComboBox* c, int i)
     {
@@ -295,7 +298,9 @@ TEST_F(Led12Test, ReadShowsTheBoxesTheSettingsAndTheNotes)
     EXPECT_EQ(w->ListView1->topLevelItem(1)->checkState(0), Qt::Checked);
     EXPECT_EQ(w->ListView1->topLevelItem(3)->checkState(0), Qt::Unchecked);
 
-    const auto label = [&](int n) { return w->findChild<QLabel*>(QStringLiteral("Label") + QString::number(n))->text(); };
+    const auto label = [&](int n) {
+        return w->findChild<QLabel*>(QStringLiteral("Label") + QString::number(n))->text();
+    };
     EXPECT_EQ(w->limits[6]->currentText(), QStringLiteral("10"));
     EXPECT_EQ(label(53), QStringLiteral("10"));
     EXPECT_EQ(label(63), QStringLiteral("240"));
@@ -501,4 +506,23 @@ TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFo
     EXPECT_EQ(part().ComboBox3->currentText(), QStringLiteral("0s"));
     EXPECT_FALSE(part().Panel3->isVisible());
     editor()->BitBtn4->click();
+}
+
+TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
+{
+    this->openAndRead(sampleImage());
+    const QString row = this->cell(3, 1);
+    ConfigBytes other = sampleImage();
+    other[256 + 8 * 3 + 5] = 7;
+    this->setSimImage(other);
+    sim.dropAnswers(FrameType::Data, 100);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_EQ(this->cell(3, 1), row);
+    EXPECT_FALSE(w->BitBtn5->isEnabled());  // nothing to save until a good Read
+    EXPECT_FALSE(w->ConfigChanged());
+    sim.dropAnswers(FrameType::Data, 0);
+    w->BitBtn3->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    EXPECT_EQ(this->cell(3, 1), QStringLiteral("Toggle MASTER"));
 }

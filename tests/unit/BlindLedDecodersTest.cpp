@@ -44,7 +44,8 @@ TEST(BlindMessage, GaugePicturesAndStatusText)
          "UP Blind 2 in 1min 25s"},
         {moduleFrame(0x307, 0x70, 4, {0xFF, 0xFF, 3, 0, 1, 4, 4, 0}), true, 3, 255, Motion::Down, "DOWN Blind 3 "},
         {moduleFrame(0x307, 0x71, 4, {0xFF, 0xFF, 1, 255, 2, 0, 1, 0}), true, 1, 0, Motion::Up, "STOP Blind 1 "},
-        {moduleFrame(0x307, 0x71, 4, {0xFF, 0xFF, 4, 10, 7, 5, 8, 3}), true, 4, 245, std::nullopt, "START Blind 4 in 3s"},
+        {moduleFrame(0x307, 0x71, 4, {0xFF, 0xFF, 4, 10, 7, 5, 8, 3}), true, 4, 245, std::nullopt,
+         "START Blind 4 in 3s"},
         // A bit that names no single blind leaves the number out.
         {moduleFrame(0x307, 0x71, 4, {0xFF, 0xFF, 1, 0, 0, 1, 3, 0}), true, 1, 255, Motion::Stopped, "UP/STOP Blind "},
         // No instruction text from code 6 on.

@@ -124,7 +124,8 @@ TForm_3000_1_0_7_1::TForm_3000_1_0_7_1(TFormMain& main)
     auto* checks = new QVBoxLayout;
     for (int n = 1; n <= blind::kBlinds; ++n) {
         // Their captions follow the translated word "Blind" (translateMember).
-        blindChecks << ui::keepText(ui::check(GroupBox2, name("CheckBox", n), QStringLiteral("Blind ") + QString::number(n)));
+        const QString caption = QStringLiteral("Blind ") + QString::number(n);
+        blindChecks << ui::keepText(ui::check(GroupBox2, name("CheckBox", n), caption));
         checks->addWidget(blindChecks.last());
     }
     checks->addStretch();

@@ -236,7 +236,8 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     limitGrid->addWidget(ui::label(GroupBox4, QStringLiteral("Label17"), QStringLiteral("Maximum")), 2, 0);
     for (int c = 0; c < led::kChannels; ++c)
         for (int m = 0; m < 2; ++m) {
-            QComboBox* box = ui::keepText(ui::combo(GroupBox4, name("ComboBox", 1 + 2 * c + m), box::numberList(0, 255)));
+            QComboBox* box =
+                ui::keepText(ui::combo(GroupBox4, name("ComboBox", 1 + 2 * c + m), box::numberList(0, 255)));
             limits << box;
             limitGrid->addWidget(box, 1 + m, 1 + 2 * c);
             limitGrid->addWidget(valueLabel(GroupBox4, (m == 0 ? 50 : 60) + c), 1 + m, 2 + 2 * c);
