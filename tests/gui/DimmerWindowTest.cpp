@@ -88,12 +88,12 @@ TEST_F(Dimmer1062Test, LevelReportsShowLevelBulbSliderAndLastInstruction)
                           Case{255, 6, 40, 0, "255/255", "Set softly to  40 "},
                           Case{17, 7, 0, 3, "17/255", ""}}) {
         report(7, kGroup, {0xFF, 0xFF, 1, c.level, 0, c.instruction, c.value, c.delay});
-        ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String(c.label); })) << c.label;
-        EXPECT_EQ(w->Edit11->text(), QLatin1String(c.text)) << c.label;
-        EXPECT_EQ(w->levelGauge->gauge->value(), c.level);
-        EXPECT_EQ(w->TrackBar1->value(), 255 - c.level);
-        EXPECT_EQ(w->levelGauge->lit->isVisibleTo(w), c.level != 0);
-        EXPECT_EQ(w->levelGauge->unlit->isVisibleTo(w), c.level == 0);
+        ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->label->text() == QLatin1String(c.label); })) << c.label;
+        EXPECT_EQ(w->control->Edit11->text(), QLatin1String(c.text)) << c.label;
+        EXPECT_EQ(w->control->levelGauge->gauge->value(), c.level);
+        EXPECT_EQ(w->control->TrackBar1->value(), 255 - c.level);
+        EXPECT_EQ(w->control->levelGauge->lit->isVisibleTo(w), c.level != 0);
+        EXPECT_EQ(w->control->levelGauge->unlit->isVisibleTo(w), c.level == 0);
     }
     // Another node's report, or one without the marks, changes nothing; the
     // mains and uptime reports fill their labels.
@@ -103,23 +103,23 @@ TEST_F(Dimmer1062Test, LevelReportsShowLevelBulbSliderAndLastInstruction)
     report(7, kGroup, {0xFF, 0xFF, 0xF0, 0, 0x00, 0x01, 0x5F, 0xCD});
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text() == QLatin1String("Uptime: 1d 1h 1min 1s"); }));
     EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label8"));
-    EXPECT_EQ(w->Label10->text(), QStringLiteral("Mains Frequency: 50.0025 Hz"));
-    EXPECT_EQ(w->levelGauge->label->text(), QStringLiteral("17/255"));
+    EXPECT_EQ(w->control->Label10->text(), QStringLiteral("Mains Frequency: 50.0025 Hz"));
+    EXPECT_EQ(w->control->levelGauge->label->text(), QStringLiteral("17/255"));
 }
 
 TEST_F(Dimmer1062Test, SliderSendsTheUsersMovesOnlyNeverAReport)
 {
     open();
-    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("0/255"); }));
-    w->TrackBar1->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->label->text() == QLatin1String("0/255"); }));
+    w->control->TrackBar1->setFocus();
     sim.clearReceived();
     // The node's own change moves the focused slider: nothing goes back.
     sim::setDimmerLevel(sim, kNode, kGroup, 90);
-    ASSERT_TRUE(waitUntil([&] { return w->TrackBar1->value() == 255 - 90; }));
+    ASSERT_TRUE(waitUntil([&] { return w->control->TrackBar1->value() == 255 - 90; }));
     ASSERT_TRUE(waitUntil([&] { return sentCount([](const Frame& f) { return f.type() == FrameType::Status; }) >= 2; }));
     EXPECT_EQ(directControls(), 0);
     // The user's move sends "Set to" with its level and no delay.
-    w->TrackBar1->setValue(255 - 200);
+    w->control->TrackBar1->setValue(255 - 200);
     ASSERT_TRUE(waitUntil([&] { return sim::dimmerState(sim, kNode, kGroup).level == 200; }));
     const auto sent = directControlFrames();
     ASSERT_EQ(sent.size(), 1u);
@@ -131,8 +131,8 @@ TEST_F(Dimmer1062Test, SliderSendsTheUsersMovesOnlyNeverAReport)
 TEST_F(Dimmer1062Test, SendPressAndReleaseFollowTheInstruction)
 {
     open();
-    w->ListBox2->setCurrentRow(33);
-    w->ListBox3->setCurrentRow(4);
+    w->control->ListBox2->setCurrentRow(33);
+    w->control->ListBox3->setCurrentRow(4);
     struct Case {
         int instruction;
         std::vector<std::array<Byte, 3>> sent;  // press, then release
@@ -142,14 +142,14 @@ TEST_F(Dimmer1062Test, SendPressAndReleaseFollowTheInstruction)
                           Case{0, {{0, 33, 4}}, true, true},
                           Case{5, {{5, 33, 0}, {4, 33, 0}}, false, false},
                           Case{4, {{4, 33, 0}, {4, 33, 0}}, false, false}}) {
-        w->ListBox1->setCurrentRow(c.instruction);
-        EXPECT_EQ(w->ListBox2->isEnabled(), c.valueEnabled) << c.instruction;
-        EXPECT_EQ(w->ListBox3->isEnabled(), c.delayEnabled) << c.instruction;
+        w->control->ListBox1->setCurrentRow(c.instruction);
+        EXPECT_EQ(w->control->ListBox2->isEnabled(), c.valueEnabled) << c.instruction;
+        EXPECT_EQ(w->control->ListBox3->isEnabled(), c.delayEnabled) << c.instruction;
         if (c.instruction == 0)
-            w->ListBox3->setCurrentRow(4);
+            w->control->ListBox3->setCurrentRow(4);
         sim.clearReceived();
-        emit w->BitBtn2->pressed();
-        emit w->BitBtn2->released();
+        emit w->control->send->pressed();
+        emit w->control->send->released();
         ASSERT_TRUE(waitUntil([&] { return directControlFrames().size() >= c.sent.size(); })) << c.instruction;
         const auto got = directControlFrames();
         ASSERT_EQ(got.size(), c.sent.size()) << c.instruction;
@@ -180,7 +180,7 @@ TEST_F(Dimmer1062Test, ReadShowsSettingsAndBoxRows)
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Unchecked);
     // The Notes page and its counter carry the dimmer's names.
     EXPECT_EQ(w->TabSheet1->objectName(), QStringLiteral("TabSheet6"));
-    EXPECT_EQ(w->Label10->objectName(), QStringLiteral("Label10"));
+    EXPECT_EQ(w->control->Label10->objectName(), QStringLiteral("Label10"));
     EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("Label7"))->text().startsWith(QStringLiteral("Remaining chars")));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Dimmer"));
 }
@@ -306,13 +306,13 @@ TEST_F(Dimmer10621Test, LastInstructionTextsOfTheNineInstructions)
     for (const Case& c : {Case{7, 50, 0, "Set min to 50 "}, Case{8, 9, 2, "Set max to 9 in 2s"}, Case{9, 1, 0, ""},
                           Case{3, 2, 0, "Fade up 1 step  "}}) {
         report(7, kGroup, {0xFF, 0xFF, 1, c.value, 0, c.instruction, c.value, c.delay});
-        ASSERT_TRUE(waitUntil([&] { return w->levelGauge->gauge->value() == c.value; })) << c.text;
-        EXPECT_EQ(w->Edit11->text(), QLatin1String(c.text));
+        ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->gauge->value() == c.value; })) << c.text;
+        EXPECT_EQ(w->control->Edit11->text(), QLatin1String(c.text));
     }
     // The dimmer's own uptime message is not this firmware's.
     report(7, kGroup, {0xFF, 0xFF, 0xF0, 0, 0, 0, 0, 5});
     report(7, kGroup, {0xFF, 0xFF, 1, 66, 0, 1, 0, 0});
-    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->gauge->value() == 66; }));
+    ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->gauge->value() == 66; }));
     EXPECT_FALSE(w->Label9->text().contains(QStringLiteral("0min 5s")));
 }
 
@@ -412,12 +412,12 @@ TEST_F(Dimmer10611Test, PagesNamesAndTheLevelReportAlone)
         EXPECT_EQ(w->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
     // D0 and D1 are not looked at; the mains report is not this window's.
     report(7, kGroup, {0x00, 0x12, 1, 77, 0, 3, 0, 0});
-    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("77/255"); }));
-    EXPECT_EQ(w->Edit11->text(), QStringLiteral("Fade up 1 step  "));
+    ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->label->text() == QLatin1String("77/255"); }));
+    EXPECT_EQ(w->control->Edit11->text(), QStringLiteral("Fade up 1 step  "));
     report(7, kGroup, {0xFF, 0xFF, 0xFF, 0x27, 0x03, 0, 0, 0});
     report(7, kGroup, {0xFF, 0xFF, 1, 78, 0, 3, 0, 0});
-    ASSERT_TRUE(waitUntil([&] { return w->levelGauge->label->text() == QLatin1String("78/255"); }));
-    EXPECT_EQ(w->Label10, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->label->text() == QLatin1String("78/255"); }));
+    EXPECT_EQ(w->control->Label10, nullptr);
 }
 
 TEST_F(Dimmer10611Test, CalibrationWriteKeepsTheImagesInStepSoASaveNeverRevertsTheBand)
@@ -561,23 +561,23 @@ TEST_F(Dimmer10622Test, LastSetBoxesShowTheValuesLastSetAndWriteOnlyTheirBits)
 TEST_F(Dimmer10622Test, SendNeverSendsAValueNobodySees)
 {
     open();
-    w->ListBox1->setCurrentRow(9);  // Set dimming time to
-    EXPECT_EQ(w->ListBox2->count(), 13);
-    EXPECT_EQ(w->ListBox2->currentRow(), 0);
-    EXPECT_FALSE(w->ListBox3->isEnabled());
-    w->ListBox2->setCurrentRow(2);
+    w->control->ListBox1->setCurrentRow(9);  // Set dimming time to
+    EXPECT_EQ(w->control->ListBox2->count(), 13);
+    EXPECT_EQ(w->control->ListBox2->currentRow(), 0);
+    EXPECT_FALSE(w->control->ListBox3->isEnabled());
+    w->control->ListBox2->setCurrentRow(2);
     sim.clearReceived();
-    emit w->BitBtn2->pressed();
+    emit w->control->send->pressed();
     ASSERT_TRUE(waitUntil([&] { return !directControlFrames().empty(); }));
     EXPECT_EQ((std::array<Byte, 3>{directControlFrames()[0].d(5), directControlFrames()[0].d(6), directControlFrames()[0].d(7)}),
               (std::array<Byte, 3>{9, 2, 0}));
     // Back to the levels: the first one is chosen.
-    w->ListBox1->setCurrentRow(0);
-    EXPECT_EQ(w->ListBox2->count(), 256);
-    EXPECT_EQ(w->ListBox2->currentRow(), 0);
-    w->ListBox1->setCurrentRow(7);  // Set min to: no delay
-    EXPECT_TRUE(w->ListBox2->isEnabled());
-    EXPECT_FALSE(w->ListBox3->isEnabled());
+    w->control->ListBox1->setCurrentRow(0);
+    EXPECT_EQ(w->control->ListBox2->count(), 256);
+    EXPECT_EQ(w->control->ListBox2->currentRow(), 0);
+    w->control->ListBox1->setCurrentRow(7);  // Set min to: no delay
+    EXPECT_TRUE(w->control->ListBox2->isEnabled());
+    EXPECT_FALSE(w->control->ListBox3->isEnabled());
     // The frame's cycle: uptime asked for, shown in Label9, Health Check there.
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
     EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label9"));

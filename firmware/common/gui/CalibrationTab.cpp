@@ -14,7 +14,7 @@ namespace vaskor {
 CalibrationTab::CalibrationTab(QWidget* page, Core& core, const CalibrationTabSpec& spec)
     : QObject(page), core_(core), spec_(spec)
 {
-    GroupBox5 = ui::group(page, QStringLiteral("GroupBox5"), QStringLiteral("Choose bottom and top value of calibration"));
+    GroupBox5 = ui::group(page, spec.group, QStringLiteral("Choose bottom and top value of calibration"));
     band = new CalibrationBandControl(GroupBox5, spec.bottomValueName);
     BitBtn7 = ui::button(GroupBox5, QStringLiteral("BitBtn7"), QStringLiteral("Read"));
     BitBtn8 = ui::button(GroupBox5, QStringLiteral("BitBtn8"), QStringLiteral("Reset"));
@@ -34,6 +34,11 @@ CalibrationTab::CalibrationTab(QWidget* page, Core& core, const CalibrationTabSp
     connect(BitBtn6, &QPushButton::clicked, this, &CalibrationTab::BitBtn6Click);
     connect(BitBtn8, &QPushButton::clicked, this, &CalibrationTab::BitBtn8Click);
     TabSheet5Show();
+}
+
+QString CalibrationTab::message(const QString& text) const
+{
+    return Translate(spec_.messagesInSection ? spec_.section : QStringLiteral("Message"), text);
 }
 
 void CalibrationTab::TabSheet5Show()
@@ -59,7 +64,7 @@ void CalibrationTab::BitBtn7Click()
         return;
     Data8 d = kAllFF;
     if (!core_.MemoryStep(configOffsetAddress(dimmer::kBlockOffset), MemoryCommand::Read, d)) {
-        Dialogs::message(messageText("Transmission error."));
+        Dialogs::message(message(QStringLiteral("Transmission error.")));
         return;
     }
     const int at = dimmer::Setting::CalibrationOffset - dimmer::kBlockOffset;
@@ -67,7 +72,7 @@ void CalibrationTab::BitBtn7Click()
     band->setReadState(true);
     BitBtn6->setEnabled(true);
     BitBtn8->setEnabled(true);
-    Dialogs::message(messageText("Configuration has been read."), vaskorCaption());
+    Dialogs::message(message(QStringLiteral("Configuration has been read.")), vaskorCaption());
     band->clearChanged();
 }
 
@@ -92,10 +97,10 @@ bool CalibrationTab::save()
     Data8 d;
     std::copy(block.begin(), block.end(), d.begin());
     if (!core_.MemoryStep(configOffsetAddress(dimmer::kBlockOffset), MemoryCommand::Write, d)) {
-        Dialogs::message(messageText("Transmission error."));
+        Dialogs::message(message(QStringLiteral("Transmission error.")));
         return false;
     }
-    Dialogs::message(messageText("Configuration has been saved."), vaskorCaption());
+    Dialogs::message(message(spec_.savedText), vaskorCaption());
     emit written(block);
     band->clearChanged();
     return true;

@@ -18,6 +18,11 @@ class Core;
 struct CalibrationTabSpec {
     QString section{};  // the questions' section ("Reset calibration?", "Save calibration?")
     QString bottomValueName = QStringLiteral("Label6");
+    QString group = QStringLiteral("GroupBox5");
+    // What a good write reports (section "Message" unless messagesInSection).
+    QString savedText = QStringLiteral("Configuration has been saved.");
+    // The results are translated in `section`, not in "Message".
+    bool messagesInSection = false;
 };
 
 class CalibrationTab : public QObject {
@@ -26,7 +31,7 @@ public:
     // Builds GroupBox5 with its controls on the page.
     CalibrationTab(QWidget* page, Core& core, const CalibrationTabSpec& spec);
 
-    QGroupBox* GroupBox5;
+    QGroupBox* GroupBox5;  // its group (named by the description)
     CalibrationBandControl* band;
     QPushButton* BitBtn7;  // Read
     QPushButton* BitBtn8;  // Reset
@@ -48,6 +53,7 @@ signals:
 
 private:
     bool save();
+    QString message(const QString& text) const;
 
     Core& core_;
     CalibrationTabSpec spec_;

@@ -19,8 +19,8 @@ DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec
     ListView1 = boxlist::make(boxGroup, direct_.boxes, false, direct_.delayColumn);
     CGauge2 = ui::named(new QProgressBar(boxGroup), QStringLiteral("CGauge2"));
     CGauge2->setValue(0);
-    BitBtn3 = ui::button(boxGroup, QStringLiteral("BitBtn3"), QStringLiteral("Read"));
-    BitBtn4 = ui::button(boxGroup, QStringLiteral("BitBtn4"), QStringLiteral("Erase"));
+    BitBtn3 = ui::button(boxGroup, direct_.readButton, QStringLiteral("Read"));
+    BitBtn4 = ui::button(boxGroup, direct_.eraseButton, QStringLiteral("Erase"));
     auto* side = new QVBoxLayout;
     for (QPushButton* b : {BitBtn3, BitBtn4})
         side->addWidget(b);
@@ -57,7 +57,7 @@ bool DirectAccessWindow::pageLeft(int from, int)
 {
     // The showing selects Configure and then Control: the node is not taken
     // out of programming mode for that, only when the user leaves the tab.
-    if (!opening_ && from == pageIndex(TabSheet4))
+    if (direct_.exitOnConfigureLeft && !opening_ && from == pageIndex(TabSheet4))
         TabSheet4Exit();
     return true;
 }

@@ -28,6 +28,11 @@ struct DirectAccessSpec {
     QList<Setting> settings{};
     bool delayColumn = true;  // the box list has the "with delay" column
     QString eraseSection{};   // the section of Erase's texts (none: the window's)
+    QString readButton = QStringLiteral("BitBtn3");
+    QString eraseButton = QStringLiteral("BitBtn4");
+    // Leaving the Configure tab takes the target out of programming mode
+    // (else the Control tab's show does, see FirmwareWindowSpec).
+    bool exitOnConfigureLeft = true;
 };
 
 // The box editors of the direct-access windows: the older catch (every

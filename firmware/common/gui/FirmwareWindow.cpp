@@ -104,7 +104,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
         f.setBold(true);
         e->setFont(f);
     }
-    BitBtn1 = named(new QPushButton(QStringLiteral("Close"), Panel2), "BitBtn1");
+    BitBtn1 = ui::named(new QPushButton(QStringLiteral("Close"), Panel2), spec.names.close);
     BitBtn1->setFixedSize(123, 45);
     BitBtn1->setAutoDefault(false);
     if (!spec.moduleLabel.isEmpty()) {

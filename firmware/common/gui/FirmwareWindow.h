@@ -56,6 +56,7 @@ struct FirmwareWindowSpec {
         QString notesCount = QStringLiteral("Label10");  // the configuration-image windows' notes
         QString picture = QStringLiteral("Image25");       // the module picture
         QString healthButton = QStringLiteral("BitBtn6");  // "Health Check"
+        QString close = QStringLiteral("BitBtn1");         // "Close"
     };
     Names names{};
     // The uptime label without the Health Check button (the dimmer's uptime

@@ -99,52 +99,15 @@ ConfigImageSpec dimmerConfig(const DimmerWindowSpec& spec)
 DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& spec)
     : ConfigImageWindow(main, spec.frame, dimmerConfig(spec)), dimmer_(spec)
 {
-    // --- Control tab: status
-    GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Dimmer status"));
-    levelGauge = new LevelGauge(GroupBox1);
-    Edit11 = ui::named(new QLineEdit(GroupBox1), QStringLiteral("Edit11"));
-    Edit11->setReadOnly(true);
-    Label10 = nullptr;
-    auto* status = new QGridLayout(GroupBox1);
-    status->addWidget(levelGauge, 0, 0, 3, 1);
-    status->addWidget(Edit11, 0, 1);
-    if (spec.mains) {
-        Label10 = ui::label(GroupBox1, QStringLiteral("Label10"), QStringLiteral("Mains Frequency:"));
-        status->addWidget(Label10, 1, 1);
-    }
-    if (spec.uptime != DimmerWindowSpec::Uptime::None) {
-        Label9->setParent(GroupBox1);
-        Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        status->addWidget(Label9, 2, 1);
-    }
-    status->setColumnStretch(1, 1);
-
-    GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Control"));
-    TrackBar1 = new LevelTrackBar(GroupBox3, QStringLiteral("TrackBar1"));
-    TrackBar1->bind([this](Byte level) { sendDirectControl(0, level, 0); },
-                    [this] { return core().settings().ResponseTimeout; });
-    (new QVBoxLayout(GroupBox3))->addWidget(TrackBar1, 0, Qt::AlignHCenter);
-
-    // --- Control tab: instructions
-    GroupBox2 = ui::group(TabSheet3, QStringLiteral("GroupBox2"), QStringLiteral("All control instructions"));
-    Label11 = ui::label(GroupBox2, QStringLiteral("Label11"), QStringLiteral("Instructions"));
-    ListBox1 = ui::list(GroupBox2, QStringLiteral("ListBox1"), spec.instructions);
-    Label12 = ui::label(GroupBox2, QStringLiteral("Label12"), QStringLiteral("Value"));
-    ListBox2 = ui::keepText(ui::list(GroupBox2, QStringLiteral("ListBox2"), box::numberList(0, 255)));
-    Label13 = ui::label(GroupBox2, QStringLiteral("Label13"), QStringLiteral("Delay time"));
-    ListBox3->setParent(GroupBox2);
-    BitBtn2 = ui::button(GroupBox2, QStringLiteral("BitBtn2"), QStringLiteral("Send"));
-    ui::captionedColumns(GroupBox2,
-                         {{.caption = Label11, .widget = ListBox1},
-                          {.caption = Label12, .widget = ListBox2},
-                          {.caption = Label13, .widget = ListBox3}},
-                         {BitBtn2});
-    auto* top = new QHBoxLayout;
-    top->addWidget(GroupBox1, 1);
-    top->addWidget(GroupBox3);
-    auto* control = new QVBoxLayout(TabSheet3);
-    control->addLayout(top);
-    control->addWidget(GroupBox2, 1);
+    // --- Control tab
+    control = new DimmerControl(*this, TabSheet3, ListBox3,
+                                {.instructions = spec.instructions,
+                                 .levelCodes = spec.levelCodes,
+                                 .noDelayCodes = spec.noDelayCodes,
+                                 .timeCode = spec.timeCode,
+                                 .mains = spec.mains,
+                                 .uptime = spec.uptime == DimmerWindowSpec::Uptime::None ? nullptr : Label9,
+                                 .reportForm = spec.reportForm});
 
     // --- Configure tab: the settings block
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), spec.settingsTitle);
@@ -204,9 +167,6 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
     if (pageIndex(TabSheet1) >= 0)
         PageControl1->setTabText(pageIndex(TabSheet1), spec.notesCaption);
 
-    connect(BitBtn2, &QPushButton::pressed, this, &DimmerConfigWindow::BitBtn2MouseDown);
-    connect(BitBtn2, &QPushButton::released, this, &DimmerConfigWindow::BitBtn2MouseUp);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &DimmerConfigWindow::ListBox1Click);
 }
 
 void DimmerConfigWindow::addSettingRow(QGridLayout* grid, const QString& caption, QComboBox* list, QWidget* beside)
@@ -287,55 +247,15 @@ void DimmerConfigWindow::calibrationWritten(const dimmer::Block& block)
 void DimmerConfigWindow::resetAfterControl()
 {
     ConfigImageWindow::resetAfterControl();
-    ListBox1->setCurrentRow(0);
-    ListBox2->setCurrentRow(0);
-    ListBox3->setCurrentRow(0);
-    ListBox1Click();
+    control->reset();
 }
 
 box::Listing DimmerConfigWindow::listing() const
 {
     box::Listing l = ConfigImageWindow::listing();
     l.own = dimmer::ownTexts(
-        {.texts = listTexts(ListBox1), .levelCodes = dimmer_.rowLevelCodes, .timeCode = dimmer_.timeCode});
+        {.texts = listTexts(control->ListBox1), .levelCodes = dimmer_.rowLevelCodes, .timeCode = dimmer_.timeCode});
     return l;
-}
-
-// --- direct control ------------------------------------------------------------
-
-void DimmerConfigWindow::ListBox1Click()
-{
-    const int i = ListBox1->currentRow();
-    // The value list holds levels, or the dimming times for the instruction
-    // that takes one; when its items change it starts at the first, so Send
-    // never sends a value nobody sees.
-    if (dimmer_.timeCode >= 0) {
-        const QStringList& items = i == dimmer_.timeCode ? dimmer::dimmingTimeTexts() : box::numberList(0, 255);
-        if (listTexts(ListBox2) != items) {
-            ListBox2->clear();
-            ListBox2->addItems(items);
-            ListBox2->setCurrentRow(0);
-        }
-    }
-    ListBox2->setEnabled(dimmer_.levelCodes.contains(i) || i == dimmer_.timeCode);
-    const bool noDelay = dimmer_.noDelayCodes.contains(i) || i == dimmer_.timeCode;
-    ListBox3->setEnabled(!noDelay);
-    if (noDelay)
-        ListBox3->setCurrentRow(0);
-}
-
-// Every list keeps a current row from the showing on, so what is sent is
-// always an item of its list.
-void DimmerConfigWindow::BitBtn2MouseDown()
-{
-    sendDirectControl(Byte(ListBox1->currentRow()), Byte(ListBox2->currentRow()), Byte(ListBox3->currentRow()));
-}
-
-// Start runs while the button is held: its release sends Stop.
-void DimmerConfigWindow::BitBtn2MouseUp()
-{
-    if (isStopStart(ListBox1->currentRow()))
-        sendDirectControl(4, Byte(ListBox2->currentRow()), Byte(ListBox3->currentRow()));
 }
 
 // --- status ----------------------------------------------------------------------
@@ -343,14 +263,8 @@ void DimmerConfigWindow::BitBtn2MouseUp()
 StatusCycle DimmerConfigWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
-    const QStringList instructions = listTexts(ListBox1);
-    const QList<int> levelCodes = dimmer_.levelCodes;
-    const QString inWord = Translate(section(), QStringLiteral("in"));
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
-    const QString mainsWord = Translate(section(), QStringLiteral("Mains Frequency"));
-    const bool mains = dimmer_.mains;
     const auto uptime = dimmer_.uptime;
-    const auto form = dimmer_.reportForm;
     using Uptime = DimmerWindowSpec::Uptime;
     StatusCycle cycle;
     cycle.uptime = uptime == Uptime::Asked || uptime == Uptime::Frame;
@@ -360,20 +274,11 @@ StatusCycle DimmerConfigWindow::statusCycle()
     // (the frame's own cycle keeps its pause).
     if (uptime != Uptime::Frame)
         cycle.pauseAfterStatusMs = uptime == Uptime::Asked ? core().settings().ResponseTimeout : 0;
+    const auto reports = control->decoder(tn, tg, section());
     // Runs on the worker: it reads only the copies above.
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, form)) {
-            const QString text =
-                dimmer::instructionText(instructions, levelCodes, r->instruction, r->value, r->delay, inWord);
-            return [this, level = r->level, text] {
-                TrackBar1->showLevel(level);
-                levelGauge->showLevel(level);
-                Edit11->setText(text);
-            };
-        }
-        if (mains)
-            if (const auto m = dimmer::mainsReport(f, tn, tg))
-                return [this, text = dimmer::mainsText(m->d3, m->d4, mainsWord)] { Label10->setText(text); };
+        if (auto work = reports(f))
+            return work;
         if (uptime == Uptime::Own) {
             if (const auto s = dimmer::uptimeReport(f, tn, tg))
                 return [this, text = status::uptimeText(*s, uptimeWord)] { Label9->setText(text); };

@@ -19,6 +19,7 @@
 #include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/dimmer/gui/DimmerControl.h"
 
 namespace vaskor {
 
@@ -59,21 +60,8 @@ class DimmerConfigWindow : public ConfigImageWindow {
 public:
     DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& spec);
 
-    // Control tab. The frame's uptime label is the dimmer's too (its name
-    // comes with the description).
-    QGroupBox* GroupBox1;
-    LevelGauge* levelGauge;  // CGauge1, Image1, Image2, Label100
-    QLineEdit* Edit11;
-    QLabel* Label10;  // mains frequency (none where the firmware sends no mains report)
-    QGroupBox* GroupBox3;
-    LevelTrackBar* TrackBar1;
-    QGroupBox* GroupBox2;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QListWidget* ListBox1;
-    QListWidget* ListBox2;
-    QPushButton* BitBtn2;
+    // Control tab (the frame's uptime label placed in its status group).
+    DimmerControl* control;
     // Configure tab: the settings.
     QGroupBox* GroupBox4;
     QList<QLabel*> settingCaptions;  // Label14 ..
@@ -88,9 +76,9 @@ public:
     CalibrationTab* calibration = nullptr;
 
 public slots:
-    void BitBtn2MouseDown();
-    void BitBtn2MouseUp();
-    void ListBox1Click();
+    void BitBtn2MouseDown() { control->pressed(); }
+    void BitBtn2MouseUp() { control->released(); }
+    void ListBox1Click() { control->ListBox1Click(); }
 
 protected:
     void resetAfterControl() override;
@@ -103,7 +91,7 @@ protected:
     // unticked: the configured value, the list on (with an image read).
     void showLastSet(const Byte* image);
     StatusCycle statusCycle() override;
-    QWidget* controlFocus() override { return Edit11; }
+    QWidget* controlFocus() override { return control->Edit11; }
     bool pageLeft(int from, int to) override;
     bool closeQuery() override;
     // A calibration write: the images as read and as edited hold the block

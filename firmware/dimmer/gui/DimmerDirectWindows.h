@@ -1,0 +1,72 @@
+#pragma once
+// The direct-access dimmer windows MULX 1.0.6.0 and 1.0.6.1: no image of
+// the boxes; Read, Erase, the settings Change and the box editor talk to
+// the node's EEPROM themselves. 1.0.6.1 adds the Calibration tab and keeps
+// what its Read read in the program's EEPROM image, from which its Change
+// takes the two calibration bytes.
+
+#include <QComboBox>
+
+#include "firmware/common/DimmerSettings.h"
+#include "firmware/common/gui/CalibrationTab.h"
+#include "firmware/common/gui/DirectAccessWindow.h"
+#include "firmware/common/gui/FormEntries.h"
+#include "firmware/dimmer/gui/DimmerControl.h"
+
+namespace vaskor {
+
+struct DimmerDirectSpec {
+    FirmwareWindowSpec frame{};
+    QStringList instructions{};  // code = index
+    dimmer::SettingsMeaning meaning = dimmer::kMulx1060;
+    QString valueUnread = QStringLiteral("---");  // the value labels before a Read
+};
+
+class DimmerDirectWindow : public DirectAccessWindow {
+    Q_OBJECT
+public:
+    DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& spec);
+
+    DimmerControl* control;
+    // Configure tab: minimum, maximum, dimming time and Change.
+    QGroupBox* GroupBox4;
+    QList<QComboBox*> settingLists;  // ComboBox1 .. ComboBox3
+    QList<QLabel*> valueLabels;      // Label50, Label60, Label70
+    QPushButton* changeButton;       // BitBtn4 "Change" (the frame's BitBtn4 member is Erase)
+    // Calibration tab (1.0.6.1).
+    QWidget* TabSheet5 = nullptr;
+    CalibrationTab* calibration = nullptr;
+
+    BoxLists boxLists() const override;
+
+public slots:
+    void BitBtn4Click();
+
+protected:
+    std::array<QString, 4> rowTexts(const box::Entry& e) const override;
+    void readImage(const EepromBytes& e) override;
+    void readDone() override;
+    void resetAfterControl() override;
+    StatusCycle statusCycle() override;
+    QWidget* controlFocus() override { return control->Edit11; }
+    bool pageLeft(int from, int to) override;
+    bool closeQuery() override;
+    // A calibration write: the image of the last good Read holds the block
+    // the node now has, and the settings show it.
+    void calibrationWritten(const dimmer::Block& block);
+
+private:
+    DimmerDirectSpec dimmer_;
+    bool held_ = false;  // the EEPROM image holds a good Read of this showing
+};
+
+VASKOR_FORM(TForm_3000_1_0_6_0, DimmerDirectWindow);
+VASKOR_FORM(TForm_3000_1_0_6_1, DimmerDirectWindow);
+
+// The box editor of the direct-access dimmers: instruction, value and delay
+// in one row, the value and the delay shown with the instruction.
+BoxEditorSpec dimmerDirectBoxEditor(const QString& section);
+VASKOR_FORM(TForm_3000_1_0_6_0_Box, BoxEditor);
+VASKOR_FORM(TForm_3000_1_0_6_1_Box, BoxEditor);
+
+}  // namespace vaskor

@@ -1,0 +1,177 @@
+// The direct-access dimmer windows against a simulated dimmer: the level
+// report of any form, the rows read from the node, the settings Change,
+// the box editor in the node, and the calibration of 1.0.6.1 kept in step
+// with the program's EEPROM image.
+#include <QComboBox>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include "firmware/common/gui/ListsPart.h"
+#include "firmware/dimmer/gui/DimmerDirectWindows.h"
+#include "gui/RelayFixture.h"
+#include "sim/DimmerModule.h"
+
+using namespace vaskor;
+using namespace vaskor::test;
+
+namespace {
+
+template <class Window> class DirectDimmerFixture : public WindowFixture<Window> {
+protected:
+    sim::NodeSpec nodeSpec() const override
+    {
+        return sim::universalNode(kNode, kGroup, 6, this->appVersion(), 0x00160902, QByteArrayLiteral("Dimmer"));
+    }
+    // Settings 10, 240, 5 s, band 49..200; box 1 "Set softly to" 255 in
+    // 1min from (3,1) on 1, 26, 255; box 2 an instruction this firmware
+    // does not have; box 3 "Set to" 128 in 5s.
+    static EepromBytes sample()
+    {
+        EepromBytes e{};
+        std::fill(e.begin(), e.end(), 0xFF);
+        const Byte block[8] = {10, 240, 5, 21, 108, 0xFF, 0xFF, 0xFF};
+        std::copy(block, block + 8, e.begin() + 40);
+        const Byte b0[8] = {3, 1, 1, 26, 255, 6, 255, 60};
+        const Byte b1[8] = {3, 1, 1, 2, 3, 9, 7, 0};
+        const Byte b2[8] = {3, 1, 1, 2, 3, 0, 128, 5};
+        std::copy(b0, b0 + 8, e.begin() + 64);
+        std::copy(b1, b1 + 8, e.begin() + 72);
+        std::copy(b2, b2 + 8, e.begin() + 80);
+        return e;
+    }
+    void readNode()
+    {
+        this->w->BitBtn3->click();  // "Read" (BitBtn2)
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    std::array<Byte, 8> nodeBytes(int at)
+    {
+        std::array<Byte, 8> b{};
+        const EepromBytes e = this->simEeprom();
+        std::copy_n(e.begin() + at, 8, b.begin());
+        return b;
+    }
+    static void choose(QComboBox* c, int i)
+    {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+class Dimmer1060Test : public DirectDimmerFixture<TForm_3000_1_0_6_0> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_0"); }
+    Byte appVersion() const override { return 0; }
+};
+class Dimmer1061Test : public DirectDimmerFixture<TForm_3000_1_0_6_1> {
+protected:
+    QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_1"); }
+    Byte appVersion() const override { return 1; }
+};
+
+}  // namespace
+
+TEST_F(Dimmer1060Test, NamesAndEveryMessageOfTheTargetAsALevelReport)
+{
+    core().TargetNode = 7;
+    open();
+    for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "GroupBox5"})
+        EXPECT_EQ(w->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
+    EXPECT_EQ(w->BitBtn1->objectName(), QStringLiteral("BitBtn5"));  // Close
+    EXPECT_EQ(w->control->send->objectName(), QStringLiteral("BitBtn1"));
+    sim.emitFrame(Frame::make(FrameType::DimmerMessage, true, 7, kGroup, {0x12, 0x00, 0x44, 99, 0, 0, 99, 5}));
+    ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->label->text() == QLatin1String("99/255"); }));
+    EXPECT_EQ(w->control->Edit11->text(), QStringLiteral("Set to  99 in 5s"));
+}
+
+TEST_F(Dimmer1060Test, ReadShowsRowsAndAnUnknownCodeAsItsNumberThenChangeWritesTheBlock)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    EXPECT_FALSE(w->changeButton->isEnabled());
+    EXPECT_EQ(w->valueLabels[0]->text(), QStringLiteral("---"));
+    readNode();
+    EXPECT_EQ((QStringList{cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
+              (QStringList{"Set softly to  255/255", "1min", "(3,1)", "0x01 0x1A 0xFF "}));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("9"));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("-"));
+    EXPECT_EQ(w->valueLabels[2]->text(), QStringLiteral("5 s"));
+    choose(w->settingLists[1], 200);
+    w->changeButton->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
+    EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{10, 200, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(w->valueLabels[1]->text(), QStringLiteral("200"));
+}
+
+TEST_F(Dimmer1060Test, EditorKeepsAnUnknownCodeAndIsOffAfterAFailedRead)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    readNode();
+    auto* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    auto& part = static_cast<ListsPart&>(editor->part());
+    EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
+    editor->BitBtn3->click();
+    EXPECT_EQ(nodeBytes(72), (std::array<Byte, 8>{3, 1, 1, 2, 3, 9, 7, 0}));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("9"));
+
+    // Stop: value and delay hidden, the delay at 0s, the value as it was.
+    editor = openEditor(2);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 4);
+    EXPECT_FALSE(part.ComboBox2->isVisibleTo(editor));
+    EXPECT_FALSE(part.ComboBox3->isVisibleTo(editor));
+    editor->BitBtn3->click();
+    EXPECT_EQ(nodeBytes(80), (std::array<Byte, 8>{3, 1, 1, 2, 3, 4, 128, 0}));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Stop "));
+
+    // The box cannot be read: OK is off, nothing is written over it.
+    sim.dropAnswers(FrameType::Address, 1000);
+    editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
+    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    editor->close();
+}
+
+TEST_F(Dimmer1061Test, ChangeAfterACalibrationSaveKeepsTheNewBand)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    EXPECT_FALSE(w->settingLists[0]->isEnabled());
+    EXPECT_EQ(w->valueLabels[0]->text(), QStringLiteral("--"));
+    readNode();
+    w->PageControl1->setCurrentWidget(w->TabSheet5);
+    w->calibration->BitBtn7->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    EXPECT_EQ(w->calibration->band->band(), (dimmer::Band{49, 200}));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label4")), w->calibration->band->bottomValue);
+    w->calibration->band->TrackBar2->setValue(255 - 100);
+    w->calibration->BitBtn6->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
+    const dimmer::Block written = dimmer::calibrationBlock(dimmer::calibrationOf({100, 200}));
+    EXPECT_TRUE(std::equal(written.begin(), written.end(), core().EepromImage.begin() + 40));
+    EXPECT_EQ(w->settingLists[2]->currentText(), QStringLiteral("10"));
+    // Change of the maximum: the calibration bytes are the new ones.
+    configure();
+    choose(w->settingLists[1], 222);
+    w->changeButton->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
+    EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{0, 222, 10, written[3], written[4], 0xFF, 0xFF, 0xFF}));
+}
+
+TEST_F(Dimmer1061Test, ProgrammingModeEndsWhenTheControlTabIsShownNotWhenConfigureIsLeft)
+{
+    open();
+    configure();
+    readNode();
+    sim.clearReceived();
+    w->PageControl1->setCurrentWidget(w->TabSheet5);
+    EXPECT_EQ(sentCount([](const Frame& f) { return f.type() == FrameType::ExitProgramming; }), 0);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_GT(exitsBeforeStatus(), 0);
+}
