@@ -99,6 +99,15 @@ void closeWindow(QWidget* w)
     pump(100);
 }
 
+// A Configure tab's Read button (its name differs between the families).
+QPushButton* readButton(QWidget* page)
+{
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Read"))
+            return b;
+    return nullptr;
+}
+
 // The box editor of window w, on the first box its list shows as not empty.
 void shootBoxEditor(TFormMain& main, QWidget* w, QWidget* page, Shots& shots)
 {
@@ -139,7 +148,7 @@ void shootFirmwareWindow(TFormMain& main, QWidget* w, Shots& shots)
         QWidget* page = pages->widget(t);
         const bool configure = page->objectName() == QLatin1String("TabSheet4");
         if (configure)
-            if (auto* read = page->findChild<QPushButton*>(QStringLiteral("BitBtn3")); read && read->isEnabled()) {
+            if (QPushButton* read = readButton(page); read && read->isEnabled()) {
                 read->click();
                 pump(200);
             }
