@@ -4,6 +4,7 @@
 // nothing, and a fixture with a simulator of its own.
 
 #include <memory>
+#include <vector>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -53,6 +54,35 @@ inline void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The frames a main window has sent, as the simulator received them: the
+// window's frame log counts what was sent, and a read waits until as many
+// have arrived (the link delivers them a moment after the window returns).
+// A frame that never arrives shows as a missing one, after a few seconds.
+class SentFrames {
+public:
+    SentFrames(TFormMain& main, sim::Simulator& bus) : main_(main), bus_(bus) { main.frameLog().setListening(true); }
+    std::vector<Frame> arrived()
+    {
+        for (const LoggedFrame& l : main_.frameLog().takeAll())
+            sent_ += l.sent;
+        bus_.waitForFrames(sent_, 5000);
+        return bus_.framesReceived();
+    }
+    // Forgets what the simulator has received once all of it has come: a
+    // frame still on its way would otherwise count for the next step.
+    void clear()
+    {
+        arrived();
+        bus_.clearReceived();
+        sent_ = 0;
+    }
+
+private:
+    TFormMain& main_;
+    sim::Simulator& bus_;
+    size_t sent_ = 0;  // since the last clear()
+};
 
 // A main window shown, its settings at a simulator of its own (the bus),
 // not yet connected; no dialog answers left over on either side.

@@ -19,6 +19,7 @@
 #include "support/FirmwareFiles.h"
 #include "support/SimFixture.h"
 #include "support/TempFiles.h"
+#include "tests/gui/MainOnBus.h"
 #include "tools/ConfigFile.h"
 #include "tools/gui/BasicSet.h"
 #include "tools/gui/BasicSetInt.h"
@@ -125,6 +126,7 @@ struct NodeTools : ::testing::Test {
     sim::Simulator sim;
     std::unique_ptr<TFormMain> main;
     QPointer<FakeProject> project;
+    std::unique_ptr<SentFrames> sent;
 
     void SetUp() override
     {
@@ -139,11 +141,13 @@ struct NodeTools : ::testing::Test {
             project = new FakeProject(m);
             return project.data();
         };
+        sent = std::make_unique<SentFrames>(*main, sim);
         Dialogs::clearScript();
     }
     void TearDown() override
     {
         Dialogs::clearScript();
+        sent.reset();
         main.reset();
         sim.stop();
     }
@@ -173,7 +177,7 @@ struct NodeTools : ::testing::Test {
         EXPECT_TRUE(w);
         Dialogs::showModal(w);
         Dialogs::takeShown();
-        sim.clearReceived();
+        clearReceived();
         return w;
     }
     EepromBytes eeprom(int node, int group)
@@ -198,19 +202,9 @@ struct NodeTools : ::testing::Test {
             std::copy(image.begin() + 256, image.end(), n.flash.begin() + 0x7800);
         });
     }
-    // The frames the simulator has received once the last ones sent have
-    // arrived (the link delivers them a moment after the window returns).
-    std::vector<Frame> frames()
-    {
-        size_t n = sim.framesReceived().size();
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            const size_t now = sim.framesReceived().size();
-            if (now == n)
-                return sim.framesReceived();
-            n = now;
-        }
-    }
+    // What the simulator has received, once every frame sent has arrived.
+    std::vector<Frame> frames() { return sent->arrived(); }
+    void clearReceived() { sent->clear(); }
     bool programming(int node, int group)
     {
         frames();
@@ -515,7 +509,7 @@ TEST_F(NodeTools, RestoreFilesBeyondTheSizeLimitAreRefusedUnread)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         writeFile(dir.filePath("big.vsc"), padded(c.size));
-        sim.clearReceived();
+        clearReceived();
         Dialogs::pushFileName(dir.filePath("big.vsc"));
         w->BitBtn8->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({c.message}));
@@ -750,7 +744,7 @@ TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile
     EXPECT_FALSE(programming(3, 1));
 
     // No: nothing is sent.
-    sim.clearReceived();
+    clearReceived();
     Dialogs::pushAnswer(Answer::No);
     w->BitBtn6->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Are you sure this is the right firmware?"}));
@@ -805,10 +799,7 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
-    // Slow answers: the erase lasts seconds, so that the Cancel below comes
-    // in it however late this thread gets to it.
-    sim.setAnswerDelay(2);
-    sim.clearReceived();
+    clearReceived();
     // Slow answers: the erase outlasts the wait for the Cancel click, also
     // on a loaded machine.
     sim.setAnswerDelay(20);
@@ -835,7 +826,7 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     // A file for another hardware: the run ends after its one question.
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, {0x26, 0x30, 1, 0, 1, 1, 0, 1})),
                                         kNodeFirmwareEnd));
-    sim.clearReceived();
+    clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     const auto once = frames();
@@ -846,7 +837,7 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     update->SpeedButton1->click();
     EXPECT_EQ(frames().size(), once.size() + 2);  // the two exit frames
     // The next showing runs the update once more.
-    sim.clearReceived();
+    clearReceived();
     Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return !sim.framesReceived().empty(); }));
     update->SpeedButton1->click();
@@ -865,7 +856,7 @@ TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
     EXPECT_EQ(w->Edit2->text(), "Interface");
     EXPECT_EQ(w->Edit11->text(), "Interface");
     Dialogs::takeShown();
-    sim.clearReceived();
+    clearReceived();
     w->Edit11->setText(QStringLiteral("Hall"));
     w->BitBtn2->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Description has been changed."}));
@@ -897,13 +888,15 @@ TEST_F(NodeTools, InterfaceUpdateRefusesAFileForAnotherHardwareAndClosesTheLink)
     EXPECT_EQ(w->Label11->text(), "Press UPLOAD button to load new firmware.");
     auto* update = main->registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
     ASSERT_TRUE(update);
-    sim.clearReceived();
+    clearReceived();
     w->BitBtn4->click();  // no question
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     EXPECT_TRUE(update->isVisible());
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     EXPECT_EQ(update->Label1->text(), "The firmware file is for another hardware type.");
     update->SpeedButton1->click();
+    // The two exit messages go without an answer: they come a moment later.
+    waitUntil([&] { return sim.interfaceMessagesReceived().size() >= 3; }, 5000);
     const auto msgs = sim.interfaceMessagesReceived();
     ASSERT_EQ(msgs.size(), 3u);
     EXPECT_EQ(msgs[0], InterfaceMessage::request(FrameType::HardwareType));

@@ -51,6 +51,11 @@ using test::settle;
 // A main window connected to a simulator of its own.
 class ProjectOnBus : public test::MainOnBusTest {
 protected:
+    void SetUp() override
+    {
+        MainOnBusTest::SetUp();
+        sent = std::make_unique<test::SentFrames>(*main, bus);
+    }
     void connectLink()
     {
         main->OnlineClick();
@@ -59,12 +64,13 @@ protected:
         ASSERT_NE(nodes, nullptr);
         settle();
         Dialogs::takeTexts();
-        bus.clearReceived();
+        sent->clear();
     }
     void TearDown() override
     {
         if (auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet")))
             search->close();
+        sent.reset();
         MainOnBusTest::TearDown();
     }
     void target(int node, int group)
@@ -84,12 +90,8 @@ protected:
         }
         settle();
     }
-    std::vector<Frame> sentFrames() const
-    {
-        // Wait for the last frames to arrive at the simulator.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return bus.framesReceived();
-    }
+    // What the simulator has received, once every frame sent has arrived.
+    std::vector<Frame> sentFrames() { return sent->arrived(); }
     QStringList row(const QString& text) const
     {
         const int r = nodes->FindNodeRow(text);
@@ -101,6 +103,7 @@ protected:
     }
 
     TFormNodes* nodes = nullptr;
+    std::unique_ptr<test::SentFrames> sent;
 };
 
 Frame request(int type, Byte tn, Byte tg)
@@ -135,7 +138,7 @@ TEST_F(ProjectOnBus, DoubleClickOutcomes)
     }
     nodes->TreeView1->expandAll();
     for (const auto& c : cases) {
-        bus.clearReceived();
+        sent->clear();
         QTreeWidgetItem* e =
             nodes->TreeView1->findItems(nodeText(c.node, 1), Qt::MatchExactly | Qt::MatchRecursive).value(0);
         ASSERT_NE(e, nullptr);
@@ -205,7 +208,7 @@ TEST_F(ProjectOnBus, RefreshFillsTheTargetsRow)
                                          request(FrameType::Description, 3, 1), request(FrameType::SupplyVoltage, 3, 1)};
     EXPECT_EQ(frames, expected);
 
-    bus.clearReceived();
+    sent->clear();
     target(7, 1);
     nodes->Refreshlist1Click();
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
@@ -259,7 +262,7 @@ TEST_F(ProjectOnBus, RefreshOnASilentNodeSaysSoAfterTenRounds)
     }
 
     // Without a row for the target nothing is asked.
-    bus.clearReceived();
+    sent->clear();
     target(9, 8);
     nodes->Refreshlist1Click();
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
@@ -275,7 +278,7 @@ TEST_F(ProjectOnBus, RestartTakesTheNodeOutOfProgrammingModeThenRestartsIt)
     ASSERT_TRUE(main->core().EnterNodeProgramming(3, 1));
     QTreeWidgetItem* e = nodes->TreeView1->findItems(QStringLiteral("(3,1)"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
     EXPECT_EQ(e->data(0, TFormNodes::SelectedImageRole).toInt(), 5);
-    bus.clearReceived();
+    sent->clear();
     nodes->Reset1Click();
     const auto frames = sentFrames();
     const std::vector<Frame> expected = {exitProgrammingFrame(3, 1), exitProgrammingFrame(3, 1),
@@ -406,13 +409,13 @@ TEST_F(ProjectOnBus, OnlyALeftDoubleClickOpensTheFirmwareWindow)
         nodes->PopupMenu1->hide();
     };
 
-    bus.clearReceived();
+    sent->clear();
     doubleClick(Qt::RightButton);
     EXPECT_EQ(main->core().TargetNode, 3);
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     EXPECT_TRUE(sentFrames().empty()) << "a right double click asks the node nothing";
 
-    bus.clearReceived();
+    sent->clear();
     doubleClick(Qt::LeftButton);
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"The application does not control this node."}));
     const auto frames = sentFrames();

@@ -63,6 +63,25 @@ void SimFixture::setTarget(int node, int group)
     core->TargetGroup = Byte(group);
 }
 
+std::vector<Frame> SimFixture::framesArrived()
+{
+    size_t sent = 0;
+    {
+        std::lock_guard g(host.m);
+        sent = host.sent.size() - sentMark_;
+    }
+    sim.waitForFrames(sent, 5000);
+    return sim.framesReceived();
+}
+
+void SimFixture::clearReceived()
+{
+    framesArrived();
+    std::lock_guard g(host.m);
+    sim.clearReceived();
+    sentMark_ = host.sent.size();
+}
+
 bool SimFixture::waitForBytes(int n, int timeoutMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

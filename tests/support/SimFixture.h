@@ -57,6 +57,14 @@ public:
     bool waitForClient();
     void setTarget(int node, int group);
 
+    // What the simulator has received once every frame the core has sent
+    // (since clearReceived()) has arrived; one that never comes is missing
+    // after a few seconds.
+    std::vector<Frame> framesArrived();
+    // Forgets what the simulator has received once all of it has come, so
+    // that no frame still on its way counts for the next step.
+    void clearReceived();
+
     // Waits until the core has n bytes waiting (false after timeoutMs).
     bool waitForBytes(int n, int timeoutMs = 2000);
     // Reads frames for up to ms and answers those that keep takes, ending
@@ -73,6 +81,9 @@ public:
     // A universal-module relay node 1.0.2.3 (hardware 0x3000 1.0, serial
     // 0x00120301) under node, group.
     static sim::NodeSpec relaySpec(int node, int group);
+
+private:
+    size_t sentMark_ = 0;  // host.sent's size at the last clearReceived()
 };
 
 // "AA 10 40 50 A5" -> those bytes.

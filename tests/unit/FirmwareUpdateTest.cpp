@@ -83,7 +83,7 @@ struct NodeUpdate : ::testing::Test {
             std::fill(n.flash.begin() + 0x1000, n.flash.begin() + 0x7800, Byte(0x00));
         });
         ASSERT_TRUE(f.connectFast());
-        f.sim.clearReceived();
+        f.clearReceived();
     }
 };
 
@@ -155,7 +155,7 @@ TEST_F(NodeUpdate, NodeWithoutFirmwareIsStillUpdatedAndAStopEndsBetweenSteps)
     ASSERT_TRUE(f.sim.waitForFrames(40, 5000));
     worker.stopAndWait();
     EXPECT_EQ(worker.result(), UpdateResult::Stopped);
-    const size_t sent = f.sim.framesReceived().size();
+    const size_t sent = f.framesArrived().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(f.sim.framesReceived().size(), sent);
     // Every frame after the programming request belongs to the erase.
@@ -191,7 +191,7 @@ struct InterfaceUpdate : ::testing::Test {
             std::fill(flash.begin() + 0x1000, flash.begin() + 0x8000, Byte(0x00));
         });
         ASSERT_TRUE(f.connectFast());
-        f.sim.clearReceived();
+        f.clearReceived();
     }
 };
 }  // namespace
@@ -246,7 +246,7 @@ TEST_F(InterfaceUpdate, FileForAnotherTypeOrMajorVersionIsRefused)
         {0x24, 0x30, 0x02, 0x00, 0x02, 0x01, 0x00, 0x01},  // another major version
     };
     for (const Data8& id : ids) {
-        f.sim.clearReceived();
+        f.clearReceived();
         InterfaceFirmwareUpdateThread worker(*f.core, shown.view());
         worker.setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, id)), kInterfaceFirmwareEnd));
         worker.start();

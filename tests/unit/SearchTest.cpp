@@ -122,7 +122,7 @@ TEST(SearchPass, AskedToStopItEndsWithoutFurtherResults)
     const QStringList seen = sink.take();
     EXPECT_GE(seen.size(), 3);
     EXPECT_TRUE(sink.matching(QStringLiteral("end:")).isEmpty());
-    const size_t sent = f.sim.framesReceived().size();
+    const size_t sent = f.framesArrived().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(f.sim.framesReceived().size(), sent);
     EXPECT_TRUE(sink.take().isEmpty());
@@ -135,7 +135,7 @@ TEST(SearchPass, TheLastGroupAloneIsSearchedOnceAndThePassEnds)
     f.settings.SearchGroupFrom = f.settings.SearchGroupTo = 255;
     f.settings.ResponseTimeout = 20;
     ASSERT_TRUE(f.connectFast());
-    f.sim.clearReceived();
+    f.clearReceived();
     RecordingSink sink;
     SearchThread t(*f.core, sink);
     runToEnd(t);
@@ -143,8 +143,7 @@ TEST(SearchPass, TheLastGroupAloneIsSearchedOnceAndThePassEnds)
               QStringList{QStringLiteral("group:Searching in groups 255 - 255    At the moment group: 255")});
     EXPECT_EQ(sink.matching(QStringLiteral("end:")),
               QStringList{QStringLiteral("end:Searching in groups  255 - 255 finished.|Close")});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const auto sent = f.sim.framesReceived();
+    const auto sent = f.framesArrived();
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent[0], searchStartFrame());
     const int types[4] = {FrameType::GroupHardwareType, FrameType::GroupFirmwareVersion, FrameType::GroupDescription,
