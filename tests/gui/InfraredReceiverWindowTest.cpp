@@ -21,7 +21,13 @@ protected:
         return s;
     }
     Byte appVersion() const override { return 0; }
-    void code(Byte p, Byte a, Byte c) { sim::receiveInfraredCode(sim, kNode, kGroup, p, a, c); }
+    // What the node emits is lost until the simulator has taken the
+    // program's connection.
+    void code(Byte p, Byte a, Byte c)
+    {
+        ASSERT_TRUE(waitUntil([&] { return sim.hasClient(); }));
+        sim::receiveInfraredCode(sim, kNode, kGroup, p, a, c);
+    }
     QStringList shown() const
     {
         QStringList t;
