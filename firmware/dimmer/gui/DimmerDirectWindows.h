@@ -20,6 +20,7 @@ struct DimmerDirectSpec {
     QStringList instructions{};  // code = index
     dimmer::SettingsMeaning meaning = dimmer::kMulx1060;
     QString valueUnread = QStringLiteral("---");  // the value labels before a Read
+    QString eraseCaption{};                        // the caption of Erase's question
 };
 
 class DimmerDirectWindow : public DirectAccessWindow {
