@@ -4,7 +4,7 @@
 
 #include "core/gui/Dialogs.h"
 #include "firmware/button/gui/ButtonWindows.h"
-#include "firmware/button/gui/Mulx_1_0_1_0.h"
+#include "firmware/button/gui/SimulateButtonsWindow.h"
 #include "support/FrameBytes.h"
 #include "ButtonFixture.h"
 

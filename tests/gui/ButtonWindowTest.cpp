@@ -314,3 +314,16 @@ TEST_F(Button3Test, TheNotesAreaIsNeitherShownNorCompared)
     core().EditedConfigImage[1279] = 0x00;
     EXPECT_TRUE(w->ConfigChanged());
 }
+
+TEST_F(Button2Test, TextsComeFromItsOwnSection)
+{
+    useLanguage("[MULX 1.0.1.2]\r\nTurn On=Zapnij\r\ndiode=dioda\r\nany in group=w grupie\r\nSimulate=Symulacja\r\n"
+                "[MULX 1.0.1.x]\r\nTurn On=Wrong\r\n");
+    openAndReadImage(imageWith({{0, {0, 1, 1, 0xFF, 0, 1, 0x01, 0}, 0x06}}));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Zapnij dioda 1"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("w grupie 1"));
+    EXPECT_EQ(w->GroupBox2->title(), QStringLiteral("Symulacja"));
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(dynamic_cast<SelectorPart*>(&editor->part())->ComboBox1->currentText(), QStringLiteral("Zapnij"));
+}

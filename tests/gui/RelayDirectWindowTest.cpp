@@ -21,17 +21,6 @@ class RelayDirectWindowTest : public WindowFixture<RelayDirectWindow> {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_2_1"); }
     Byte appVersion() const override { return 1; }
-    void setBox(int k, const box::Entry& b)
-    {
-        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { std::copy(b.begin(), b.end(), n.eeprom.begin() + 0x40 + 8 * k); });
-    }
-    box::Entry simBox(int k)
-    {
-        const EepromBytes e = simEeprom();
-        box::Entry b;
-        std::copy_n(e.begin() + 0x40 + 8 * k, 8, b.begin());
-        return b;
-    }
     int exits()
     {
         return sentCount([](const Frame& f) { return f.type() == FrameType::ExitProgramming; });

@@ -18,6 +18,7 @@
 #include "core/Language.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
+#include "firmware/common/BoxRecords.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
@@ -215,6 +216,18 @@ protected:
     void setSimEeprom(const EepromBytes& e)
     {
         sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { n.eeprom = e; });
+    }
+    // Box k of the node's EEPROM box table (0x40 + 8 k).
+    void setBox(int k, const box::Entry& b)
+    {
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { std::copy(b.begin(), b.end(), n.eeprom.begin() + 0x40 + 8 * k); });
+    }
+    box::Entry simBox(int k)
+    {
+        const EepromBytes e = simEeprom();
+        box::Entry b;
+        std::copy_n(e.begin() + 0x40 + 8 * k, 8, b.begin());
+        return b;
     }
     // The ExitProgramming frames the node received before the first
     // StatusRequest from now on (the Control tab's worker starts with one).

@@ -2,7 +2,7 @@
 // and its box editor's.
 #include "firmware/button/gui/ButtonWindows.h"
 #include "firmware/button/ThermostatSettings.h"
-#include "firmware/button/gui/Mulx_1_0_1_0.h"
+#include "firmware/button/gui/SimulateButtonsWindow.h"
 #include "firmware/button/gui/Mulx_1_0_1_33.h"
 #include "firmware/common/gui/FormEntries.h"
 
@@ -42,7 +42,7 @@ constexpr button::Channels kEight{8, 8, button::Reports::Separate};
 void addButtonFactories(FormFactories& f)
 {
     addForms(f, {
-        {.name = QStringLiteral("Form_3000_1_0_1_0"), .window = window<TForm_3000_1_0_1_0>()},
+        {.name = QStringLiteral("Form_3000_1_0_1_0"), .window = window<TForm_3000_1_0_1_0>(mulx1010Spec())},
         {.name = QStringLiteral("Form_3000_1_0_1_1"),
          .window = window<TForm_3000_1_0_1_1>(ButtonWindowSpec{
              .frame = [] {

@@ -22,10 +22,10 @@ FirmwareWindowSpec relayDirectFrame(const QString& version)
 }
 
 RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spec)
-    : DirectAccessWindow(main, spec.frame, {}), selector_(spec.selector)
+    : DirectAccessWindow(main, spec.frame, {}), selector_(spec.selector), decode_(spec.decode)
 {
     Panel2->setFixedWidth(177);
-    GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
+    GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), spec.statusCaption);
     // Without a selector the closed contacts come first (Image1, Image2).
     const RelayStatusLayout layout = selector_ ? RelayStatusLayout{.channels = spec.channels, .linePerChannel = false}
                                                : RelayStatusLayout{.channels = spec.channels,
@@ -142,9 +142,11 @@ StatusCycle RelayDirectWindow::statusCycle()
     const QStringList instructions = listTexts(ListBox1), selector = listTexts(ListBox2);
     const QString inWord = Translate(section(), QStringLiteral("in"));
     const int channels = int(status.off.size());
+    const auto decode = decode_;
     return StatusCycle::statusOnly([=, this](const Frame& f) -> std::function<void()> {
         // A message of the target for a relay without pictures still shows its text.
-        const auto r = relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);
+        const auto r = decode ? decode(f, tn, tg, instructions, inWord)
+                              : relay::decodeSelectorRelayMessage(f, tn, tg, channels, instructions, selector, inWord, true);
         if (r)
             return [this, r = *r] { showRelayReport(status, r); };
         // The status line shows the waiting instruction of the last frame read.

@@ -17,6 +17,13 @@ struct RelayDirectSpec {
     QStringList instructions{};  // code = index
     int channels = 6;
     bool selector = true;  // the channel selector ListBox2 (else 0xFF is sent)
+    QString statusCaption = QStringLiteral("Relays status");  // GroupBox1
+    // The module's relay message of node tn,tg read with the window's
+    // instruction texts and translated "in" (none: the MULX relay message
+    // with the channel selector's texts).
+    std::function<std::optional<relay::RelayReport>(const Frame&, Byte tn, Byte tg, const QStringList& instructions,
+                                                    const QString& inWord)>
+        decode{};
 };
 
 class RelayDirectWindow : public DirectAccessWindow {
@@ -50,6 +57,7 @@ protected:
 
 private:
     bool selector_;
+    decltype(RelayDirectSpec::decode) decode_;
 };
 
 VASKOR_FORM(TForm_3000_1_0_2_0, RelayDirectWindow);
