@@ -125,8 +125,7 @@ TEST_F(Led12Test, OpensOnTheControlTabWithTheSettingsAndNotesTabsHidden)
                              "TrackBar4", "ComboBox34", "GroupBox4"})
         EXPECT_EQ(w->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Red"));
-    EXPECT_TRUE(waitUntil([&] { return w->Label9->text() == QStringLiteral("Uptime: 1d 2h 3min 4s"); }))
-        << w->Label9->text().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return showsNodeUptime(w->Label9); })) << w->Label9->text().toStdString();
     EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label5"));
 }
 

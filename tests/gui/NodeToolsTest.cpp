@@ -800,11 +800,19 @@ TEST_F(NodeTools, CancelDuringTheEraseStopsTheWorkerAndSendsTheExitFrames)
     ASSERT_TRUE(update);
     update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
     clearReceived();
-    // Slow answers: the erase outlasts the wait for the Cancel click, also
-    // on a loaded machine.
+    // Slow answers: each erase step waits 20 ms for each of its two answers,
+    // so the 416 steps last seconds after the first, far longer than the
+    // test takes from seeing it to the click.
     sim.setAnswerDelay(20);
     Dialogs::showModal(update);
-    ASSERT_TRUE(waitUntil([&] { return sim.framesReceived().size() > 20; }));
+    // Cancel while the worker erases: it has said so and sent an erase step.
+    const auto eraseSent = [&] {
+        for (const Frame& f : sim.framesReceived())
+            if (f.type() == FrameType::Address && f.d(5) == MemoryCommand::Erase)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return update->Label1->text() == "Erasing memory..." && eraseSent(); }));
     EXPECT_EQ(update->SpeedButton1->text(), "Cancel");
     update->SpeedButton1->click();
     const auto got = frames();

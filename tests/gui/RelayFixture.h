@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -70,6 +71,8 @@ inline bool waitUntil(const std::function<bool()>& done, int ms = 5000)
 }
 
 constexpr int kNode = 5, kGroup = 1;
+// The node's uptime when the test starts: 1d 2h 3min 4s.
+constexpr quint32 kNodeUptime = 93784;
 
 class FirmwareWindowFixture : public ::testing::Test {
 protected:
@@ -87,7 +90,7 @@ protected:
     {
         const quint16 port = sim.listenTcp(0);
         sim::NodeSpec spec = nodeSpec();
-        spec.uptime = 93784;
+        spec.uptime = kNodeUptime;
         spec.appVersion = appVersion();
         spec.health = {3, 2, 23, 12, 1, 2, 3};
         spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
@@ -128,6 +131,22 @@ protected:
     }
 
     Core& core() { return main->core(); }
+    // Whether the label shows an uptime the node has had since the test
+    // began: its count goes on, and on a loaded machine the first answer
+    // may come some seconds after the start.
+    bool showsNodeUptime(const QLabel* label)
+    {
+        quint32 now = 0;
+        sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { now = n.uptimeNow(); });
+        for (quint32 s = kNodeUptime; s <= now; ++s)
+            if (label->text() == QStringLiteral("Uptime: %1d %2h %3min %4s")
+                                     .arg(s / 86400)
+                                     .arg(s / 3600 % 24)
+                                     .arg(s / 60 % 60)
+                                     .arg(s % 60))
+                return true;
+        return false;
+    }
     // A language file of the given sections, in use until the test ends.
     void useLanguage(const QByteArray& sections)
     {
