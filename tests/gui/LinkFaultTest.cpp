@@ -32,34 +32,50 @@ namespace {
 enum class Fault { Drop, Gone, Stall };
 
 // Injects the fault from a thread of its own as soon as ready() holds.
+// At full speed the rest of an operation can take less time than a loaded
+// machine lets the thread wait between two looks: from the start (or from
+// when slowFrom() holds) until the fault, every answer comes 3 ms late, so
+// that the operation lasts on for a second or more once the fault is due.
 class FaultWhen {
 public:
-    FaultWhen(sim::Simulator& sim, Fault fault, std::function<bool()> ready)
-        : thread_([this, &sim, fault, ready = std::move(ready)] {
-              while (!stop_) {
-                  if (ready()) {
-                      if (fault == Fault::Drop)
-                          sim.closeConnection();
-                      else if (fault == Fault::Gone)
-                          sim.stop();
-                      else
-                          sim.setStalled(true);
-                      injected_ = true;
-                      return;
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          })
+    FaultWhen(sim::Simulator& sim, Fault fault, std::function<bool()> ready,
+              std::function<bool()> slowFrom = {})
+        : sim_(sim)
     {
+        if (!slowFrom)
+            sim.setAnswerDelay(3);
+        thread_ = std::thread([this, &sim, fault, ready = std::move(ready), slowFrom = std::move(slowFrom)] {
+            bool slow = !slowFrom;
+            while (!stop_) {
+                if (!slow && slowFrom()) {
+                    sim.setAnswerDelay(3);
+                    slow = true;
+                }
+                if (ready()) {
+                    if (fault == Fault::Drop)
+                        sim.closeConnection();
+                    else if (fault == Fault::Gone)
+                        sim.stop();
+                    else
+                        sim.setStalled(true);
+                    sim.setAnswerDelay(0);
+                    injected_ = true;
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
     }
     ~FaultWhen()
     {
         stop_ = true;
         thread_.join();
+        sim_.setAnswerDelay(0);
     }
     bool injected() const { return injected_; }
 
 private:
+    sim::Simulator& sim_;
     std::atomic<bool> stop_{false}, injected_{false};
     std::thread thread_;
 };
@@ -295,9 +311,8 @@ protected:
     {
         update->setImage(file);
         sim.clearReceived();
-        FaultWhen f(sim, fault(), [&] {
-            return (node ? addressFrames(sim, command) : interfaceAddressMessages(sim, command)) >= count;
-        });
+        const auto sent = [&] { return node ? addressFrames(sim, command) : interfaceAddressMessages(sim, command); };
+        FaultWhen f(sim, fault(), [&] { return sent() >= count; }, [&] { return sent() > 0; });
         Dialogs::showModal(update);
         EXPECT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }, 20000));
         EXPECT_TRUE(f.injected());

@@ -151,8 +151,26 @@ TEST_F(NodeUpdate, NodeWithoutFirmwareIsStillUpdatedAndAStopEndsBetweenSteps)
     NodeFirmwareUpdateThread worker(*f.core, shown.view());
     worker.setImage(nodeImage(lines));
     worker.setTarget(3, 1);
+    // Answers 20 ms late: the erase's 416 steps last seconds, far longer
+    // than the test takes from seeing the first to the stop.
+    f.sim.setAnswerDelay(20);
     worker.start();
-    ASSERT_TRUE(f.sim.waitForFrames(40, 5000));
+    // The stop comes while the worker erases: it has said so and sent an
+    // erase step.
+    const auto erasing = [&] {
+        {
+            std::lock_guard g(shown.m);
+            if (!shown.labels.contains(QStringLiteral("Erasing memory...")))
+                return false;
+        }
+        for (const Frame& fr : f.sim.framesReceived())
+            if (fr.type() == FrameType::Address && fr.d(5) == MemoryCommand::Erase)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 5000 && !erasing(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(erasing());
     worker.stopAndWait();
     EXPECT_EQ(worker.result(), UpdateResult::Stopped);
     const size_t sent = f.framesArrived().size();
