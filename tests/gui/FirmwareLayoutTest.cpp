@@ -221,7 +221,8 @@ TEST_P(OlderEditorLayoutTest, InstructionListsShowEveryItemWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
-                         ::testing::Values(OlderEditor{"Form_3000_1_0_2_0", 2, 0}, OlderEditor{"Form_3000_1_0_4_0", 4, 0},
+                         ::testing::Values(OlderEditor{"Form_3000_1_0_2_0", 2, 0}, OlderEditor{"Form_3000_1_0_2_1", 2, 1},
+                                           OlderEditor{"Form_3000_1_0_4_0", 4, 0},
                                            OlderEditor{"Form_3000_1_0_6_0", 6, 0},
                                            OlderEditor{"Form_3000_1_0_6_1", 6, 1}),
                          [](const auto& info) { return std::string(info.param.window).substr(10); });
