@@ -51,6 +51,17 @@ RelayDirectSpec swt(const QString& version, bool twoRelays)
             }};
 }
 
+// A LUM dimmer window: 2.1.1.4 as the direct-access dimmer 1.0.6.0, 2.1.1.5
+// (calibrated) as 1.0.6.1, with the module's own level report.
+DimmerDirectSpec lum(const QString& version, bool calibrated)
+{
+    return {.frame = dimmerDirectFrame(version, calibrated),
+            .instructions = dedicated::lumInstructions(),
+            .meaning = calibrated ? dimmer::kMulx1061 : dimmer::kMulx1060,
+            .valueUnread = calibrated ? QStringLiteral("--") : QStringLiteral("---"),
+            .messageType = FrameType::LumDimmerMessage};
+}
+
 }  // namespace
 
 void addDedicatedFactories(FormFactories& f)
@@ -66,6 +77,12 @@ void addDedicatedFactories(FormFactories& f)
              .messageType = FrameType::OprcIrMessage,
              .translateClose = true,
              .clientArea = {770, 483}})},
+        {.name = QStringLiteral("Form_2610_2_1_1_4"),
+         .window = window<TForm_2610_2_1_1_4>(lum(QStringLiteral("LUM 2.1.1.4"), false)),
+         .boxEditor = boxEditor<TForm_2610_2_1_1_4_Box>(dimmerDirectBoxEditor(QStringLiteral("LUM 2.1.1.4")))},
+        {.name = QStringLiteral("Form_2610_2_1_1_5"),
+         .window = window<TForm_2610_2_1_1_5>(lum(QStringLiteral("LUM 2.1.1.5"), true)),
+         .boxEditor = boxEditor<TForm_2610_2_1_1_5_Box>(dimmerDirectBoxEditor(QStringLiteral("LUM 2.1.1.5")))},
         {.name = QStringLiteral("Form_2620_2_3_1_4"),
          .window = window<TForm_2620_2_3_1_4>(swt(QStringLiteral("SWT 2.3.1.4"), true)),
          .boxEditor = boxEditor<TForm_2620_2_3_1_4_Box>(relayDirectBoxEditor(QStringLiteral("SWT 2.3.1.4"), false))},

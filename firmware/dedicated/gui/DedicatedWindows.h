@@ -4,6 +4,7 @@
 
 #include "firmware/button/gui/SimulateButtonsWindow.h"
 #include "firmware/common/gui/FormEntries.h"
+#include "firmware/dimmer/gui/DimmerDirectWindows.h"
 #include "firmware/infrared_temperature/gui/InfraredReceiverWindows.h"
 #include "firmware/relay/gui/RelayDirectWindows.h"
 
@@ -17,5 +18,10 @@ VASKOR_FORM(TForm_2620_2_3_1_4, RelayDirectWindow);
 VASKOR_FORM(TForm_2620_2_2_1_3, RelayDirectWindow);
 VASKOR_FORM(TForm_2620_2_3_1_4_Box, BoxEditor);
 VASKOR_FORM(TForm_2620_2_2_1_3_Box, BoxEditor);
+
+VASKOR_FORM(TForm_2610_2_1_1_4, DimmerDirectWindow);
+VASKOR_FORM(TForm_2610_2_1_1_5, DimmerDirectWindow);
+VASKOR_FORM(TForm_2610_2_1_1_4_Box, BoxEditor);
+VASKOR_FORM(TForm_2610_2_1_1_5_Box, BoxEditor);
 
 }  // namespace vaskor

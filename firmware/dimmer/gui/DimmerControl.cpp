@@ -123,9 +123,10 @@ std::function<std::function<void()>(const Frame&)> DimmerControl::decoder(Byte t
     const QString mainsWord = Translate(section, QStringLiteral("Mains Frequency"));
     const bool mains = spec_.mains;
     const auto form = spec_.reportForm;
+    const int type = spec_.messageType;
     DimmerControl* self = const_cast<DimmerControl*>(this);
     return [=](const Frame& f) -> std::function<void()> {
-        if (const auto r = dimmer::levelReport(f, FrameType::DimmerMessage, tn, tg, form)) {
+        if (const auto r = dimmer::levelReport(f, type, tn, tg, form)) {
             const QString text =
                 dimmer::instructionText(instructions, levelCodes, r->instruction, r->value, r->delay, inWord);
             return [self, level = r->level, text] {

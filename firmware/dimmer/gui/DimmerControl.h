@@ -35,6 +35,7 @@ struct DimmerControlSpec {
     QString sendButton = QStringLiteral("BitBtn2");
     QString instructionCaption = QStringLiteral("Instructions");
     dimmer::LevelReportForm reportForm = dimmer::LevelReportForm::Marked;
+    int messageType = FrameType::DimmerMessage;  // the module's level report (LUM: 0x261)
 };
 
 class DimmerControl : public QObject {

@@ -38,6 +38,16 @@ DirectAccessSpec directSpec(const DimmerDirectSpec& spec)
 }
 }  // namespace
 
+FirmwareWindowSpec dimmerDirectFrame(const QString& version, bool exitOnControl)
+{
+    return {.caption = version,
+            .section = version,
+            .notesPage = false,
+            .healthCheck = false,
+            .exitProgrammingOnControl = exitOnControl,
+            .names = {.uptime = QString(), .healthButton = QString(), .close = QStringLiteral("BitBtn5")}};
+}
+
 DimmerDirectWindow::DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& spec)
     : DirectAccessWindow(main, spec.frame, directSpec(spec)), dimmer_(spec)
 {
@@ -46,7 +56,8 @@ DimmerDirectWindow::DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& 
                                  .mains = false,
                                  .sendButton = QStringLiteral("BitBtn1"),
                                  .instructionCaption = QStringLiteral("Instruction"),
-                                 .reportForm = dimmer::LevelReportForm::Any});
+                                 .reportForm = dimmer::LevelReportForm::Any,
+                                 .messageType = spec.messageType});
 
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), QStringLiteral("Settings"));
     auto* grid = new QGridLayout(GroupBox4);

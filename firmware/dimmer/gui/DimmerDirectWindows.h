@@ -20,6 +20,7 @@ struct DimmerDirectSpec {
     QStringList instructions{};  // code = index
     dimmer::SettingsMeaning meaning = dimmer::kMulx1060;
     QString valueUnread = QStringLiteral("---");  // the value labels before a Read
+    int messageType = FrameType::DimmerMessage;   // the level report (the LUM module's: 0x261)
 };
 
 class DimmerDirectWindow : public DirectAccessWindow {
@@ -59,6 +60,11 @@ private:
     DimmerDirectSpec dimmer_;
     bool held_ = false;  // the EEPROM image holds a good Read of this showing
 };
+
+// The frame of a direct-access dimmer window: caption and section are its
+// version; no notes, no health check; Close is BitBtn5. The calibrated
+// firmware leaves programming mode when the Control tab is shown.
+FirmwareWindowSpec dimmerDirectFrame(const QString& version, bool exitOnControl);
 
 VASKOR_FORM(TForm_3000_1_0_6_0, DimmerDirectWindow);
 VASKOR_FORM(TForm_3000_1_0_6_1, DimmerDirectWindow);

@@ -35,28 +35,16 @@ QStringList boxListInstructions()
 }
 }  // namespace
 
-// The frame of a direct-access dimmer window: caption and section are its
-// version; no notes, no health check; Close is BitBtn5.
-static FirmwareWindowSpec directFrame(const char* version, bool exitOnControl)
-{
-    const QString v = QStringLiteral("MULX ") + QLatin1String(version);
-    return {.caption = v,
-            .section = v,
-            .notesPage = false,
-            .healthCheck = false,
-            .exitProgrammingOnControl = exitOnControl,
-            .names = {.uptime = QString(), .healthButton = QString(), .close = QStringLiteral("BitBtn5")}};
-}
 
 void addDimmerFactories(FormFactories& f)
 {
     addForms(f, {
         {.name = QStringLiteral("Form_3000_1_0_6_0"),
          .window = window<TForm_3000_1_0_6_0>(
-             DimmerDirectSpec{.frame = directFrame("1.0.6.0", false), .instructions = kInstructions}),
+             DimmerDirectSpec{.frame = dimmerDirectFrame(QStringLiteral("MULX 1.0.6.0"), false), .instructions = kInstructions}),
          .boxEditor = boxEditor<TForm_3000_1_0_6_0_Box>(dimmerDirectBoxEditor(QStringLiteral("MULX 1.0.6.0")))},
         {.name = QStringLiteral("Form_3000_1_0_6_1"),
-         .window = window<TForm_3000_1_0_6_1>(DimmerDirectSpec{.frame = directFrame("1.0.6.1", true),
+         .window = window<TForm_3000_1_0_6_1>(DimmerDirectSpec{.frame = dimmerDirectFrame(QStringLiteral("MULX 1.0.6.1"), true),
                                                                .instructions = kInstructions,
                                                                .meaning = dimmer::kMulx1061,
                                                                .valueUnread = QStringLiteral("--")}),

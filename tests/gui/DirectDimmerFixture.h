@@ -1,0 +1,55 @@
+#pragma once
+// The fixture of the direct-access dimmer window tests: a simulated dimmer
+// 5,1 of the window's firmware, a sample EEPROM and the steps the tests
+// share.
+
+#include <QComboBox>
+
+#include "RelayFixture.h"
+#include "sim/DimmerModule.h"
+
+namespace vaskor::test {
+
+template <class Window> class DirectDimmerFixture : public WindowFixture<Window> {
+protected:
+    sim::NodeSpec nodeSpec() const override
+    {
+        return sim::universalNode(kNode, kGroup, 6, this->appVersion(), 0x00160902, QByteArrayLiteral("Dimmer"));
+    }
+    // Settings 10, 240, 5 s, band 49..200; box 1 "Set softly to" 255 in
+    // 1min from (3,1) on 1, 26, 255; box 2 an instruction this firmware
+    // does not have; box 3 "Set to" 128 in 5s.
+    static EepromBytes sample()
+    {
+        EepromBytes e{};
+        std::fill(e.begin(), e.end(), 0xFF);
+        const Byte block[8] = {10, 240, 5, 21, 108, 0xFF, 0xFF, 0xFF};
+        std::copy(block, block + 8, e.begin() + 40);
+        const Byte b0[8] = {3, 1, 1, 26, 255, 6, 255, 60};
+        const Byte b1[8] = {3, 1, 1, 2, 3, 9, 7, 0};
+        const Byte b2[8] = {3, 1, 1, 2, 3, 0, 128, 5};
+        std::copy(b0, b0 + 8, e.begin() + 64);
+        std::copy(b1, b1 + 8, e.begin() + 72);
+        std::copy(b2, b2 + 8, e.begin() + 80);
+        return e;
+    }
+    void readNode()
+    {
+        this->w->BitBtn3->click();  // "Read" (BitBtn2)
+        ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    }
+    std::array<Byte, 8> nodeBytes(int at)
+    {
+        std::array<Byte, 8> b{};
+        const EepromBytes e = this->simEeprom();
+        std::copy_n(e.begin() + at, 8, b.begin());
+        return b;
+    }
+    static void choose(QComboBox* c, int i)
+    {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+}  // namespace vaskor::test
