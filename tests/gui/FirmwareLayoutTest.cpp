@@ -1,9 +1,11 @@
 // What the user reads in the fixed-size firmware windows and their box
 // editor is not cut off, outside the window or away from what it names.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -138,5 +140,90 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"Label11", "ListBox1"}, {"Label12", "ListBox2"}, {"Label13", "ListBox3"}}},
                       ControlTab{"Form_3000_1_0_2_0", 0, {{"Label11", "ListBox1"}, {"Label12", "ListBox3"}}}),
     [](const auto& info) { return std::string(info.param.window).substr(10); });
+
+}  // namespace
+
+namespace {
+
+struct OlderEditor {
+    const char* window;
+    Byte appType, app;
+};
+
+void PrintTo(const OlderEditor& e, std::ostream* os)
+{
+    *os << e.window;
+}
+
+class OlderEditorLayoutTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<OlderEditor> {
+protected:
+    QString windowName() const override { return QString::fromLatin1(GetParam().window); }
+    Byte appVersion() const override { return GetParam().app; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = GetParam().appType;
+        return s;
+    }
+};
+
+// The width a combo box needs to show text whole.
+int widthFor(QComboBox* c, const QString& text)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.currentText = text;
+    const QSize contents(c->fontMetrics().horizontalAdvance(text), c->fontMetrics().height());
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, c).width();
+}
+
+// With every instruction chosen, the instruction, value and delay lists
+// show each of their items whole, within the instruction group.
+TEST_P(OlderEditorLayoutTest, InstructionListsShowEveryItemWhole)
+{
+    open();
+    configure();
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Read") && b->isVisibleTo(window)) {
+            b->click();
+            break;
+        }
+    ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
+    BoxEditor* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    QComboBox* lists[3];
+    for (int i = 0; i < 3; ++i) {
+        lists[i] = editor->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(i + 1));
+        ASSERT_TRUE(lists[i]) << i + 1;
+    }
+    auto* group = qobject_cast<QWidget*>(lists[0]->parent());
+    ASSERT_GT(lists[0]->count(), 0);
+    for (int n = 0; n < lists[0]->count(); ++n) {
+        lists[0]->setCurrentIndex(n);
+        emit lists[0]->activated(n);
+        for (QComboBox* c : lists) {
+            if (!c->isVisibleTo(editor))
+                continue;
+            const QRect g(c->mapTo(group, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(group->rect().contains(g)) << c->objectName().toStdString();
+            int widest = 0;
+            QString text;
+            for (int k = 0; k < c->count(); ++k)
+                if (widthFor(c, c->itemText(k)) > widest) {
+                    widest = widthFor(c, c->itemText(k));
+                    text = c->itemText(k);
+                }
+            EXPECT_GE(c->width(), widest) << c->objectName().toStdString() << " \"" << text.toStdString()
+                                          << "\" with \"" << lists[0]->itemText(n).toStdString() << "\"";
+        }
+    }
+    editor->BitBtn4->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
+                         ::testing::Values(OlderEditor{"Form_3000_1_0_2_0", 2, 0}, OlderEditor{"Form_3000_1_0_4_0", 4, 0},
+                                           OlderEditor{"Form_3000_1_0_6_0", 6, 0},
+                                           OlderEditor{"Form_3000_1_0_6_1", 6, 1}),
+                         [](const auto& info) { return std::string(info.param.window).substr(10); });
 
 }  // namespace

@@ -117,7 +117,7 @@ void DirectAccessWindow::BitBtn4Click()
 {
     const QString eraseSection = direct_.eraseSection.isEmpty() ? section() : direct_.eraseSection;
     const auto text = [&](const char* english) { return Translate(eraseSection, QString::fromLatin1(english)); };
-    if (Dialogs::question(text("Erase all data in boxes?"), QString()) != Answer::Yes)
+    if (Dialogs::question(text("Erase all data in boxes?"), direct_.eraseCaption) != Answer::Yes)
         return;
     Core& c = core();
     if (!c.EnterNodeProgramming(c.TargetNode, c.TargetGroup))

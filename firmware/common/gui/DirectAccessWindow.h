@@ -28,6 +28,7 @@ struct DirectAccessSpec {
     QList<Setting> settings{};
     bool delayColumn = true;  // the box list has the "with delay" column
     QString eraseSection{};   // the section of Erase's texts (none: the window's)
+    QString eraseCaption{};   // the caption of Erase's question
     QString readButton = QStringLiteral("BitBtn3");
     QString eraseButton = QStringLiteral("BitBtn4");
     // Leaving the Configure tab takes the target out of programming mode

@@ -19,7 +19,10 @@ SelectorSpec fixedLists(bool firstParameterShown)
 }
 }  // namespace
 
-ListsPart::ListsPart(bool firstParameterShown) : SelectorPart(fixedLists(firstParameterShown)) {}
+ListsPart::ListsPart(bool firstParameterShown)
+    : SelectorPart(fixedLists(firstParameterShown)), valueNeverShown_(!firstParameterShown)
+{
+}
 
 ListsPart::ListsPart(SelectorSpec spec, bool headings) : SelectorPart(std::move(spec)), headings_(headings) {}
 
@@ -33,7 +36,7 @@ void ListsPart::buildControls(QGroupBox* group)
     Label1 = label("Label1", "Execute");
     Label2 = label("Label2", "instruction");
     makeControls(group);
-    // "Execute instruction" over the lists; a hidden list leaves no gap.
+    // "Execute instruction" over the lists; a hidden list keeps its place.
     auto* v = new QVBoxLayout(group);
     auto* caption = new QHBoxLayout;
     caption->addWidget(Label1);
@@ -41,20 +44,30 @@ void ListsPart::buildControls(QGroupBox* group)
     caption->addStretch();
     v->addLayout(caption);
     auto* lists = new QGridLayout;
+    QLabel* headings[3] = {};
     if (headings_) {
-        StaticText6 = label("StaticText6", "Instruction");
-        StaticText5 = label("StaticText5", "Value");
-        StaticText4 = label("StaticText4", "Delay time");
-        lists->addWidget(StaticText6, 0, 0);
-        lists->addWidget(StaticText5, 0, 1);
-        lists->addWidget(StaticText4, 0, 2);
+        StaticText6 = headings[0] = label("StaticText6", "Instruction");
+        StaticText5 = headings[1] = label("StaticText5", "Value");
+        StaticText4 = headings[2] = label("StaticText4", "Delay time");
     }
-    lists->addWidget(ComboBox1, 1, 0);
-    lists->addWidget(ComboBox2, 1, 1);
-    lists->addWidget(ComboBox3, 1, 2);
-    lists->setColumnStretch(0, 2);
+    QComboBox* combos[3] = {ComboBox1, ComboBox2, ComboBox3};
+    // Each list under its heading: (row, column, columns spanned) of the
+    // list; its heading stands one row above it.
+    struct Cell {
+        int row, column, span;
+    };
+    const Cell cells[3] = {{1, 0, 2}, {3, 0, 1}, {3, valueNeverShown_ ? 0 : 1, 1}};
+    for (int i = 0; i < 3; ++i) {
+        // A list is never narrower than its longest item: the rest of the
+        // width is shared out, and a list that cannot show its items whole
+        // pushes its neighbour rather than cutting them.
+        combos[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        if (headings[i])
+            lists->addWidget(headings[i], cells[i].row - 1, cells[i].column, 1, cells[i].span);
+        lists->addWidget(combos[i], cells[i].row, cells[i].column, 1, cells[i].span);
+    }
+    lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 1);
-    lists->setColumnStretch(2, 1);
     v->addLayout(lists);
     v->addStretch();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The instruction part of the older box editors: "Execute" "instruction"
-// over three lists in one row, the instruction, its first parameter and its
-// delay, each item index the byte value (or the index plus an offset where
-// an editor's lists change with the instruction). It follows the rules of
+// over three lists, the instruction, its first parameter and its delay (the
+// instruction alone in the group's width, the other two side by side below
+// it, so that the longer instruction and delay texts show whole), each
+// item index the byte value (or the index plus an offset where an editor's
+// lists change with the instruction). It follows the rules of
 // SelectorPart: a byte loaded from the node that its list cannot show is
 // written back unchanged unless the user picks an item of that list, and a
 // list can be shown and hidden with the instruction.
@@ -37,6 +39,7 @@ protected:
 
 private:
     bool headings_ = false;
+    bool valueNeverShown_ = false;  // the delay takes the first parameter's place
 };
 
 }  // namespace vaskor

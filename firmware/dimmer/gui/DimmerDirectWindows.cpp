@@ -25,6 +25,7 @@ DirectAccessSpec directSpec(const DimmerDirectSpec& spec)
     d.boxGroup = QStringLiteral("GroupBox5");
     d.readButton = QStringLiteral("BitBtn2");
     d.eraseButton = QStringLiteral("BitBtn3");
+    d.eraseCaption = spec.eraseCaption;
     // The calibrated firmware leaves programming mode when the Control tab
     // is shown instead.
     d.exitOnConfigureLeft = !spec.meaning.calibration;

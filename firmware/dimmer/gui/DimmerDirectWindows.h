@@ -21,6 +21,7 @@ struct DimmerDirectSpec {
     dimmer::SettingsMeaning meaning = dimmer::kMulx1060;
     QString valueUnread = QStringLiteral("---");  // the value labels before a Read
     int messageType = FrameType::DimmerMessage;   // the level report (the LUM module's: 0x261)
+    QString eraseCaption{};                       // the caption of Erase's question
 };
 
 class DimmerDirectWindow : public DirectAccessWindow {

@@ -47,7 +47,8 @@ void addDimmerFactories(FormFactories& f)
          .window = window<TForm_3000_1_0_6_1>(DimmerDirectSpec{.frame = dimmerDirectFrame(QStringLiteral("MULX 1.0.6.1"), true),
                                                                .instructions = kInstructions,
                                                                .meaning = dimmer::kMulx1061,
-                                                               .valueUnread = QStringLiteral("--")}),
+                                                               .valueUnread = QStringLiteral("--"),
+                                                               .eraseCaption = QStringLiteral("VASKOR")}),
          .boxEditor = boxEditor<TForm_3000_1_0_6_1_Box>(dimmerDirectBoxEditor(QStringLiteral("MULX 1.0.6.1")))},
         {.name = QStringLiteral("Form_3000_1_0_6_2"),
          .window = window<TForm_3000_1_0_6_2>(DimmerWindowSpec{
