@@ -4,7 +4,9 @@
 //   "nodes": [{"node": 3, "group": 1, "hardwareType": "0x3000", "appType": 2, "appVersion": 3,
 //              "serial": "0x00120301", "description": "Relay", "hasFirmware": true, ...}]
 // }
-// Every key is a field of InterfaceSpec or NodeSpec of the same name;
+// Every key is a field of InterfaceSpec or NodeSpec of the same name (the
+// family module follows from hardwareType, hwMajor, appType and appVersion;
+// sim/installations/every-family.json has a node of every family);
 // numbers may be given as JSON numbers or as text ("0x3000", "12").
 // Texts are stored byte for byte (Latin-1), health values are arrays of 7.
 
