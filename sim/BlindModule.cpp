@@ -30,8 +30,7 @@ constexpr int kPosition = 0, kMotion = 4, kInstruction = 8;
 
 struct Blind {
     Byte lastDirection = Up;
-    Byte pending = 0xFF;  // instruction waiting for its delay
-    int remainingMs = 0;
+    DelayedInstruction pending;
     double travel = 0;    // part of a position step moved so far
     int sinceReport = 0;
 };
@@ -50,15 +49,15 @@ int runningMs(const SimNode& n, int i)
 Frame blindMessage(const SimNode& n, const BlindState& s, int i, bool answer)
 {
     const Blind& b = s.b[i];
-    const bool waiting = b.pending != 0xFF;
+    const bool waiting = b.pending.waiting();
     const Data8 d = {0xFF,
                      0xFF,
                      Byte(i + 1),
                      n.moduleState[kPosition + i],
                      n.moduleState[kMotion + i],
-                     waiting ? b.pending : n.moduleState[kInstruction + i],
+                     waiting ? b.pending.instruction : n.moduleState[kInstruction + i],
                      Byte(1 << i),
-                     waiting ? remainingCode(b.remainingMs) : Byte(0)};
+                     waiting ? remainingCode(b.pending.remainingMs) : Byte(0)};
     return Frame::make(kBlindMessage, answer, Byte(n.node()), Byte(n.group()), d);
 }
 
@@ -162,11 +161,10 @@ void installBlindModule(SimNode& node)
                 continue;
             Blind& b = s.b[i];
             if (delay == 0) {
-                b.pending = 0xFF;
+                b.pending = {};
                 execute(n, b, i, instr);
             } else {
-                b.pending = instr;
-                b.remainingMs = delayMs(delay);
+                b.pending = {.instruction = instr, .remainingMs = delayMs(delay)};
             }
             out.push_back(blindMessage(n, s, i, false));
         }
@@ -178,14 +176,9 @@ void installBlindModule(SimNode& node)
         for (int i = 0; i < s.blinds; ++i) {
             Blind& b = s.b[i];
             bool report = false;
-            if (b.pending != 0xFF) {
-                b.remainingMs -= elapsedMs;
-                if (b.remainingMs <= 0) {
-                    const Byte instr = b.pending;
-                    b.pending = 0xFF;
-                    execute(n, b, i, instr);
-                    report = true;
-                }
+            if (const auto due = b.pending.takeDue(elapsedMs)) {
+                execute(n, b, i, due->instruction);
+                report = true;
             }
             if (move(n, b, i, elapsedMs))
                 report = true;

@@ -180,6 +180,14 @@ protected:
         configure();
         read();
     }
+    // The same for a node whose EEPROM holds e (the EEPROM-image windows).
+    void openAndRead(const EepromBytes& e)
+    {
+        setSimEeprom(e);
+        open();
+        configure();
+        read();
+    }
     // Row 1 ticked, then the Control tab chosen and Yes given to the
     // question: the edit saved.
     void saveAskedOnControlTab()
@@ -263,6 +271,11 @@ protected:
             if (f.type() == type)
                 out.push_back(f);
         return out;
+    }
+    // Waits until the node has received at least n frames of a type.
+    bool waitForSent(int type, size_t n)
+    {
+        return waitUntil([&] { return sentFrames(type).size() >= n; });
     }
 };
 
