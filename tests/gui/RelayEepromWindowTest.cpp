@@ -142,10 +142,7 @@ TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
     setSimEeprom(e);
     open();
     configure();
-    Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn3->click();
-    EXPECT_EQ(Dialogs::takeTexts(),
-              QStringList{QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?")});
+    readNotCompatible(Answer::Yes);
     EXPECT_FALSE(w->BitBtn5->isEnabled());
     EepromBytes expected = e;
     std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));

@@ -173,6 +173,19 @@ protected:
         window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
+    // The question a Read asks when the window cannot show the image.
+    static QString notCompatibleQuestion()
+    {
+        return QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?");
+    }
+    // Read pressed on an image the window cannot show, the answer given to
+    // the erase question it asks.
+    void readNotCompatible(Answer answer)
+    {
+        Dialogs::pushAnswer(answer);
+        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList{notCompatibleQuestion()});
+    }
     void openAndRead(const ConfigBytes& image)
     {
         setSimImage(image);

@@ -163,11 +163,7 @@ TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
         setSimImage(img);
         open();
         configure();
-        Dialogs::pushAnswer(answer);
-        w->BitBtn3->click();
-        EXPECT_EQ(Dialogs::takeTexts(),
-                  QStringList{QStringLiteral(
-                      "Current configuration is not compatible with this firmware. Do you want to erase config?")});
+        readNotCompatible(answer);
         EXPECT_FALSE(w->imageRead());
         EXPECT_FALSE(w->BitBtn5->isEnabled());
         EXPECT_FALSE(w->BitBtn4->isEnabled());
