@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sim/DelayCodes.h"
+#include "sim/FirmwareTable.h"
 #include "sim/NodeImage.h"
 
 namespace vaskor::sim {
@@ -131,10 +132,7 @@ bool move(SimNode& n, Blind& b, int i, int elapsedMs)
 
 void installBlindModule(SimNode& node)
 {
-    const BlindFirmware* fw = nullptr;
-    for (const BlindFirmware& f : kFirmware)
-        if (f.version == node.spec.appVersion)
-            fw = &f;
+    const BlindFirmware* fw = firmwareFor(kFirmware, node.spec.appVersion);
     if (!fw)
         return;
     auto state = std::make_shared<BlindState>();
