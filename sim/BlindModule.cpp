@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sim/DelayCodes.h"
+#include "sim/FirmwareTable.h"
 #include "sim/NodeImage.h"
 
 namespace vaskor::sim {
@@ -30,8 +31,7 @@ constexpr int kPosition = 0, kMotion = 4, kInstruction = 8;
 
 struct Blind {
     Byte lastDirection = Up;
-    Byte pending = 0xFF;  // instruction waiting for its delay
-    int remainingMs = 0;
+    DelayedInstruction pending;
     double travel = 0;    // part of a position step moved so far
     int sinceReport = 0;
 };
@@ -50,15 +50,15 @@ int runningMs(const SimNode& n, int i)
 Frame blindMessage(const SimNode& n, const BlindState& s, int i, bool answer)
 {
     const Blind& b = s.b[i];
-    const bool waiting = b.pending != 0xFF;
+    const bool waiting = b.pending.waiting();
     const Data8 d = {0xFF,
                      0xFF,
                      Byte(i + 1),
                      n.moduleState[kPosition + i],
                      n.moduleState[kMotion + i],
-                     waiting ? b.pending : n.moduleState[kInstruction + i],
+                     waiting ? b.pending.instruction : n.moduleState[kInstruction + i],
                      Byte(1 << i),
-                     waiting ? remainingCode(b.remainingMs) : Byte(0)};
+                     waiting ? remainingCode(b.pending.remainingMs) : Byte(0)};
     return Frame::make(kBlindMessage, answer, Byte(n.node()), Byte(n.group()), d);
 }
 
@@ -132,10 +132,7 @@ bool move(SimNode& n, Blind& b, int i, int elapsedMs)
 
 void installBlindModule(SimNode& node)
 {
-    const BlindFirmware* fw = nullptr;
-    for (const BlindFirmware& f : kFirmware)
-        if (f.version == node.spec.appVersion)
-            fw = &f;
+    const BlindFirmware* fw = firmwareFor(kFirmware, node.spec.appVersion);
     if (!fw)
         return;
     auto state = std::make_shared<BlindState>();
@@ -162,11 +159,10 @@ void installBlindModule(SimNode& node)
                 continue;
             Blind& b = s.b[i];
             if (delay == 0) {
-                b.pending = 0xFF;
+                b.pending = {};
                 execute(n, b, i, instr);
             } else {
-                b.pending = instr;
-                b.remainingMs = delayMs(delay);
+                b.pending = {.instruction = instr, .remainingMs = delayMs(delay)};
             }
             out.push_back(blindMessage(n, s, i, false));
         }
@@ -178,14 +174,9 @@ void installBlindModule(SimNode& node)
         for (int i = 0; i < s.blinds; ++i) {
             Blind& b = s.b[i];
             bool report = false;
-            if (b.pending != 0xFF) {
-                b.remainingMs -= elapsedMs;
-                if (b.remainingMs <= 0) {
-                    const Byte instr = b.pending;
-                    b.pending = 0xFF;
-                    execute(n, b, i, instr);
-                    report = true;
-                }
+            if (const auto due = b.pending.takeDue(elapsedMs)) {
+                execute(n, b, i, due->instruction);
+                report = true;
             }
             if (move(n, b, i, elapsedMs))
                 report = true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sim/FirmwareTable.h"
 #include "sim/ThermometerModule.h"
 
 namespace vaskor::sim {
@@ -31,10 +32,7 @@ constexpr ButtonFirmware kFirmware[] = {
 
 const ButtonFirmware* firmwareOf(Byte version)
 {
-    for (const ButtonFirmware& f : kFirmware)
-        if (f.version == version)
-            return &f;
-    return nullptr;
+    return firmwareFor(kFirmware, version);
 }
 
 // The buttons and LEDs in SimNode::moduleState, so that the hooks reach

@@ -2,6 +2,9 @@
 // The delay codes of the nodes' instructions, as the simulated modules wait
 // for them.
 
+#include <optional>
+#include <utility>
+
 #include "core/Frame.h"
 
 namespace vaskor::sim {
@@ -14,5 +17,25 @@ int delayMs(Byte code);
 // less than what remains, so it counts down with the time (0 when nothing
 // remains).
 Byte remainingCode(int remainingMs);
+
+// An instruction of one output waiting for its delay, with its value.
+struct DelayedInstruction {
+    Byte instruction = 0xFF;  // 0xFF: nothing waits
+    Byte value = 0;
+    int remainingMs = 0;
+
+    bool waiting() const { return instruction != 0xFF; }
+    // Counts the delay down by elapsedMs; once it has run out, the
+    // instruction is handed back to be carried out and no longer waits.
+    std::optional<DelayedInstruction> takeDue(int elapsedMs)
+    {
+        if (!waiting())
+            return std::nullopt;
+        remainingMs -= elapsedMs;
+        if (remainingMs > 0)
+            return std::nullopt;
+        return std::exchange(*this, DelayedInstruction{});
+    }
+};
 
 }  // namespace vaskor::sim

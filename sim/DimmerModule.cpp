@@ -4,6 +4,7 @@
 
 #include "sim/DedicatedModule.h"
 #include "sim/DelayCodes.h"
+#include "sim/FirmwareTable.h"
 
 namespace vaskor::sim {
 
@@ -39,16 +40,7 @@ constexpr DimmerFirmware kLumFirmware[] = {
 
 const DimmerFirmware* firmwareOf(const NodeSpec& spec)
 {
-    if (spec.hardwareType == kLumModule) {
-        for (const DimmerFirmware& f : kLumFirmware)
-            if (f.version == spec.appVersion)
-                return &f;
-        return nullptr;
-    }
-    for (const DimmerFirmware& f : kFirmware)
-        if (f.version == spec.appVersion)
-            return &f;
-    return nullptr;
+    return spec.hardwareType == kLumModule ? firmwareFor(kLumFirmware, spec.appVersion) : firmwareFor(kFirmware, spec.appVersion);
 }
 
 namespace Code {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "sim/FirmwareTable.h"
 #include "sim/ThermometerModule.h"
 
 namespace vaskor::sim {
@@ -80,10 +81,7 @@ void installReceiver(SimNode& node)
 
 void installTransmitter(SimNode& node)
 {
-    const TransmitterFirmware* fw = nullptr;
-    for (const TransmitterFirmware& t : kTransmitters)
-        if (t.version == node.spec.appVersion)
-            fw = &t;
+    const TransmitterFirmware* fw = firmwareFor(kTransmitters, node.spec.appVersion);
     if (!fw)
         return;
     auto state = std::make_shared<TransmitterState>();

@@ -44,9 +44,7 @@ struct Channel {
     double travel = 0;
     int sinceReport = 0;
     bool dirty = false;   // changed and not yet reported
-    Byte pending = 0xFF;  // instruction waiting for its delay, with its value
-    Byte pendingValue = 0;
-    int remainingMs = 0;
+    DelayedInstruction pending;
 };
 
 struct LedState {
@@ -83,15 +81,15 @@ Byte limited(const SimNode& n, int c, int level)
 Frame ledMessage(const SimNode& n, const LedState& s, int c, bool answer)
 {
     const Channel& ch = s.ch[c];
-    const bool waiting = ch.pending != 0xFF;
+    const bool waiting = ch.pending.waiting();
     const Data8 d = {0xFF,
                      0xFF,
                      Byte(c + 1),
                      n.moduleState[kLevel + c],
                      0x00,
-                     waiting ? ch.pending : n.moduleState[kInstruction + c],
-                     waiting ? ch.pendingValue : n.moduleState[kValue + c],
-                     waiting ? remainingCode(ch.remainingMs) : Byte(0)};
+                     waiting ? ch.pending.instruction : n.moduleState[kInstruction + c],
+                     waiting ? ch.pending.value : n.moduleState[kValue + c],
+                     waiting ? remainingCode(ch.pending.remainingMs) : Byte(0)};
     return Frame::make(kLedMessage, answer, Byte(n.node()), Byte(n.group()), d);
 }
 
@@ -268,12 +266,10 @@ void installLedModule(SimNode& node)
             const int c = instr % 4;
             Channel& ch = s.ch[c];
             if (instr < StopDimming && p2 != 0) {  // the instructions that take a delay
-                ch.pending = instr;
-                ch.pendingValue = p1;
-                ch.remainingMs = delayMs(p2);
+                ch.pending = {.instruction = instr, .value = p1, .remainingMs = delayMs(p2)};
                 ch.dirty = true;
             } else {
-                ch.pending = 0xFF;
+                ch.pending = {};
                 executeOnChannel(n, s, c, instr, p1);
             }
         }
@@ -300,14 +296,8 @@ void installLedModule(SimNode& node)
         }
         for (int c = 0; c < kChannels; ++c) {
             Channel& ch = s.ch[c];
-            if (ch.pending != 0xFF) {
-                ch.remainingMs -= elapsedMs;
-                if (ch.remainingMs <= 0) {
-                    const Byte instr = ch.pending;
-                    ch.pending = 0xFF;
-                    executeOnChannel(n, s, c, instr, ch.pendingValue);
-                }
-            }
+            if (const auto due = ch.pending.takeDue(elapsedMs))
+                executeOnChannel(n, s, c, due->instruction, due->value);
             const bool moving = dim(n, s, c, elapsedMs);
             ch.sinceReport += elapsedMs;
             if (!ch.dirty || (moving && ch.sinceReport < kMovingReportMs && !program))

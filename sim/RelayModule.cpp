@@ -4,6 +4,7 @@
 
 #include "sim/DedicatedModule.h"
 #include "sim/DelayCodes.h"
+#include "sim/FirmwareTable.h"
 
 namespace vaskor::sim {
 
@@ -43,16 +44,7 @@ constexpr RelayFirmware kSwtFirmware[] = {
 
 const RelayFirmware* firmwareOf(const NodeSpec& spec)
 {
-    if (spec.hardwareType == kSwtModule) {
-        for (const RelayFirmware& f : kSwtFirmware)
-            if (f.version == spec.appVersion)
-                return &f;
-        return nullptr;
-    }
-    for (const RelayFirmware& f : kFirmware)
-        if (f.version == spec.appVersion)
-            return &f;
-    return nullptr;
+    return spec.hardwareType == kSwtModule ? firmwareFor(kSwtFirmware, spec.appVersion) : firmwareFor(kFirmware, spec.appVersion);
 }
 
 struct Pending {

@@ -177,18 +177,14 @@ TEST_F(BlindWindowTest, BoxesTheListsCannotShowMakeReadAskTheNotCompatibleQuesti
     const Case cases[] = {{5, 7}, {5, 224}, {6, 200}};
     for (const Case& c : cases) {
         for (const Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(int(c.value));
             ConfigBytes img = sampleImage();
             img[256 + 8 * 2 + 5] = 221;
             img[256 + 8 * 2 + c.byte] = c.value;
             setSimImage(img);
             open();
             configure();
-            Dialogs::pushAnswer(answer);
-            w->BitBtn3->click();
-            EXPECT_EQ(Dialogs::takeTexts(),
-                      QStringList{QStringLiteral(
-                          "Current configuration is not compatible with this firmware. Do you want to erase config?")})
-                << int(c.value);
+            readNotCompatible(answer);
             EXPECT_FALSE(w->BitBtn5->isEnabled());
             EXPECT_FALSE(w->runningTimes[0]->isEnabled());
             ConfigBytes expected = img;

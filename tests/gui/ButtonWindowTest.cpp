@@ -130,7 +130,7 @@ TEST_F(Button31Test, ABoxTheListsCannotShowOffersTheErase)
             configure();
         }
         Dialogs::pushAnswer(Answer::No);
-        readImage(QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?"));
+        readImage(this->notCompatibleQuestion());
         EXPECT_FALSE(w->saveButton()->isEnabled());
         EXPECT_FALSE(w->ConfigChanged());
     }

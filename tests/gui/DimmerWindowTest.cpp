@@ -215,10 +215,7 @@ TEST_F(Dimmer1062Test, AnInstructionTheListsCannotShowOffersTheErase)
     setSimImage(image);
     open();
     configure();
-    Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
-    EXPECT_EQ(Dialogs::takeTexts(),
-              QStringList{QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?")});
+    readNotCompatible(Answer::No);
     EXPECT_FALSE(w->BitBtn5->isEnabled());
     EXPECT_FALSE(w->settingLists[0]->isEnabled());
 }

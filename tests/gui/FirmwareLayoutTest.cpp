@@ -145,6 +145,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+struct IdentityPanel {
+    const char* window;
+    Byte app;
+    int width;
+};
+
+void PrintTo(const IdentityPanel& p, std::ostream* os)
+{
+    *os << p.window;
+}
+
+class IdentityPanelTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<IdentityPanel> {
+protected:
+    QString windowName() const override { return QString::fromLatin1(GetParam().window); }
+    Byte appVersion() const override { return GetParam().app; }
+};
+
+// The identity panel has its window's width, and its captions have room in it.
+TEST_P(IdentityPanelTest, PanelHasItsWidthAndItsCaptionsFit)
+{
+    open();
+    FirmwareWindow* w = frame();
+    EXPECT_EQ(w->Panel2->width(), GetParam().width);
+    for (QLabel* l : {w->Label1, w->Label2, w->Label3}) {
+        const std::string name = l->objectName().toStdString();
+        EXPECT_LE(l->mapTo(w->Panel2, QPoint(l->width(), 0)).x(), w->Panel2->width()) << name;
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWidth, IdentityPanelTest,
+                         ::testing::Values(IdentityPanel{"Form_3000_1_0_2_3", 3, 153},
+                                           IdentityPanel{"Form_3000_1_0_2_0", 0, 177},
+                                           IdentityPanel{"Form_2510_2_1_1_3", 3, 177},
+                                           IdentityPanel{"Form_2510_2_2_1_3", 3, 177}),
+                         [](const auto& info) { return std::string(info.param.window).substr(5); });
+
 struct OlderEditor {
     const char* window;
     Byte appType, app;
@@ -221,7 +258,8 @@ TEST_P(OlderEditorLayoutTest, InstructionListsShowEveryItemWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
-                         ::testing::Values(OlderEditor{"Form_3000_1_0_2_0", 2, 0}, OlderEditor{"Form_3000_1_0_4_0", 4, 0},
+                         ::testing::Values(OlderEditor{"Form_3000_1_0_2_0", 2, 0}, OlderEditor{"Form_3000_1_0_2_1", 2, 1},
+                                           OlderEditor{"Form_3000_1_0_4_0", 4, 0},
                                            OlderEditor{"Form_3000_1_0_6_0", 6, 0},
                                            OlderEditor{"Form_3000_1_0_6_1", 6, 1}),
                          [](const auto& info) { return std::string(info.param.window).substr(10); });

@@ -348,11 +348,7 @@ TEST_F(Led12Test, ACodeNoLedFirmwareHereKnowsShowsAsItsNumberNotAnEarlierText)
         ConfigBytes img = sampleImage();
         img[256 + 8 * 4 + at] = value;
         this->setSimImage(img);
-        Dialogs::pushAnswer(Answer::No);
-        w->BitBtn3->click();
-        EXPECT_EQ(Dialogs::takeTexts(),
-                  QStringList{QStringLiteral(
-                      "Current configuration is not compatible with this firmware. Do you want to erase config?")});
+        this->readNotCompatible(Answer::No);
         EXPECT_EQ(this->simImage(), img);  // No erases nothing
         EXPECT_FALSE(w->BitBtn5->isEnabled());
     }

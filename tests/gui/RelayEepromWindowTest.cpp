@@ -35,14 +35,6 @@ protected:
         box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
         return e;
     }
-    // The node holding e, the window shown on its Configure tab and Read.
-    void openAndRead(const EepromBytes& e)
-    {
-        setSimEeprom(e);
-        open();
-        configure();
-        read();
-    }
     int steps(Byte command)
     {
         return sentCount([&](const Frame& f) {
@@ -86,10 +78,7 @@ TEST_F(RelayEepromWindowTest, ReadShowsTheBoxesAndPowerUpValues)
 
 TEST_F(RelayEepromWindowTest, SaveWritesAllThirtyTwoBlocks)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     w->powerUp[1]->setCurrentIndex(2);
     emit w->powerUp[1]->activated(2);
@@ -107,10 +96,7 @@ TEST_F(RelayEepromWindowTest, SaveWritesAllThirtyTwoBlocks)
 TEST_F(RelayEepromWindowTest, EraseClearsTheBoxTableOnly)
 {
     const EepromBytes e = sample();
-    setSimEeprom(e);
-    open();
-    configure();
-    read();
+    openAndRead(e);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
     w->BitBtn4->click();
@@ -127,10 +113,7 @@ TEST_F(RelayEepromWindowTest, EraseClearsTheBoxTableOnly)
 
 TEST_F(RelayEepromWindowTest, LeavingTheConfigureTabAsksAndAFailedSaveKeepsTheTab)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
 
     // The node stops answering: the Save fails, the tab stays and so do the edits.
@@ -159,10 +142,7 @@ TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
     setSimEeprom(e);
     open();
     configure();
-    Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn3->click();
-    EXPECT_EQ(Dialogs::takeTexts(),
-              QStringList{QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?")});
+    readNotCompatible(Answer::Yes);
     EXPECT_FALSE(w->BitBtn5->isEnabled());
     EepromBytes expected = e;
     std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
@@ -171,10 +151,7 @@ TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
 
 TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)
 {
-    setSimEeprom(sample());
-    open();
-    configure();
-    read();
+    openAndRead(sample());
     auto* editor = main->registry().get<TForm_3000_1_0_2_21_Box>(QStringLiteral("Form_3000_1_0_2_21_Box"));
     ASSERT_TRUE(editor);
     auto& part = static_cast<SelectorPart&>(editor->part());
@@ -256,10 +233,7 @@ TEST_F(Relay2WindowTest, ShowsItsFourthInstruction)
 {
     EepromBytes e = sample();
     box::setEntry(e.data(), box::kEepromImageLayout, 6, {1, 1, 0, 0, 0, 3, 0, 0});
-    setSimEeprom(e);
-    open();
-    configure();
-    read();
+    openAndRead(e);
     EXPECT_EQ(cell(6, 1), QStringLiteral("Turn on and turn off the rest All"));
     EXPECT_EQ(cell(4, 1), QStringLiteral("ENABLE BOX 5 + 2"));
 }

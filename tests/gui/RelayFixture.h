@@ -192,9 +192,30 @@ protected:
         window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
+    // The question a Read asks when the window cannot show the image.
+    static QString notCompatibleQuestion()
+    {
+        return QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?");
+    }
+    // Read pressed on an image the window cannot show, the answer given to
+    // the erase question it asks.
+    void readNotCompatible(Answer answer)
+    {
+        Dialogs::pushAnswer(answer);
+        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList{notCompatibleQuestion()});
+    }
     void openAndRead(const ConfigBytes& image)
     {
         setSimImage(image);
+        open();
+        configure();
+        read();
+    }
+    // The same for a node whose EEPROM holds e (the EEPROM-image windows).
+    void openAndRead(const EepromBytes& e)
+    {
+        setSimEeprom(e);
         open();
         configure();
         read();
@@ -282,6 +303,11 @@ protected:
             if (f.type() == type)
                 out.push_back(f);
         return out;
+    }
+    // Waits until the node has received at least n frames of a type.
+    bool waitForSent(int type, size_t n)
+    {
+        return waitUntil([&] { return sentFrames(type).size() >= n; });
     }
 };
 

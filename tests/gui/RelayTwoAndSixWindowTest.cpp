@@ -34,6 +34,7 @@ protected:
     using test::FirmwareWindowFixture::configure;
     using test::FirmwareWindowFixture::cell;
     using test::FirmwareWindowFixture::openAndRead;
+    using test::FirmwareWindowFixture::waitForSent;
 
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
@@ -74,10 +75,6 @@ protected:
             if (f.type() == type && !f.isResponse())
                 out.push_back(f);
         return out;
-    }
-    bool waitForSent(int type, size_t n)
-    {
-        return test::waitUntil([&] { return sentOfType(type).size() >= n; });
     }
     int erasesSent()
     {

@@ -86,10 +86,7 @@ TEST_F(RelayWindowTest, OpeningFillsTheIdentityPanelAndStartsTheWorker)
 TEST_F(RelayWindowTest, ReadShowsTheNodeImageByteForByte)
 {
     const ConfigBytes img = sampleImage();
-    setSimImage(img);
-    open();
-    configure();
-    read();
+    openAndRead(img);
     EXPECT_EQ(core().ConfigImage, img);
     EXPECT_EQ(core().EditedConfigImage, img);
     EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on  K1 K3 K6"));
@@ -112,10 +109,7 @@ TEST_F(RelayWindowTest, ReadShowsTheNodeImageByteForByte)
 
 TEST_F(RelayWindowTest, SaveOfOneChangedBoxErasesItsBlockThenWritesTheChangedSteps)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     // Box 9 lies in the flash block of boxes 8..15 (0x7840).
     box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 9, {7, 7, 0, 0, 0, 2, 0x01, 3});
     sim.clearReceived();
@@ -135,10 +129,7 @@ TEST_F(RelayWindowTest, SaveOfOneChangedBoxErasesItsBlockThenWritesTheChangedSte
 
 TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     sim.clearReceived();
     w->BitBtn5->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
@@ -148,10 +139,7 @@ TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
 TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
 {
     const ConfigBytes img = sampleImage();
-    setSimImage(img);
-    open();
-    configure();
-    read();
+    openAndRead(img);
     Dialogs::pushAnswer(Answer::Yes);
     w->BitBtn4->click();
     EXPECT_EQ(Dialogs::takeTexts(),
@@ -175,11 +163,7 @@ TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
         setSimImage(img);
         open();
         configure();
-        Dialogs::pushAnswer(answer);
-        w->BitBtn3->click();
-        EXPECT_EQ(Dialogs::takeTexts(),
-                  QStringList{QStringLiteral(
-                      "Current configuration is not compatible with this firmware. Do you want to erase config?")});
+        readNotCompatible(answer);
         EXPECT_FALSE(w->imageRead());
         EXPECT_FALSE(w->BitBtn5->isEnabled());
         EXPECT_FALSE(w->BitBtn4->isEnabled());
@@ -196,10 +180,7 @@ TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
 
 TEST_F(RelayWindowTest, UnsavedEditsAskWhenTheControlTabIsShown)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     const auto tickRow1 = [&] { w->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked); };
 
     // Cancel: the edits stay and the tab still changes.
@@ -241,10 +222,7 @@ TEST_F(RelayWindowTest, YesToSaveOnTheControlTabTakesTheNodeOutOfProgrammingOnce
 
 TEST_F(RelayWindowTest, ClosingFromTheControlTabStopsTheWorkerBeforeSaving)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     w->powerUp[2]->setCurrentIndex(1);
     emit w->powerUp[2]->activated(1);
     EXPECT_EQ(core().EditedConfigImage[45], 0x07);
@@ -278,10 +256,7 @@ TEST_F(RelayWindowTest, ClosingFromTheControlTabStopsTheWorkerBeforeSaving)
 
 TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
 {
-    setSimImage(ConfigBytes{});
-    open();
-    configure();
-    read();
+    openAndRead(ConfigBytes{});
     EXPECT_EQ(cell(0, 1), QStringLiteral("Turn off"));
     EXPECT_EQ(cell(0, 3), QStringLiteral("any in group 0"));
     EXPECT_EQ(cell(0, 4), QStringLiteral("0xXX 0xXX 0xXX"));
@@ -308,10 +283,7 @@ TEST_F(RelayWindowTest, NotesAreLimitedByTheBytesTheNodeStores)
 {
     ConfigBytes img = sampleImage();
     std::fill(img.begin() + 1280, img.end(), Byte('x'));  // 1024 characters, no NUL
-    setSimImage(img);
-    open();
-    configure();
-    read();
+    openAndRead(img);
     ASSERT_EQ(w->Memo1->toPlainText().size(), 1024);
     EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 0"));
     QTextCursor c = w->Memo1->textCursor();
@@ -349,16 +321,9 @@ TEST_F(RelayWindowTest, SendAndPictureClicksPutTheirBytesIntoDirectControl)
     w->BitBtn2->click();
     w->onPictures[3]->clicked();
     w->offPictures[3]->clicked();
-    ASSERT_TRUE(waitUntil([&] {
-        int n = 0;
-        for (const Frame& f : sim.framesReceived())
-            n += f.type() == FrameType::DirectControl;
-        return n == 3;
-    }));
-    std::vector<Frame> sent;
-    for (const Frame& f : sim.framesReceived())
-        if (f.type() == FrameType::DirectControl)
-            sent.push_back(f);
+    ASSERT_TRUE(waitForSent(FrameType::DirectControl, 3));
+    const std::vector<Frame> sent = sentFrames(FrameType::DirectControl);
+    ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0], directControlFrame(240, 240, kNode, kGroup, 1, 0x05, 5));
     EXPECT_EQ(sent[1], directControlFrame(240, 240, kNode, kGroup, 2, 0x08, 0));
     EXPECT_EQ(sent[2], sent[1]);
@@ -402,10 +367,7 @@ TEST_F(RelayWindowTest, TheFirstShowingReportsInTheTranslatedTexts)
 
 TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
     ASSERT_TRUE(editor);
     MaskDelayPart& part = editor->relayPart();
@@ -461,10 +423,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
 
 TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     w->ListView1DblClick();
@@ -542,10 +501,7 @@ TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
 {
     ConfigBytes img = sampleImage();
     box::setEntry(img.data(), box::kConfigImageLayout, 100, {1, 1, 1, 1, 1, 0, 1, 1});
-    setSimImage(img);
-    open();
-    configure();
-    read();
+    openAndRead(img);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
     w->BitBtn4->click();
@@ -563,10 +519,7 @@ TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
 
 TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxes)
 {
-    setSimImage(sampleImage());
-    open();
-    configure();
-    read();
+    openAndRead(sampleImage());
     auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
     ASSERT_TRUE(editor);
     MaskDelayPart& part = editor->relayPart();

@@ -247,6 +247,6 @@ TEST_F(ThermostatWindowTest, AThermostatParameterWithoutTextRefusesTheImage)
             configure();
         }
         Dialogs::pushAnswer(Answer::No);
-        readImage(QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?"));
+        readImage(this->notCompatibleQuestion());
     }
 }

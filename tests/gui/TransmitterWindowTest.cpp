@@ -143,10 +143,7 @@ TEST_F(EepromTransmitterTest, ReadShowsTheRowsAndAnImageItCannotShowLeavesEditin
 
     // A code from 224 on: the question; rows before it shown, Erase and Save off.
     setEeprom(64 + 8 * 5, {5, 1, 0, 0, 0, 224, 0, 0});
-    Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
-    EXPECT_EQ(Dialogs::takeTexts(),
-              QStringList{QStringLiteral("Current configuration is not compatible with this firmware. Do you want to erase config?")});
+    this->readNotCompatible(Answer::No);
     EXPECT_EQ(cell(4, 1), QStringLiteral("7"));
     EXPECT_EQ(cell(5, 1), QStringLiteral("-"));
     EXPECT_FALSE(w->BitBtn4->isEnabled());

@@ -5,7 +5,7 @@
 #include "sim/BlindModule.h"
 #include "sim/LedModule.h"
 #include "sim/NodeImage.h"
-#include "support/SimFixture.h"
+#include "support/NodeOnBus.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -14,28 +14,16 @@ namespace {
 
 constexpr int kNode = 9, kGroup = 2;
 
-struct NodeOnBus {
-    SimFixture f;
-    explicit NodeOnBus(Byte app, Byte version, std::initializer_list<std::pair<int, Byte>> settings = {})
+struct Node : NodeOnBus {
+    explicit Node(Byte app, Byte version, std::initializer_list<std::pair<int, Byte>> settings = {})
+        : NodeOnBus(sim::universalNode(kNode, kGroup, app, version, 0x00150902, QByteArrayLiteral("Node")),
+                    [&](sim::SimNode& n) {
+                        for (const auto& [offset, value] : settings)
+                            sim::imageByte(n, offset) = value;
+                    })
     {
-        f.sim.addNode(sim::universalNode(kNode, kGroup, app, version, 0x00150902, QByteArrayLiteral("Node")));
-        f.sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            for (const auto& [offset, value] : settings)
-                sim::imageByte(n, offset) = value;
-        });
     }
     bool connect() { return f.connectFast(); }
-    void send(Byte instr, Byte p1, Byte p2)
-    {
-        f.core->SendFrame(directControlFrame(240, 240, kNode, kGroup, instr, p1, p2));
-    }
-    void askStatus() { f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, kNode, kGroup)); }
-    std::vector<Frame> messages(int type, int count, int ms = 2000)
-    {
-        return f.readFrames(count, ms, [type](const Frame& fr) {
-            return fr.type() == type && fr.node() == kNode && fr.group() == kGroup;
-        });
-    }
     // Reads messages until one for item (D2) matches, or ms pass.
     std::optional<Frame> until(int type, int item, const std::function<bool(const Frame&)>& match, int ms = 3000)
     {
@@ -55,7 +43,7 @@ constexpr Byte kBlindApp = 7, kLedApp = 8;
 
 TEST(BlindModule, StatusAnswersOneMessagePerBlind)
 {
-    NodeOnBus b(kBlindApp, 1);
+    Node b(kBlindApp, 1);
     ASSERT_TRUE(b.connect());
     b.askStatus();
     const auto got = b.messages(FrameType::BlindMessage, 5, 300);
@@ -73,7 +61,7 @@ TEST(BlindModule, StatusAnswersOneMessagePerBlind)
 
 TEST(BlindModule, MaskedBlindsRunForTheirRunningTimesAndReportWhileMoving)
 {
-    NodeOnBus b(kBlindApp, 1, {{40, 1}, {42, 5}});  // blind 1: 1 s, blind 3: 5 s
+    Node b(kBlindApp, 1, {{40, 1}, {42, 5}});  // blind 1: 1 s, blind 3: 5 s
     ASSERT_TRUE(b.connect());
     b.send(4, 0x05, 0);  // DOWN blinds 1 and 3
     const auto started = b.messages(FrameType::BlindMessage, 2);
@@ -104,7 +92,7 @@ TEST(BlindModule, MaskedBlindsRunForTheirRunningTimesAndReportWhileMoving)
 
 TEST(BlindModule, StopToggleAndStartInstructions)
 {
-    NodeOnBus b(kBlindApp, 1, {{41, 60}});  // blind 2: 1 min
+    Node b(kBlindApp, 1, {{41, 60}});  // blind 2: 1 min
     ASSERT_TRUE(b.connect());
     sim::setBlindPosition(b.f.sim, kNode, kGroup, 2, 128);
     const auto now = [&] { return sim::blindNow(b.f.sim, kNode, kGroup, 2); };
@@ -142,7 +130,7 @@ TEST(BlindModule, StopToggleAndStartInstructions)
 
 TEST(BlindModule, ADelayedInstructionWaitsAndReportsItsDelay)
 {
-    NodeOnBus b(kBlindApp, 1);
+    Node b(kBlindApp, 1);
     ASSERT_TRUE(b.connect());
     sim::setBlindPosition(b.f.sim, kNode, kGroup, 4, 100);
     b.send(3, 0x08, 1);  // UP blind 4 in 1 s
@@ -161,7 +149,7 @@ TEST(BlindModule, ADelayedInstructionWaitsAndReportsItsDelay)
 
 TEST(LedModule, StatusAnswersOneMessagePerChannel)
 {
-    NodeOnBus l(kLedApp, 11);
+    Node l(kLedApp, 11);
     ASSERT_TRUE(l.connect());
     l.askStatus();
     const auto got = l.messages(FrameType::LedMessage, 5, 300);
@@ -179,7 +167,7 @@ TEST(LedModule, StatusAnswersOneMessagePerChannel)
 TEST(LedModule, LevelsKeepToTheChannelLimits)
 {
     // LED1 from 10 to 255, MASTER from 10 to 240, LED2 with erased limits.
-    NodeOnBus l(kLedApp, 12, {{40, 10}, {41, 255}, {42, 0xFF}, {43, 0xFF}, {46, 10}, {47, 240}});
+    Node l(kLedApp, 12, {{40, 10}, {41, 255}, {42, 0xFF}, {43, 0xFF}, {46, 10}, {47, 240}});
     ASSERT_TRUE(l.connect());
     struct Case {
         Byte instr, value;
@@ -204,7 +192,7 @@ TEST(LedModule, LevelsKeepToTheChannelLimits)
 
 TEST(LedModule, SoftSettingAndStartStopDimOverTheDimmingTime)
 {
-    NodeOnBus l(kLedApp, 11, {{153, 0}, {154, 1}});  // LED1 1 s, LED2 5 s
+    Node l(kLedApp, 11, {{153, 0}, {154, 1}});  // LED1 1 s, LED2 5 s
     ASSERT_TRUE(l.connect());
     l.send(16, 200, 0);  // LED1 softly to 200
     int last = -1, reports = 0;
@@ -232,7 +220,7 @@ TEST(LedModule, SoftSettingAndStartStopDimOverTheDimmingTime)
 
 TEST(LedModule, ColourSpeedAndProgramInstructions)
 {
-    NodeOnBus l(kLedApp, 12);
+    Node l(kLedApp, 12);
     ASSERT_TRUE(l.connect());
     l.send(28, 0xFC, 0x00);  // red 248, green 128, blue 0
     auto got = l.messages(FrameType::LedMessage, 4, 500);
@@ -272,7 +260,7 @@ TEST(LedModule, ColourSpeedAndProgramInstructions)
 
 TEST(LedModule, ADelayedSettingReportsItsDelayAndComesLater)
 {
-    NodeOnBus l(kLedApp, 11);
+    Node l(kLedApp, 11);
     ASSERT_TRUE(l.connect());
     l.send(2, 100, 1);  // LED3 to 100 in 1 s
     const auto got = l.messages(FrameType::LedMessage, 1);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/ButtonModule.h"
-#include "support/SimFixture.h"
+#include "support/NodeOnBus.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -35,13 +35,10 @@ Frame directControl(Byte instr, Byte p1, Byte p2 = 0)
     return directControlFrame(240, 240, kNode, kGroup, instr, p1, p2);
 }
 
-struct Started {
-    SimFixture f;
+struct Started : NodeOnBus {
     explicit Started(Byte version, const std::function<void(sim::SimNode&)>& setUp = {})
+        : NodeOnBus(buttonSpec(version), setUp)
     {
-        f.sim.addNode(buttonSpec(version));
-        if (setUp)
-            f.sim.withNode(kNode, kGroup, setUp);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "core/Note.h"
 #include "sim/DedicatedModule.h"
 #include "sim/DimmerModule.h"
-#include "support/SimFixture.h"
+#include "support/NodeOnBus.h"
 #include "tools/NodeInfo.h"
 
 using namespace vaskor;
@@ -16,36 +16,15 @@ namespace {
 
 constexpr int kNode = 40, kGroup = 3;
 
-struct Fixture {
-    SimFixture f;
+struct Fixture : NodeOnBus {
     Fixture(int hardwareType, Byte hwMinor, Byte version, const std::function<void(sim::SimNode&)>& setUp = {})
+        : NodeOnBus(sim::dedicatedNode(kNode, kGroup, hardwareType, hwMinor, version, 0x00250000 + kNode,
+                                       QByteArrayLiteral("Dedicated")),
+                    setUp)
     {
-        f.sim.addNode(sim::dedicatedNode(kNode, kGroup, hardwareType, hwMinor, version, 0x00250000 + kNode,
-                                         QByteArrayLiteral("Dedicated")));
-        if (setUp)
-            f.sim.withNode(kNode, kGroup, setUp);
         EXPECT_TRUE(f.connectFast());
     }
-    std::vector<Frame> messages(int type, int count, int ms = 1000)
-    {
-        return f.readFrames(count, ms, [type](const Frame& fr) {
-            return fr.type() == type && fr.node() == kNode && fr.group() == kGroup;
-        });
-    }
-    void status() { f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, kNode, kGroup)); }
-    void send(Byte instr, Byte p1, Byte p2)
-    {
-        f.core->SendFrame(directControlFrame(240, 240, kNode, kGroup, instr, p1, p2));
-    }
 };
-
-Data8 data(const Frame& f)
-{
-    Data8 d;
-    for (int i = 0; i < 8; ++i)
-        d[i] = f.d(i);
-    return d;
-}
 
 }  // namespace
 
@@ -78,11 +57,11 @@ TEST(DedicatedModule, PshbReportsItsSixButtons)
     auto got = x.messages(FrameType::PshbButtonMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].is(FrameType::PshbButtonMessage, false));
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(DescribeFrame(got[0]), QStringLiteral("button - pressed button 3"));
 
     // The status answer gives every button, 3 still down.
-    x.status();
+    x.askStatus();
     got = x.messages(FrameType::PshbButtonMessage, 6);
     ASSERT_EQ(got.size(), 6u);
     for (int b = 1; b <= 6; ++b) {
@@ -100,12 +79,12 @@ TEST(DedicatedModule, PshbReportsItsSixButtons)
 TEST(DedicatedModule, OprcReportsCodesAndTheEndOfTransmission)
 {
     Fixture x(sim::kOprcModule, 2, 3);
-    x.status();  // answered by nothing
+    x.askStatus();  // answered by nothing
     sim::receiveOprcCode(x.f.sim, kNode, kGroup, 0x00, 0x01, 0x10);
     sim::endOprcTransmission(x.f.sim, kNode, kGroup);
     const auto got = x.messages(FrameType::OprcIrMessage, 3, 500);
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x00, 0x01, 0x10, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x00, 0x01, 0x10, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(got[1].d(2) & 0x80, 0x80);
 }
 
@@ -116,11 +95,11 @@ TEST(DedicatedModule, SwtSwitchesItsRelaysWithTheWaitingInstruction)
     x.send(3, 0xFF, 0);
     auto got = x.messages(FrameType::SwtRelayMessage, 1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0, 0}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 1, 0xFF, 0xFF, 0xFF, 0, 0}));
     EXPECT_EQ(DescribeFrame(got[0]), QStringLiteral("relay - channel 1 turned on"));
 
     x.send(8, 0xFF, 5);  // in 5 s
-    x.status();
+    x.askStatus();
     got = x.messages(FrameType::SwtRelayMessage, 3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].d(2), 2);  // the instruction taken
@@ -157,10 +136,10 @@ TEST(DedicatedModule, LumDimsAndKeepsItsSettingsBlock)
         EXPECT_TRUE(std::equal(c.factory.begin(), c.factory.end(), e.begin() + 0x28)) << int(c.version);
 
         x.send(6, 200, 61);  // softly to 200 in 1 min 5 s: waits
-        x.status();
+        x.askStatus();
         auto got = x.messages(FrameType::LumDimmerMessage, 2);
         ASSERT_EQ(got.size(), 2u);
-        EXPECT_EQ(data(got[1]), (Data8{0xFF, 0xFF, 1, 0, 0xFF, 6, 200, 61}));
+        EXPECT_EQ(dataOf(got[1]), (Data8{0xFF, 0xFF, 1, 0, 0xFF, 6, 200, 61}));
         EXPECT_TRUE(got[1].is(FrameType::LumDimmerMessage, true));
 
         x.send(0, 128, 0);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/DimmerModule.h"
-#include "support/SimFixture.h"
+#include "support/NodeOnBus.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -30,13 +30,10 @@ void send(SimFixture& f, Byte instr, Byte p1, Byte p2)
     f.core->SendFrame(directControlFrame(240, 240, kNode, kGroup, instr, p1, p2));
 }
 
-struct Fixture {
-    SimFixture f;
+struct Fixture : NodeOnBus {
     explicit Fixture(Byte version, const std::function<void(sim::SimNode&)>& setUp = {})
+        : NodeOnBus(dimmerSpec(version), setUp)
     {
-        f.sim.addNode(dimmerSpec(version));
-        if (setUp)
-            f.sim.withNode(kNode, kGroup, setUp);
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "sim/InfraredModule.h"
 #include "sim/ThermometerModule.h"
-#include "support/SimFixture.h"
+#include "support/NodeOnBus.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -29,19 +29,16 @@ std::vector<Frame> framesOf(SimFixture& f, int type, size_t count, int ms = 2000
     return got;
 }
 
-struct Node {
+struct Node : NodeOnBus {
     explicit Node(Byte app, Byte version)
+        : NodeOnBus(sim::universalNode(kNode, kGroup, app, version, 0x00150902, QByteArrayLiteral("IR")))
     {
-        f.sim.addNode(sim::universalNode(kNode, kGroup, app, version, 0x00150902, QByteArrayLiteral("IR")));
         EXPECT_TRUE(f.connectFast());
     }
-    void send(const Frame& fr) { f.core->SendFrame(fr); }
-    void status() { send(requestFrame(FrameType::Status, 240, 240, kNode, kGroup)); }
-    void control(Byte instr, Byte p1, Byte p2) { send(directControlFrame(240, 240, kNode, kGroup, instr, p1, p2)); }
     // Returns once the node has handled every frame sent before.
     void settle()
     {
-        send(requestFrame(FrameType::Uptime, 240, 240, kNode, kGroup));
+        f.core->SendFrame(requestFrame(FrameType::Uptime, 240, 240, kNode, kGroup));
         ASSERT_EQ(framesOf(f, FrameType::Uptime, 1).size(), 1u);
     }
     void setEeprom(int at, std::initializer_list<Byte> bytes)
@@ -53,38 +50,29 @@ struct Node {
         });
     }
     Byte eeprom(int at) { return f.simEeprom(kNode, kGroup)[at]; }
-    SimFixture f;
 };
-
-Data8 data(const Frame& fr)
-{
-    Data8 d;
-    for (int i = 0; i < 8; ++i)
-        d[i] = fr.d(i);
-    return d;
-}
 
 }  // namespace
 
 TEST(InfraredReceiverModule, ReportsEachCodeAndTheEndOfATransmission)
 {
     Node n(3, 2);
-    n.status();  // nothing received yet: nothing to tell
+    n.askStatus();  // nothing received yet: nothing to tell
     n.settle();
     sim::receiveInfraredCode(n.f.sim, kNode, kGroup, 0x00, 0x01, 0x15);
     sim::endInfraredTransmission(n.f.sim, kNode, kGroup);
     auto got = framesOf(n.f, FrameType::IrReceiverMessage, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_FALSE(got[0].isResponse());
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x00, 0x01, 0x15, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(data(got[1]), (Data8{0xFF, 0xFF, 0x80, 0x01, 0x15, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x00, 0x01, 0x15, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(dataOf(got[1]), (Data8{0xFF, 0xFF, 0x80, 0x01, 0x15, 0xFF, 0xFF, 0xFF}));
 
     sim::receiveInfraredCode(n.f.sim, kNode, kGroup, 0x02, 0x05, 0x35);
-    n.status();
+    n.askStatus();
     got = framesOf(n.f, FrameType::IrReceiverMessage, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_TRUE(got[1].is(FrameType::IrReceiverMessage, true));
-    EXPECT_EQ(data(got[1]), (Data8{0xFF, 0xFF, 0x02, 0x05, 0x35, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(dataOf(got[1]), (Data8{0xFF, 0xFF, 0x02, 0x05, 0x35, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(TemperatureModule, StatusTellsTemperatureSettingsAndState)
@@ -104,12 +92,12 @@ TEST(TemperatureModule, StatusTellsTemperatureSettingsAndState)
         Node n(4, 0);
         n.setEeprom(0x28, {c.powerUp, c.saved, c.hysteresis});
         sim::setTemperature(n.f.sim, kNode, kGroup, c.sixteenths);
-        n.status();
+        n.askStatus();
         const auto got = framesOf(n.f, FrameType::ThermometerMessage, 2);
         ASSERT_EQ(got.size(), 2u);
         const auto raw = quint16(qint16(c.sixteenths));
         EXPECT_TRUE(got[0].is(FrameType::ThermometerMessage, true));
-        EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x01, Byte(raw >> 8), Byte(raw), c.value, c.hysteresis, 0xFF}));
+        EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x01, Byte(raw >> 8), Byte(raw), c.value, c.hysteresis, 0xFF}));
         EXPECT_TRUE(got[1].is(FrameType::ThermometerMessage, true));
         EXPECT_EQ(got[1].d(2), 0x02);
         EXPECT_EQ(got[1].d(3), c.state);
@@ -124,24 +112,24 @@ TEST(TemperatureModule, ThermostatInstructionsNowAndAfterTheirDelay)
     sim::setTemperature(n.f.sim, kNode, kGroup, 25 * 16);
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 22);
 
-    n.control(0, 0x1E, 0);  // set to 30 °C now: 25 °C is low
+    n.send(0, 0x1E, 0);  // set to 30 °C now: 25 °C is low
     auto got = framesOf(n.f, FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].isResponse());  // the thermometer reports as it answers
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x02, 0x00, 0xFF, 0x00, 0x1E, 0x00}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x02, 0x00, 0xFF, 0x00, 0x1E, 0x00}));
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 30);
     EXPECT_EQ(n.eeprom(0x29), 0x1E);  // saved for a power-up with the last value
 
-    n.control(1, 7, 0);  // dec by 7: 23 °C, high
+    n.send(1, 7, 0);  // dec by 7: 23 °C, high
     got = framesOf(n.f, FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 0xFF);
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 23);
 
-    n.control(2, 3, 1);  // inc by 3 in 1 s: told as waiting, done later
+    n.send(2, 3, 1);  // inc by 3 in 1 s: told as waiting, done later
     got = framesOf(n.f, FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0x02, 0x03, 0x01}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0x02, 0x03, 0x01}));
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 23);
     got = framesOf(n.f, FrameType::ThermometerMessage, 1, 3000);
     ASSERT_EQ(got.size(), 1u);
@@ -149,9 +137,9 @@ TEST(TemperatureModule, ThermostatInstructionsNowAndAfterTheirDelay)
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 26);
 
     // Values no thermostat takes change nothing.
-    n.control(0, 0x7E, 0);
-    n.control(2, 21, 0);
-    n.control(3, 1, 0);
+    n.send(0, 0x7E, 0);
+    n.send(2, 21, 0);
+    n.send(3, 1, 0);
     n.settle();
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 26);
 }
@@ -160,12 +148,12 @@ TEST(TemperatureModule, ASensorErrorReplacesTheStatus)
 {
     Node n(4, 0);
     sim::setSensorError(n.f.sim, kNode, kGroup, 2);
-    n.status();
+    n.askStatus();
     auto got = framesOf(n.f, FrameType::ThermometerMessage, 2, 300);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(data(got[0]), (Data8{0xFF, 0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0xFF, 0xFF}));
     sim::setSensorError(n.f.sim, kNode, kGroup, 0);
-    n.status();
+    n.askStatus();
     got = framesOf(n.f, FrameType::ThermometerMessage, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].d(2), 0x01);
@@ -189,7 +177,7 @@ TEST(InfraredTransmitterModule, RecordsTheCodesItsFirmwareSends)
     for (const Case& c : cases) {
         Node n(5, c.version);
         for (const auto& code : c.sent)
-            n.control(code[0], code[1], code[2]);
+            n.send(code[0], code[1], code[2]);
         n.settle();
         EXPECT_EQ(sim::infraredCodesSent(n.f.sim, kNode, kGroup), c.recorded) << int(c.version);
     }

@@ -6,6 +6,7 @@
 
 #include "core/Language.h"
 #include "core/gui/Main.h"
+#include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
@@ -13,8 +14,6 @@
 namespace vaskor {
 
 namespace {
-const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
-                                      QStringLiteral("TOGGLE BOX")};
 
 QList<Setting> eventSettings(const ButtonWindowSpec& spec)
 {
@@ -30,7 +29,7 @@ ConfigImageSpec buttonConfig(const ButtonWindowSpec& spec)
 {
     ConfigImageSpec c;
     c.shownBoxes = spec.boxes;
-    c.instructions = spec.instructions + kBoxInstructions;
+    c.instructions = spec.instructions + box::boxControlTexts();
     c.ownCount = int(spec.instructions.size());
     c.delayColumn = false;
     c.settings = eventSettings(spec) + spec.settings;

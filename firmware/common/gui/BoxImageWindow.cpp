@@ -66,6 +66,52 @@ BoxImageWindow::BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, 
     settings_ = SettingsBinding(table_.settings);
     settings_.attach(this, [this]() -> Byte* { return imageRead_ ? editedBytes() : nullptr; });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &BoxImageWindow::ListView1DblClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &BoxImageWindow::BitBtn3Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &BoxImageWindow::BitBtn5Click);
+}
+
+void BoxImageWindow::resetBeforeControl()
+{
+    forgetImage();
+}
+
+void BoxImageWindow::resetAfterControl()
+{
+    takeReadImage(false);
+    boxlist::reset(ListView1);
+    resetAllSettings();
+}
+
+void BoxImageWindow::BitBtn5Click()
+{
+    if (imageRead_)
+        SaveConfig();
+}
+
+void BoxImageWindow::BitBtn3Click()
+{
+    if (ConfigChanged() &&
+        Dialogs::question(messageText("Configuration has been changed. Save settings?"), vaskorCaption()) == Answer::Yes) {
+        SaveConfig();
+        return;
+    }
+    if (!readNodeImage()) {
+        takeReadImage(false);
+        return;
+    }
+    // The image becomes the working copy only once it is shown; one that
+    // cannot be shown is never saved.
+    if (!showReadImage()) {
+        takeReadImage(false);
+        if (offersErase() &&
+            Dialogs::question(messageText("Current configuration is not compatible with this firmware. Do you want to erase config?"),
+                              QString()) != Answer::No)
+            eraseUnshowable();
+        return;
+    }
+    takeReadImage(true);
+    editReadImage();
+    Dialogs::message(messageText("Configuration has been read."));
 }
 
 void BoxImageWindow::forgetImage()

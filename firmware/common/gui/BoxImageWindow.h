@@ -75,6 +75,10 @@ public:
     QListWidget* instructionList() const { return ListBox4; }
 
     bool imageRead() const { return imageRead_; }
+    // The variant's image: edits not saved yet (false before a Read), and
+    // the edited image written to the node.
+    virtual bool ConfigChanged() const = 0;
+    virtual bool SaveConfig() = 0;
 
     // --- BoxStore over the edited image
     int selectedBox() const override;
@@ -86,8 +90,18 @@ public:
 
 public slots:
     void ListView1DblClick();
+    // Read: unsaved edits are offered for saving first (Yes saves instead
+    // of reading); an image the lists cannot show is never taken, and the
+    // window offers to erase it.
+    void BitBtn3Click();
+    void BitBtn5Click();
 
 protected:
+    // A showing drops the image read; after the Control tab the box list
+    // and the settings start empty until the next Read.
+    void resetBeforeControl() override;
+    void resetAfterControl() override;
+
     // --- the member's settings controls beyond the bound ones
     virtual void enableSettings(bool) {}
     virtual void resetSettings() {}
@@ -100,6 +114,15 @@ protected:
 
     // --- the variant's image
     virtual Byte* editedBytes() = 0;
+    // The node's image read into the read copy; false when the read failed.
+    virtual bool readNodeImage() = 0;
+    // The read copy shown with its marks; false when the lists cannot show it.
+    virtual bool showReadImage() = 0;
+    // The read copy becomes the edited image.
+    virtual void editReadImage() = 0;
+    // Yes to the erase question: the node's image emptied past its identity.
+    virtual void eraseUnshowable() = 0;
+    virtual bool offersErase() const { return true; }
     virtual void clearImage() = 0;
     // The edited image shown again after the box editor's OK.
     virtual void showEdited() = 0;

@@ -28,26 +28,12 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
     notes->addWidget(Memo1, 1);
     notes->addWidget(Label10);
 
-    connect(BitBtn3, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn3Click);
     if (BitBtn4)
         connect(BitBtn4, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ConfigImageWindow::BitBtn5Click);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &ConfigImageWindow::Memo1Change);
 }
 
 // --- showing -------------------------------------------------------------
-
-void ConfigImageWindow::resetBeforeControl()
-{
-    forgetImage();
-}
-
-void ConfigImageWindow::resetAfterControl()
-{
-    takeReadImage(false);
-    boxlist::reset(ListView1);
-    resetAllSettings();
-}
 
 void ConfigImageWindow::readStateChanged(bool read)
 {
@@ -102,35 +88,24 @@ bool ConfigImageWindow::SaveConfig()
     return true;
 }
 
-void ConfigImageWindow::BitBtn5Click()
+bool ConfigImageWindow::readNodeImage()
 {
-    if (imageRead())
-        SaveConfig();
+    return core().ReadNodeConfig();
 }
 
-void ConfigImageWindow::BitBtn3Click()
+bool ConfigImageWindow::showReadImage()
 {
-    if (ConfigChanged()) {
-        if (Dialogs::question(messageText("Configuration has been changed. Save settings?"), vaskorCaption()) == Answer::Yes) {
-            SaveConfig();
-            return;
-        }
-    }
-    Core& c = core();
-    if (!c.ReadNodeConfig()) {
-        takeReadImage(false);
-        return;
-    }
-    if (!ShowConfig(c.ConfigImage, true)) {
-        takeReadImage(false);
-        if (Dialogs::question(messageText("Current configuration is not compatible with this firmware. Do you want to erase config?"),
-                              QString()) != Answer::No)
-            c.EraseNodeConfigRange(40, kConfigSize, true);
-        return;
-    }
-    takeReadImage(true);
-    Dialogs::message(messageText("Configuration has been read."));
-    c.EditedConfigImage = c.ConfigImage;
+    return ShowConfig(core().ConfigImage, true);
+}
+
+void ConfigImageWindow::editReadImage()
+{
+    core().EditedConfigImage = core().ConfigImage;
+}
+
+void ConfigImageWindow::eraseUnshowable()
+{
+    core().EraseNodeConfigRange(40, kConfigSize, true);
 }
 
 void ConfigImageWindow::BitBtn4Click()

@@ -39,13 +39,11 @@ public:
     // Fills the tabs from an image; false when a byte has no text in the
     // window's lists (the rows before that box are already rewritten).
     bool ShowConfig(const ConfigBytes& image, bool withMarks);
-    bool ConfigChanged() const;
-    bool SaveConfig();
+    bool ConfigChanged() const override;
+    bool SaveConfig() override;
 
 public slots:
-    void BitBtn3Click();
     void BitBtn4Click();
-    void BitBtn5Click();
     void Memo1Change();
     // The Configure tab left (with askWhenConfigureLeft).
     void TabSheet4Exit();
@@ -54,12 +52,14 @@ protected:
     // Shows the settings bytes; false when a value has no list entry.
     virtual bool showSettings(const ConfigBytes&) { return true; }
 
-    void resetBeforeControl() override;
-    void resetAfterControl() override;
     void beforeControlShown() override;
     bool pageLeft(int from, int to) override;
     bool closeQuery() override;
     Byte* editedBytes() override { return edited().data(); }
+    bool readNodeImage() override;
+    bool showReadImage() override;
+    void editReadImage() override;
+    void eraseUnshowable() override;
     void clearImage() override { core().ConfigImage.fill(0); }
     void showEdited() override { ShowConfig(edited(), false); }
     void readStateChanged(bool read) override;

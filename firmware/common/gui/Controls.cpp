@@ -1,6 +1,10 @@
 #include "firmware/common/gui/Controls.h"
 
+#include <algorithm>
+
+#include <QAbstractItemModel>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QTreeWidget>
@@ -50,6 +54,25 @@ QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items)
     c->addItems(items);
     c->setCurrentIndex(-1);
     return c;
+}
+
+void keepItemsWhole(QComboBox* c)
+{
+    const auto fit = [c] {
+        int widest = 0;
+        for (int i = 0; i < c->count(); ++i)
+            widest = std::max(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        const QSize contents(widest, c->fontMetrics().height());
+        c->setMinimumWidth(c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, c).width());
+    };
+    QAbstractItemModel* m = c->model();
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, c, fit);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, c, fit);
+    QObject::connect(m, &QAbstractItemModel::modelReset, c, fit);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, c, fit);
+    fit();
 }
 
 QGridLayout* captionedColumns(QWidget* group, const QList<Column>& columns, const QList<QWidget*>& buttons)

@@ -38,6 +38,10 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& text = QSt
 QListWidget* list(QWidget* parent, const QString& name, const QStringList& items);
 // A drop-down that offers its items only (no typing), with no selection.
 QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items);
+// The drop-down is never made narrower than its widest item: its minimum
+// width follows its items as they change, so a layout short of room squeezes
+// its neighbours rather than cutting the text.
+void keepItemsWhole(QComboBox* c);
 
 // The instruction group of a Control tab: each caption stands on its list
 // (or layout), the lists take the group's free height, the buttons stand at

@@ -16,21 +16,7 @@ constexpr int kBoxTable = 64;
 EepromImageWindow::EepromImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom)
     : BoxImageWindow(main, spec, eeprom, box::kEepromImageLayout), eeprom_(eeprom)
 {
-    connect(BitBtn3, &QPushButton::clicked, this, &EepromImageWindow::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &EepromImageWindow::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &EepromImageWindow::BitBtn5Click);
-}
-
-void EepromImageWindow::resetBeforeControl()
-{
-    forgetImage();
-}
-
-void EepromImageWindow::resetAfterControl()
-{
-    takeReadImage(false);
-    boxlist::reset(ListView1);
-    resetAllSettings();
 }
 
 bool EepromImageWindow::ShowConfig(const EepromBytes& image, bool withMarks)
@@ -61,37 +47,24 @@ bool EepromImageWindow::SaveConfig()
     return true;
 }
 
-void EepromImageWindow::BitBtn5Click()
+bool EepromImageWindow::readNodeImage()
 {
-    if (imageRead())
-        SaveConfig();
+    return core().ReadNodeEeprom();
 }
 
-void EepromImageWindow::BitBtn3Click()
+bool EepromImageWindow::showReadImage()
 {
-    if (ConfigChanged() &&
-        Dialogs::question(messageText("Configuration has been changed. Save settings?"), vaskorCaption()) == Answer::Yes) {
-        SaveConfig();
-        return;
-    }
-    Core& c = core();
-    if (!c.ReadNodeEeprom()) {
-        takeReadImage(false);
-        return;
-    }
-    // The image becomes the working copy only once it is shown; one that
-    // cannot be shown is never saved.
-    if (!ShowConfig(c.EepromImage, true)) {
-        takeReadImage(false);
-        if (eeprom_.offerErase &&
-            Dialogs::question(messageText("Current configuration is not compatible with this firmware. Do you want to erase config?"),
-                              QString()) != Answer::No)
-            c.ClearNodeEepromRange(40, kEepromSize - 1);
-        return;
-    }
-    takeReadImage(true);
-    c.EditedEepromImage = c.EepromImage;
-    Dialogs::message(messageText("Configuration has been read."));
+    return ShowConfig(core().EepromImage, true);
+}
+
+void EepromImageWindow::editReadImage()
+{
+    core().EditedEepromImage = core().EepromImage;
+}
+
+void EepromImageWindow::eraseUnshowable()
+{
+    core().ClearNodeEepromRange(40, kEepromSize - 1);
 }
 
 void EepromImageWindow::BitBtn4Click()

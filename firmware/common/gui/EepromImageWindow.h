@@ -27,13 +27,11 @@ public:
     EepromImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom);
 
     bool ShowConfig(const EepromBytes& image, bool withMarks);
-    bool ConfigChanged() const;
-    bool SaveConfig();
+    bool ConfigChanged() const override;
+    bool SaveConfig() override;
 
 public slots:
-    void BitBtn3Click();
     void BitBtn4Click();
-    void BitBtn5Click();
     // The Configure tab is left (for the Control tab, or by closing); false
     // when a Save asked for failed, so that the change does not go on.
     bool TabSheet4Exit();
@@ -41,11 +39,14 @@ public slots:
 protected:
     virtual bool showSettings(const EepromBytes&) { return true; }
 
-    void resetBeforeControl() override;
-    void resetAfterControl() override;
     bool pageLeft(int from, int to) override;
     bool closeQuery() override;
     Byte* editedBytes() override { return edited().data(); }
+    bool readNodeImage() override;
+    bool showReadImage() override;
+    void editReadImage() override;
+    void eraseUnshowable() override;
+    bool offersErase() const override { return eeprom_.offerErase; }
     void clearImage() override { core().EepromImage.fill(0); }
     void showEdited() override { ShowConfig(edited(), false); }
 

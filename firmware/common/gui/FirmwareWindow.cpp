@@ -76,7 +76,7 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     setModal(true);
 
     Panel2 = named(new QWidget(this), "Panel2");
-    Panel2->setFixedWidth(153);
+    Panel2->setFixedWidth(spec.panelWidth);
     Panel2->setAutoFillBackground(true);
     auto* idl = new QVBoxLayout(Panel2);
     Image25 = ui::named(new QLabel(Panel2), spec.names.picture);

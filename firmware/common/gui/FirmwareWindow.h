@@ -41,6 +41,7 @@ struct FirmwareWindowSpec {
     // direct-access windows do it when their Configure tab is left).
     bool exitProgrammingOnControl = true;
     QSize size{868, 554};  // client area
+    int panelWidth = 153;  // the identity panel's
     // The names of the identity panel's captions (Label1..Label3 where the
     // window's own controls take those names).
     QStringList identityLabels{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3")};

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {
@@ -62,6 +63,7 @@ void ListsPart::buildControls(QGroupBox* group)
         // width is shared out, and a list that cannot show its items whole
         // pushes its neighbour rather than cutting them.
         combos[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        ui::keepItemsWhole(combos[i]);
         if (headings[i])
             lists->addWidget(headings[i], cells[i].row - 1, cells[i].column, 1, cells[i].span);
         lists->addWidget(combos[i], cells[i].row, cells[i].column, 1, cells[i].span);

@@ -18,6 +18,7 @@ FirmwareWindowSpec listeningFrame(const QString& version, QSize size)
             .healthCheck = false,
             .exitProgrammingOnControl = false,
             .size = size,
+            .panelWidth = 177,
             .configurePage = false,
             .exitProgrammingOnClose = false};
 }

@@ -7,6 +7,7 @@
 
 #include "core/Language.h"
 #include "core/gui/Main.h"
+#include "firmware/common/BoxRecords.h"
 #include "firmware/common/DimmerMessages.h"
 #include "firmware/common/DimmerRows.h"
 #include "firmware/common/StatusDecoders.h"
@@ -15,8 +16,6 @@
 namespace vaskor {
 
 namespace {
-const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
-                                      QStringLiteral("TOGGLE BOX")};
 using ui::name;
 namespace S = dimmer::Setting;
 
@@ -86,7 +85,7 @@ ConfigImageSpec dimmerConfig(const DimmerWindowSpec& spec)
     c.shownBoxes = spec.boxes;
     c.boxNumbers = spec.boxes;
     c.instructions = (spec.boxListInstructions.isEmpty() ? spec.instructions : spec.boxListInstructions) +
-                     kBoxInstructions;
+                     box::boxControlTexts();
     c.ownCount = int(spec.instructions.size());
     c.eraseTo = 256 + 8 * spec.boxes;
     // The box list stands in a group of its own: GroupBox4 is the settings'.

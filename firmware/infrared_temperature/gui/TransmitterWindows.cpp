@@ -4,6 +4,7 @@
 
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
+#include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/BoxList.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/infrared_temperature/gui/ModulePicture.h"
@@ -62,8 +63,7 @@ namespace {
 EepromImageSpec eepromSpec()
 {
     EepromImageSpec s;
-    s.instructions = kProtocols1051 + QStringList{kReceivedCode, QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
-                                                  QStringLiteral("TOGGLE BOX")};
+    s.instructions = kProtocols1051 + QStringList{kReceivedCode} + box::boxControlTexts();
     s.ownCount = 6;
     s.delayColumn = false;
     // No delays: the instructions, box numbers and further boxes are ListBox5..ListBox7.

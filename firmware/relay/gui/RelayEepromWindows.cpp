@@ -4,20 +4,19 @@
 
 #include "core/Language.h"
 #include "core/gui/Main.h"
+#include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
 
 namespace {
-const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
-                                      QStringLiteral("TOGGLE BOX")};
 constexpr int kChannels = 6;
 
 EepromImageSpec eepromSpec(const RelayEepromSpec& s)
 {
     EepromImageSpec e;
-    e.instructions = s.instructions + kBoxInstructions;
+    e.instructions = s.instructions + box::boxControlTexts();
     e.ownCount = int(s.instructions.size());
     e.offerErase = s.offerErase;
     if (s.powerUp)

@@ -6,6 +6,7 @@
 
 #include "core/Language.h"
 #include "core/gui/Main.h"
+#include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/relay/RelayDecoders.h"
 #include "firmware/relay/gui/RelayWidgets.h"
@@ -16,15 +17,13 @@ namespace vaskor {
 namespace {
 // Instruction codes of the configuration-image relay windows.
 const QStringList kRelayInstructions = {QStringLiteral("Turn off"), QStringLiteral("Turn on "), QStringLiteral("Toggle")};
-const QStringList kBoxInstructions = {QStringLiteral("ENABLE BOX"), QStringLiteral("DISABLE BOX"),
-                                      QStringLiteral("TOGGLE BOX")};
 // Channels a relay mask names (bits 0..5), also on a node with fewer relays.
 constexpr int kMaxChannels = 6;
 
 ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
 {
     ConfigImageSpec c;
-    c.instructions = kRelayInstructions + kBoxInstructions;
+    c.instructions = kRelayInstructions + box::boxControlTexts();
     c.ownCount = int(kRelayInstructions.size());
     c.eraseTo = spec.eraseTo;
     c.exitAfterSaveOnControl = spec.exitAfterSaveOnControl;
