@@ -1,15 +1,18 @@
 // What the user reads in the fixed-size firmware windows and their box
 // editor is not cut off, outside the window or away from what it names.
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "RelayFixture.h"
+#include "core/gui/FormFactories.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/relay/gui/RelayWindows.h"
 
@@ -263,5 +266,90 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
                                            OlderEditor{"Form_3000_1_0_6_0", 6, 0},
                                            OlderEditor{"Form_3000_1_0_6_1", 6, 1}),
                          [](const auto& info) { return std::string(info.param.window).substr(10); });
+
+}  // namespace
+
+namespace {
+
+// The firmware windows the program has, by instance name.
+std::vector<std::string> firmwareWindowNames()
+{
+    static const QRegularExpression name(QStringLiteral("^Form_[0-9A-F]{4}(_\\d+){4}$"));
+    std::vector<std::string> out;
+    for (const QString& n : allFormFactories().keys())
+        if (name.match(n).hasMatch())
+            out.push_back(n.toStdString());
+    return out;
+}
+
+// A window of each firmware, opened on a node of that firmware
+// (Form_HHHH_major_minor_app_version).
+class WindowFitTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    QStringList parts() const { return QString::fromStdString(GetParam()).split(QLatin1Char('_')); }
+    QString windowName() const override { return QString::fromStdString(GetParam()); }
+    Byte appVersion() const override { return Byte(parts()[5].toInt()); }
+    sim::NodeSpec nodeSpec() const override
+    {
+        const QStringList p = parts();
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.hardwareType = p[1].toInt(nullptr, 16);
+        s.hwMajor = Byte(p[2].toInt());
+        s.hwMinorRev = Byte(p[3].toInt() * 10);
+        s.appType = Byte(p[4].toInt());
+        return s;
+    }
+};
+
+// Whether w lies inside a list's or an editor's scrolled contents, which
+// may reach beyond what is shown.
+bool scrolled(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w))
+            return true;
+    return false;
+}
+
+// On every tab, what the window shows lies whole inside what holds it, and
+// nothing is squeezed below the room its layout needs.
+TEST_P(WindowFitTest, EveryTabFitsTheClientArea)
+{
+    Dialogs::showModal(frame());
+    ASSERT_TRUE(window->isVisible());
+    QTabWidget* tabs = frame()->PageControl1;
+    const int pages = tabs && tabs->isVisibleTo(window) ? tabs->count() : 1;
+    for (int page = 0; page < pages; ++page) {
+        if (pages > 1) {
+            tabs->setCurrentIndex(page);
+            Dialogs::takeTexts();
+        }
+        QApplication::processEvents();
+        const std::string on = pages > 1 ? tabs->tabText(page).toStdString() : std::string("the window");
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(window) || c->isWindow() || scrolled(c))
+                continue;
+            const std::string name = c->objectName().toStdString() + " (" + c->metaObject()->className() + ") on " + on;
+            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
+                << name << " at " << c->geometry().x() << "," << c->geometry().y() << " " << c->width() << "x"
+                << c->height() << " in " << c->parentWidget()->width() << "x" << c->parentWidget()->height();
+            if (QLayout* l = c->layout()) {
+                const QSize need = l->minimumSize();
+                EXPECT_TRUE(c->width() >= need.width() && c->height() >= need.height())
+                    << name << " is " << c->width() << "x" << c->height() << ", needs " << need.width() << "x"
+                    << need.height();
+            }
+        }
+        if (QLayout* l = window->layout()) {
+            const QSize need = l->minimumSize();
+            EXPECT_TRUE(window->width() >= need.width() && window->height() >= need.height())
+                << "the window is " << window->width() << "x" << window->height() << ", needs " << need.width()
+                << "x" << need.height() << " on " << on;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFirmware, WindowFitTest, ::testing::ValuesIn(firmwareWindowNames()),
+                         [](const auto& info) { return info.param.substr(5); });
 
 }  // namespace

@@ -13,24 +13,26 @@ const QString kSection = QStringLiteral("MULX 1.0.1.x");
 
 // The frame of the newer windows: version, kind and rating in the identity
 // panel, uptime and health check, notes.
-FirmwareWindowSpec buttonFrame(const char* version, const char* versionLabel, const char* rating)
+FirmwareWindowSpec buttonFrame(const char* version, const char* versionLabel, const char* rating, QSize size)
 {
     return {.caption = QStringLiteral("Firmware MULX ") + QLatin1String(version),
             .versionLabel = QLatin1String(versionLabel),
             .section = kSection,
             .modelKind = QStringLiteral("Button module"),
             .modelRating = QLatin1String(rating),
+            .size = size,
             .names = {.picture = QStringLiteral("Image33")}};
 }
 
 // The older pair 1.0.1.2 and 1.0.1.3: "Button" under the module picture,
 // no notes, no uptime and no health check.
-FirmwareWindowSpec olderFrame(const char* version, const QString& section, const char* picture)
+FirmwareWindowSpec olderFrame(const char* version, const QString& section, const char* picture, QSize size)
 {
     return {.caption = QStringLiteral("MULX ") + QLatin1String(version),
             .section = section,
             .notesPage = false,
             .healthCheck = false,
+            .size = size,
             .names = {.picture = QLatin1String(picture)},
             .moduleLabel = QStringLiteral("Button")};
 }
@@ -46,7 +48,7 @@ void addButtonFactories(FormFactories& f)
         {.name = QStringLiteral("Form_3000_1_0_1_1"),
          .window = window<TForm_3000_1_0_1_1>(ButtonWindowSpec{
              .frame = [] {
-                 FirmwareWindowSpec s = buttonFrame("1.0.1.1", "MULX 1.0.1.0", "6 channel");
+                 FirmwareWindowSpec s = buttonFrame("1.0.1.1", "MULX 1.0.1.0", "6 channel", {865, 452});
                  s.names.picture = QStringLiteral("Image34");
                  s.names.healthButton = QStringLiteral("BitBtn4");
                  return s;
@@ -59,7 +61,7 @@ void addButtonFactories(FormFactories& f)
              .saveButton = QStringLiteral("BitBtn3")})},
         {.name = QStringLiteral("Form_3000_1_0_1_2"),
          .window = window<TForm_3000_1_0_1_2>(ButtonWindowSpec{
-             .frame = olderFrame("1.0.1.2", QStringLiteral("MULX 1.0.1.2"), "Image25"),
+             .frame = olderFrame("1.0.1.2", QStringLiteral("MULX 1.0.1.2"), "Image25", {865, 459}),
              .channels = kSix,
              .pictures = {.pressedBase = 6, .litBase = 12, .darkBase = 18, .releasedOnTop = {3}},
              .boxes = 128,
@@ -70,7 +72,7 @@ void addButtonFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_1_2_Box>(
              buttonBoxEditor({.leds = 6, .section = QStringLiteral("MULX 1.0.1.2")}))},
         {.name = QStringLiteral("Form_3000_1_0_1_3"),
-         .window = window<TForm_3000_1_0_1_3>(ButtonWindowSpec{.frame = olderFrame("1.0.1.3", kSection, "Image33"),
+         .window = window<TForm_3000_1_0_1_3>(ButtonWindowSpec{.frame = olderFrame("1.0.1.3", kSection, "Image33", {865, 457}),
                                                                .channels = kEight,
                                                                .boxes = 128,
                                                                .statusOnly = true,
@@ -79,19 +81,15 @@ void addButtonFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_1_3_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_21"),
          .window = window<TForm_3000_1_0_1_21>(
-             ButtonWindowSpec{.frame = buttonFrame("1.0.1.21", "MULX 1.0.1.2", "6 channel"), .channels = kSix}),
+             ButtonWindowSpec{.frame = buttonFrame("1.0.1.21", "MULX 1.0.1.2", "6 channel", {865, 457}), .channels = kSix}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_21_Box>(buttonBoxEditor({.leds = 6}))},
         {.name = QStringLiteral("Form_3000_1_0_1_31"),
          .window = window<TForm_3000_1_0_1_31>(
-             ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", "8 channel"), .channels = kEight}),
+             ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", "8 channel", {865, 613}), .channels = kEight}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_31_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_33"),
          .window = window<TForm_3000_1_0_1_33>(ButtonWindowSpec{
-             .frame = [] {
-                 FirmwareWindowSpec s = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel");
-                 s.size = {868, 613};
-                 return s;
-             }(),
+             .frame = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel", {865, 613}),
              .channels = {8, 8, button::Reports::Combined},
              .eventButtons = 8,
              .events = {.group = QStringLiteral("GroupBox6"),
