@@ -155,7 +155,8 @@ PingResult socketPing(const in_addr& to, bool raw, const PingOptions& o)
 
     std::vector<std::uint8_t> buf(65536);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        // Whole milliseconds rounded up, so the wait never ends before its limit.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             break;
         pollfd pfd{fd.get(), POLLIN, 0};

@@ -11,7 +11,7 @@ std::optional<QString> instructionCell(const OwnInstructions& own, const box::En
     const Byte code = e[box::Field::Instruction], p1 = e[box::Field::Param1];
     QString text = own.texts[code];
     if (own.levelCodes.contains(code))
-        text += QLatin1Char(' ') + QString::number(p1) + QStringLiteral("/255");
+        text += own.levelGap + QString::number(p1) + QStringLiteral("/255");
     else if (code == own.timeCode) {
         if (p1 >= kDimmingTimeCodes)
             return std::nullopt;

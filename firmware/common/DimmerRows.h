@@ -17,7 +17,11 @@ namespace vaskor::dimmer {
 
 struct OwnInstructions {
     QStringList texts;             // the instruction list, index = code
-    QList<int> levelCodes{0, 6};   // followed by " " + level + "/255"
+    QList<int> levelCodes{0, 6};   // followed by levelGap + level + "/255"
+    // Before the level: the list texts end in a blank of their own, so the
+    // rows a Read shows read "Set to  128/255"; where a window's rows have
+    // only that blank, none.
+    QString levelGap = QStringLiteral(" ");
     int timeCode = -1;             // followed by " " + its dimming-time text (-1: none)
 };
 
@@ -28,7 +32,7 @@ std::function<std::optional<std::pair<QString, QString>>(const box::Entry&)> own
 // The cells of a box in a direct-access dimmer window's list (no compare
 // masks: all three bytes shown): "-" in all four for an empty box; the
 // instruction's text (the code as a number when the list has none), for a
-// level instruction followed by " " + the level + "/255"; the delay text;
+// level instruction followed by the gap, the level and "/255"; the delay text;
 // the node text "(node,group)" (node 0 as the number); the three bytes
 // "0x.. 0x.. 0x.. ".
 std::array<QString, 4> directRowTexts(const OwnInstructions& own, const box::Entry& e);

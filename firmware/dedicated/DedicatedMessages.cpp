@@ -28,13 +28,6 @@ Frame pshbSimulatedFrame(Byte tn, Byte tg, int button, bool pressed)
                        {0xFF, 0xFF, Byte(button), Byte(pressed ? 0xFF : 0x00), 0xFF, 0xFF, 0xFF, 0xFF});
 }
 
-std::optional<infrared::CodeTexts> decodeOprcCode(const Frame& f, Byte tn, Byte tg, const QString& section)
-{
-    if (!fromTarget(f, 0x25, 0x20, tn, tg))
-        return std::nullopt;
-    return infrared::codeTexts(f.d(2), f.d(3), f.d(4), section);
-}
-
 std::optional<SwtReport> decodeSwtRelay(const Frame& f, Byte tn, Byte tg, bool relayFromD2,
                                         const QStringList& instructions, const QString& inWord)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // What the dedicated module windows read from their modules' messages: the
-// PSHB's button reports, the OPRC's infrared codes and the SWT's relay
-// reports. The LUM dimmer's level report is the dimmer family's
+// PSHB's button reports and the SWT's relay reports. The OPRC's infrared
+// codes are read by the infrared receiver window (its message type 0x252),
+// the LUM dimmer's level report is the dimmer family's
 // (firmware/common/DimmerMessages.h, frame type 0x261).
 
 #include <optional>
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include "core/Frame.h"
-#include "firmware/common/InfraredCodes.h"
 
 namespace vaskor::dedicated {
 
@@ -25,10 +25,6 @@ std::optional<ButtonReport> decodePshbButton(const Frame& f, Byte tn, Byte tg);
 // The simulated press or release of button n under the module's own
 // identifier: 25 10 TN TG FF FF n FF|00 FF FF FF FF.
 Frame pshbSimulatedFrame(Byte tn, Byte tg, int button, bool pressed);
-
-// The code texts of an OPRC infrared message of node tn,tg (25 20 / 25 21),
-// named in the window's section; nothing for any other frame.
-std::optional<infrared::CodeTexts> decodeOprcCode(const Frame& f, Byte tn, Byte tg, const QString& section);
 
 // An SWT relay message of node tn,tg (26 20 / 26 21). relay: the relay the
 // message names (D2; always 1 for a module whose window has one relay and

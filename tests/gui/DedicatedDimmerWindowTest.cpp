@@ -90,7 +90,7 @@ TEST_F(Lum4Test, ChangeOnlyAfterAGoodReadAndTheEditorOffAfterAFailedRead)
     EXPECT_FALSE(w->changeButton->isEnabled());
     EXPECT_FALSE(w->ListView1->isEnabled());
     readNode();
-    EXPECT_EQ(cell(2, 1), QStringLiteral("Set to  128/255"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Set to 128/255"));  // one blank in 2.1.1.4's rows
     EXPECT_EQ(cell(1, 1), QStringLiteral("9"));  // no text for the code: its number
     choose(w->settingLists[0], 20);
     w->changeButton->click();
@@ -116,6 +116,7 @@ TEST_F(Lum5Test, ChangeAfterACalibrationSaveWritesTheNewBand)
     configure();
     EXPECT_FALSE(w->changeButton->isEnabled());
     readNode();
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Set to  128/255"));  // a blank more than 2.1.1.4's
     w->PageControl1->setCurrentWidget(w->TabSheet5);
     w->calibration->BitBtn7->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});

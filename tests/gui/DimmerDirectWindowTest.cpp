@@ -118,6 +118,17 @@ TEST_F(Dimmer1060Test, EditorKeepsAnUnknownCodeAndIsOffAfterAFailedRead)
     EXPECT_EQ(nodeBytes(80), (std::array<Byte, 8>{3, 1, 1, 2, 3, 4, 128, 0}));
     EXPECT_EQ(cell(2, 1), QStringLiteral("Stop "));
 
+    // A level box the editor stores reads with the instruction's own blank
+    // only (the rows a Read shows have two).
+    editor = openEditor(2);
+    ASSERT_TRUE(editor);
+    choose(part.ComboBox1, 0);
+    choose(part.ComboBox2, 128);
+    editor->BitBtn3->click();
+    EXPECT_EQ(nodeBytes(80)[5], 0);
+    EXPECT_EQ(nodeBytes(80)[6], 128);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("Set to 128/255"));
+
     // The box cannot be read: OK is off, nothing is written over it.
     sim.dropAnswers(FrameType::Address, 1000);
     editor = openEditor(0);

@@ -57,24 +57,6 @@ TEST(DedicatedMessages, PshbButtonsAreTakenOnlyFromTheTarget)
               QByteArray("25 10 28 03 ff ff 04 00 ff ff ff ff"));
 }
 
-TEST(DedicatedMessages, OprcCodesAreNamedWithTheSharedTable)
-{
-    const auto tv = decodeOprcCode(frame(0x25, 0x21, kTn, kTg, {0xFF, 0xFF, 0x00, 0x01, 0x10, 0xFF, 0xFF, 0xFF}), kTn,
-                                   kTg, QStringLiteral("OPRC 2.2.1.3"));
-    ASSERT_TRUE(tv);
-    EXPECT_EQ(tv->protocol, QStringLiteral("SIRC 12bit (SONY)"));
-    const auto named = infrared::codeTexts(0x00, 0x01, 0x10, QStringLiteral("OPRC 2.2.1.3"));
-    EXPECT_EQ(tv->address, named.address);
-    EXPECT_EQ(tv->command, named.command);
-    const auto end = decodeOprcCode(frame(0x25, 0x20, kTn, kTg, {0xFF, 0xFF, 0x80, 0, 0, 0xFF, 0xFF, 0xFF}), kTn, kTg,
-                                    QStringLiteral("OPRC 2.2.1.3"));
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->command, QStringLiteral("end of transmission"));
-    // The universal module's receiver message and other nodes are not the OPRC's.
-    EXPECT_FALSE(decodeOprcCode(frame(0x30, 0x30, kTn, kTg, {0xFF, 0xFF, 0, 1, 0x10, 0xFF, 0xFF, 0xFF}), kTn, kTg, {}));
-    EXPECT_FALSE(decodeOprcCode(frame(0x25, 0x20, 9, kTg, {0xFF, 0xFF, 0, 1, 0x10, 0xFF, 0xFF, 0xFF}), kTn, kTg, {}));
-}
-
 TEST(DedicatedMessages, SwtRelayReportsWithTheWaitingInstruction)
 {
     const QString in = QStringLiteral("in");

@@ -81,4 +81,6 @@ TEST(DimmerRows, DirectAccessRows)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(got[i], QString::fromLatin1(c.cells[i])) << int(c.e[5]) << " cell " << i;
     }
+    // Without the gap only the text's own blank stands before the level.
+    EXPECT_EQ(directRowTexts({.texts = kSeven, .levelGap = QString()}, cases[1].e)[0], QStringLiteral("Set to 128/255"));
 }

@@ -191,7 +191,7 @@ bool DirectAccessWindow::storeBox(int k, const box::Entry& e, Byte, bool)
 {
     if (!writeBox(k, e))
         return false;
-    showRow(k, e);
+    boxlist::setCells(ListView1, k, storedRowTexts(k, e));
     return true;
 }
 

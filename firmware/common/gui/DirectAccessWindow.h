@@ -78,6 +78,9 @@ protected:
     // The row of box k (a member whose rows depend on more than the box's
     // bytes answers them here).
     virtual std::array<QString, 4> rowTextsOf(int, const box::Entry& e) const { return rowTexts(e); }
+    // The row the box editor's OK leaves (a member whose editor writes its
+    // rows otherwise than Read answers here).
+    virtual std::array<QString, 4> storedRowTexts(int k, const box::Entry& e) const { return rowTextsOf(k, e); }
     virtual void readStarted() {}
     // Read has read every block (before the rows are shown) / has failed.
     virtual void readImage(const EepromBytes&) {}

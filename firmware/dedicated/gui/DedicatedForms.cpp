@@ -60,7 +60,8 @@ DimmerDirectSpec lum(const QString& version, bool calibrated)
             .instructions = dedicated::lumInstructions(),
             .meaning = calibrated ? dimmer::kMulx1061 : dimmer::kMulx1060,
             .valueUnread = calibrated ? QStringLiteral("--") : QStringLiteral("---"),
-            .messageType = FrameType::LumDimmerMessage};
+            .messageType = FrameType::LumDimmerMessage,
+            .readLevelGap = calibrated ? QStringLiteral(" ") : QString()};
 }
 
 }  // namespace

@@ -139,7 +139,12 @@ BoxLists DimmerDirectWindow::boxLists() const
 
 std::array<QString, 4> DimmerDirectWindow::rowTexts(const box::Entry& e) const
 {
-    return dimmer::directRowTexts({.texts = listTexts(control->ListBox1)}, e);
+    return dimmer::directRowTexts({.texts = listTexts(control->ListBox1), .levelGap = dimmer_.readLevelGap}, e);
+}
+
+std::array<QString, 4> DimmerDirectWindow::storedRowTexts(int, const box::Entry& e) const
+{
+    return dimmer::directRowTexts({.texts = listTexts(control->ListBox1), .levelGap = QString()}, e);
 }
 
 // Change: minimum, maximum and dimming time as chosen, the calibration

@@ -22,6 +22,9 @@ struct DimmerDirectSpec {
     QString valueUnread = QStringLiteral("---");  // the value labels before a Read
     int messageType = FrameType::DimmerMessage;   // the level report (the LUM module's: 0x261)
     QString eraseCaption{};                       // the caption of Erase's question
+    // Between a level instruction's text and its level in the rows a Read
+    // shows (the editor's OK leaves the text's own blank only).
+    QString readLevelGap = QStringLiteral(" ");
 };
 
 class DimmerDirectWindow : public DirectAccessWindow {
@@ -46,6 +49,7 @@ public slots:
 
 protected:
     std::array<QString, 4> rowTexts(const box::Entry& e) const override;
+    std::array<QString, 4> storedRowTexts(int k, const box::Entry& e) const override;
     void readImage(const EepromBytes& e) override;
     void readDone() override;
     void resetAfterControl() override;
