@@ -132,3 +132,6 @@ TEST_F(Lum5Test, ChangeAfterACalibrationSaveWritesTheNewBand)
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
     EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{0, 222, 10, written[3], written[4], 0xFF, 0xFF, 0xFF}));
 }
+
+TEST_F(Lum4Test, EraseAsksWithAnEmptyCaptionThenClearsEveryBoxInTheNode) { eraseAsks(QString()); }
+TEST_F(Lum5Test, EraseAsksUnderVaskorThenClearsEveryBoxInTheNode) { eraseAsks(QStringLiteral("VASKOR")); }

@@ -17,43 +17,12 @@ using namespace vaskor::test;
 
 namespace {
 
-// Erase asks first (captioned as given), No leaves the node alone; Yes sets
-// every box of the node to 0xFF and empties the rows.
-template <class Window> class EraseFixture : public DirectDimmerFixture<Window> {
-protected:
-    void eraseAsks(const QString& caption)
-    {
-        this->setSimEeprom(this->sample());
-        this->open();
-        this->configure();
-        this->readNode();
-        Dialogs::pushAnswer(Answer::No);
-        this->w->BitBtn4->click();  // "Erase" (BitBtn3)
-        const QList<ShownMessage> asked = Dialogs::takeShown();
-        ASSERT_EQ(asked.size(), 1);
-        EXPECT_EQ(asked[0].kind, ShownMessage::Question);
-        EXPECT_EQ(asked[0].text, QStringLiteral("Erase all data in boxes?"));
-        EXPECT_EQ(asked[0].caption, caption);
-        EXPECT_EQ(this->nodeBytes(64)[0], 3);
-        Dialogs::pushAnswer(Answer::Yes);
-        this->w->BitBtn4->click();
-        const QList<ShownMessage> shown = Dialogs::takeShown();
-        ASSERT_EQ(shown.size(), 2);
-        EXPECT_EQ(shown[0].caption, caption);
-        EXPECT_EQ(shown[1].text, QStringLiteral("Data in boxes have been erased."));
-        const EepromBytes e = this->simEeprom();
-        EXPECT_TRUE(std::all_of(e.begin() + 64, e.end(), [](Byte b) { return b == 0xFF; }));
-        EXPECT_EQ(this->nodeBytes(40)[1], 240);  // the settings stay
-        EXPECT_EQ(this->cell(0, 1), QStringLiteral("-"));
-    }
-};
-
-class Dimmer1060Test : public EraseFixture<TForm_3000_1_0_6_0> {
+class Dimmer1060Test : public DirectDimmerFixture<TForm_3000_1_0_6_0> {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_0"); }
     Byte appVersion() const override { return 0; }
 };
-class Dimmer1061Test : public EraseFixture<TForm_3000_1_0_6_1> {
+class Dimmer1061Test : public DirectDimmerFixture<TForm_3000_1_0_6_1> {
 protected:
     QString windowName() const override { return QStringLiteral("Form_3000_1_0_6_1"); }
     Byte appVersion() const override { return 1; }

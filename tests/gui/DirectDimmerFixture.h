@@ -3,6 +3,8 @@
 // 5,1 of the window's firmware, a sample EEPROM and the steps the tests
 // share.
 
+#include <algorithm>
+
 #include <QComboBox>
 
 #include "RelayFixture.h"
@@ -44,6 +46,33 @@ protected:
         const EepromBytes e = this->simEeprom();
         std::copy_n(e.begin() + at, 8, b.begin());
         return b;
+    }
+    // Erase asks first (captioned as given), No leaves the node alone; Yes
+    // sets every box of the node to 0xFF and empties the rows.
+    void eraseAsks(const QString& caption)
+    {
+        this->setSimEeprom(this->sample());
+        this->open();
+        this->configure();
+        this->readNode();
+        Dialogs::pushAnswer(Answer::No);
+        this->w->BitBtn4->click();  // "Erase" (BitBtn3)
+        const QList<ShownMessage> asked = Dialogs::takeShown();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].kind, ShownMessage::Question);
+        EXPECT_EQ(asked[0].text, QStringLiteral("Erase all data in boxes?"));
+        EXPECT_EQ(asked[0].caption, caption);
+        EXPECT_EQ(this->nodeBytes(64)[0], 3);
+        Dialogs::pushAnswer(Answer::Yes);
+        this->w->BitBtn4->click();
+        const QList<ShownMessage> shown = Dialogs::takeShown();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown[0].caption, caption);
+        EXPECT_EQ(shown[1].text, QStringLiteral("Data in boxes have been erased."));
+        const EepromBytes e = this->simEeprom();
+        EXPECT_TRUE(std::all_of(e.begin() + 64, e.end(), [](Byte b) { return b == 0xFF; }));
+        EXPECT_EQ(this->nodeBytes(40)[1], 240);  // the settings stay
+        EXPECT_EQ(this->cell(0, 1), QStringLiteral("-"));
     }
     static void choose(QComboBox* c, int i)
     {

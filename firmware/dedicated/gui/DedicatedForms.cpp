@@ -61,6 +61,7 @@ DimmerDirectSpec lum(const QString& version, bool calibrated)
             .meaning = calibrated ? dimmer::kMulx1061 : dimmer::kMulx1060,
             .valueUnread = calibrated ? QStringLiteral("--") : QStringLiteral("---"),
             .messageType = FrameType::LumDimmerMessage,
+            .eraseCaption = calibrated ? QStringLiteral("VASKOR") : QString(),
             .readLevelGap = calibrated ? QStringLiteral(" ") : QString()};
 }
 

@@ -31,7 +31,8 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
                                                : RelayStatusLayout{.channels = spec.channels,
                                                                    .linePerChannel = false,
                                                                    .firstOff = spec.channels + 1,
-                                                                   .firstOn = 1};
+                                                                   .firstOn = 1,
+                                                                   .namesInPictures = true};
     status = buildRelayStatus(
         GroupBox1, new QGridLayout(GroupBox1), layout,
         selector_ ? std::function<void(int)>([this](int n) { ImageClick(n); }) : std::function<void(int)>());

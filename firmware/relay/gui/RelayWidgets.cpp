@@ -1,5 +1,7 @@
 #include "firmware/relay/gui/RelayWidgets.h"
 
+#include <QPainter>
+
 #include "firmware/common/gui/Controls.h"
 
 namespace vaskor {
@@ -7,12 +9,43 @@ namespace vaskor {
 namespace {
 using ui::name;
 
-PictureLabel* picture(QWidget* parent, const QString& objectName, bool on)
+// A relay contact, 32 x 32: two terminals and the blade between them, lying
+// on the right terminal when closed (drawn red) and lifted when open; the
+// relay's name under it when given.
+QPixmap contactPicture(bool closed, const QString& relayName)
+{
+    QPixmap pm(32, 32);
+    pm.fill(QColor(0xF4, 0xF4, 0xF4));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(QRectF(0.5, 0.5, 31, 31));
+    const qreal y = relayName.isEmpty() ? 19 : 14;
+    const QColor blade = closed ? QColor(0xD0, 0x20, 0x20) : QColor(0x30, 0x30, 0x30);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(3, y), QPointF(9, y));
+    p.drawLine(QPointF(23, y), QPointF(29, y));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(9, y), 1.5, 1.5);
+    p.drawEllipse(QPointF(23, y), 1.5, 1.5);
+    p.setPen(QPen(blade, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, y), closed ? QPointF(23, y) : QPointF(21, y - 8));
+    if (!relayName.isEmpty()) {
+        QFont f = p.font();
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 19, 32, 12), Qt::AlignCenter, relayName);
+    }
+    return pm;
+}
+
+PictureLabel* picture(QWidget* parent, const QString& objectName, bool on, const QString& relayName)
 {
     auto* p = ui::named(new PictureLabel(parent), objectName);
     p->setFixedSize(32, 32);
-    p->setStyleSheet(on ? QStringLiteral("background: #d03030; border: 1px solid black")
-                        : QStringLiteral("background: #909090; border: 1px solid black"));
+    p->setPixmap(contactPicture(on, relayName));
     return p;
 }
 
@@ -30,8 +63,9 @@ RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, const R
     const bool linePerChannel = layout.linePerChannel;
     for (int n = 1; n <= channels; ++n) {
         QLabel* label = channelLabel(group, n, n);
-        PictureLabel* off = picture(group, name("Image", layout.firstOff + n - 1), false);
-        PictureLabel* on = picture(group, name("Image", layout.firstOn + n - 1), true);
+        const QString drawn = layout.namesInPictures ? label->text() : QString();
+        PictureLabel* off = picture(group, name("Image", layout.firstOff + n - 1), false, drawn);
+        PictureLabel* on = picture(group, name("Image", layout.firstOn + n - 1), true, drawn);
         w.labels << label;
         w.off << off;
         w.on << on;

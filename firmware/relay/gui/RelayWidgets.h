@@ -27,6 +27,7 @@ struct RelayStatusLayout {
     bool linePerChannel = true;  // a status line beside each channel, or one under the row
     int firstOff = 1;            // the open-contact pictures are Image<firstOff> ..
     int firstOn = 7;             // the closed-contact pictures Image<firstOn> ..
+    bool namesInPictures = false;  // the relay's name drawn in its pictures (the windows without labels)
 };
 
 // Pictures in two columns (K1..K3, K4..K6) or one row; a status line beside
