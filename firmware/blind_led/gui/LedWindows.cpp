@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/Language.h"
@@ -35,11 +34,6 @@ QStringList colourLevels()
     return t;
 }
 
-QString byteText(Byte b)
-{
-    return QString::number(b);
-}
-
 ConfigImageSpec ledConfig(const LedWindowSpec& spec)
 {
     ConfigImageSpec c;
@@ -55,11 +49,11 @@ ConfigImageSpec ledConfig(const LedWindowSpec& spec)
         c.settings << Setting{.control = name("ComboBox", 1 + 2 * ch),
                               .codec = setting::byteIndex(lo),
                               .valueLabel = name("Label", 50 + ch),
-                              .valueText = [lo](const Byte* image) { return byteText(image[lo]); }}
+                              .valueText = setting::decimal(lo)}
                    << Setting{.control = name("ComboBox", 2 + 2 * ch),
                               .codec = setting::byteIndex(hi),
                               .valueLabel = name("Label", 60 + ch),
-                              .valueText = [hi](const Byte* image) { return byteText(image[hi]); }};
+                              .valueText = setting::decimal(hi)};
     }
     for (int ch = 0; ch < led::kChannels; ++ch) {
         const int at = led::dimmingTimeOffset(ch);

@@ -4,7 +4,6 @@
 // the instruction list with Send, four level sliders and a colour picker;
 // the box table, the channels' settings and the notes.
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
