@@ -88,7 +88,7 @@ DimmerDirectWindow::DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& 
                                           .group = QStringLiteral("GroupBox6"),
                                           .savedText = QStringLiteral("Settings have been changed."),
                                           .messagesInSection = true});
-        connect(calibration, &CalibrationTab::written, this, &DimmerDirectWindow::calibrationWritten);
+        connect(calibration, &CalibrationTab::written, this, &DimmerDirectWindow::blockWritten);
         connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
             if (index == pageIndex(TabSheet5))
                 calibration->TabSheet5Show();
@@ -169,15 +169,11 @@ void DimmerDirectWindow::BitBtn4Click()
         CGauge2->setValue(0);
         return;
     }
-    if (held_)
-        std::copy(block.begin(), block.end(), c.EepromImage.begin() + dimmer::kBlockOffset);
-    EepromBytes shown{};
-    std::copy(block.begin(), block.end(), shown.begin() + dimmer::kBlockOffset);
-    boundSettings().show(shown.data());
+    blockWritten(block);
     Dialogs::message(text("Settings have been changed."));
 }
 
-void DimmerDirectWindow::calibrationWritten(const dimmer::Block& block)
+void DimmerDirectWindow::blockWritten(const dimmer::Block& block)
 {
     if (held_)
         std::copy(block.begin(), block.end(), core().EepromImage.begin() + dimmer::kBlockOffset);
@@ -202,13 +198,7 @@ bool DimmerDirectWindow::closeQuery()
 
 StatusCycle DimmerDirectWindow::statusCycle()
 {
-    StatusCycle cycle;
-    cycle.uptime = false;
-    cycle.health = false;
-    cycle.healthToWindow = false;
-    cycle.pauseAfterStatusMs = 0;
-    cycle.decode = control->decoder(core().TargetNode, core().TargetGroup, section());
-    return cycle;
+    return StatusCycle::statusOnly(control->decoder(core().TargetNode, core().TargetGroup, section()));
 }
 
 BoxEditorSpec dimmerDirectBoxEditor(const QString& section)

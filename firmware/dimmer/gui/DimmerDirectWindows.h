@@ -57,9 +57,10 @@ protected:
     QWidget* controlFocus() override { return control->Edit11; }
     bool pageLeft(int from, int to) override;
     bool closeQuery() override;
-    // A calibration write: the image of the last good Read holds the block
-    // the node now has, and the settings show it.
-    void calibrationWritten(const dimmer::Block& block);
+    // A settings block written (Change or a calibration write): the image of
+    // the last good Read holds the block the node now has, and the settings
+    // show it.
+    void blockWritten(const dimmer::Block& block);
 
 private:
     DimmerDirectSpec dimmer_;
