@@ -13,14 +13,6 @@
 
 namespace vaskor {
 
-namespace {
-// Start runs while Send is held: its release sends Stop.
-bool isStopStart(int i)
-{
-    return i == 4 || i == 5;
-}
-}  // namespace
-
 DimmerControl::DimmerControl(FirmwareWindow& window, QWidget* page, QListWidget* delays, const DimmerControlSpec& spec)
     : QObject(page), ListBox3(delays), window_(window), spec_(spec)
 {
@@ -111,7 +103,7 @@ void DimmerControl::pressed()
 
 void DimmerControl::released()
 {
-    if (isStopStart(ListBox1->currentRow()))
+    if (dimmer::isStopStart(ListBox1->currentRow()))
         window_.sendDirectControl(4, Byte(ListBox2->currentRow()), Byte(ListBox3->currentRow()));
 }
 

@@ -21,6 +21,15 @@ namespace vaskor {
 
 class FirmwareWindow;
 
+namespace dimmer {
+// Stop and Start: Start runs while Send is held and its release sends Stop;
+// neither takes a delay.
+inline bool isStopStart(int code)
+{
+    return code == 4 || code == 5;
+}
+}  // namespace dimmer
+
 struct DimmerControlSpec {
     QStringList instructions{};  // index = code
     // The instructions whose value is a level (Send's value list on, the

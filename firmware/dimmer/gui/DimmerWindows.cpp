@@ -19,12 +19,6 @@ namespace {
 using ui::name;
 namespace S = dimmer::Setting;
 
-// The instructions that take no delay from the Control tab (Stop, Start).
-bool isStopStart(int i)
-{
-    return i == 4 || i == 5;
-}
-
 // Minimum, maximum, dimming time in seconds and the power-up value of the
 // firmware before the last-set values.
 QList<Setting> blockSettings(const DimmerWindowSpec& spec)
@@ -148,8 +142,8 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
     if (stateMemoryGroup)
         settingsRow->addWidget(stateMemoryGroup, 0, Qt::AlignTop);
     settingsArea->addLayout(settingsRow);
-    for (int i = 0; i < lastSetChecks.size(); ++i)
-        connect(lastSetChecks[i], &QCheckBox::clicked, this, [this] { showLastSet(edited().data()); });
+    for (QCheckBox* check : lastSetChecks)
+        connect(check, &QCheckBox::clicked, this, [this] { showLastSet(edited().data()); });
 
     // --- Calibration tab, before the notes
     if (spec.calibration) {
@@ -165,7 +159,6 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
 
     if (pageIndex(TabSheet1) >= 0)
         PageControl1->setTabText(pageIndex(TabSheet1), spec.notesCaption);
-
 }
 
 void DimmerConfigWindow::addSettingRow(QGridLayout* grid, const QString& caption, QComboBox* list, QWidget* beside)
@@ -310,7 +303,7 @@ SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec)
         for (int i = 0; i < spec.ownCount; ++i)
             s.own << (i == spec.timeCode           ? time
                       : spec.levelCodes.contains(i) ? both
-                      : isStopStart(i)              ? nothing
+                      : dimmer::isStopStart(i)      ? nothing
                                                     : delayOnly);
         s.boxes = {{P::Items::BoxNumbers, P::Position::Kept}, {P::Items::BoxCounts, P::Position::Kept}};
         s.delayCaption = true;
@@ -322,7 +315,7 @@ SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec)
                                    {P::Items::Delays, P::Position::First, P::Show::Disabled}};
     SelectorSpec s;
     for (int i = 0; i < spec.ownCount; ++i)
-        s.own << (spec.levelCodes.contains(i) ? both : isStopStart(i) ? nothing : delayOnly);
+        s.own << (spec.levelCodes.contains(i) ? both : dimmer::isStopStart(i) ? nothing : delayOnly);
     s.delayCaption = true;
     return s;
 }

@@ -8,9 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QList>
-#include <QListWidget>
 
 #include "firmware/common/DimmerMessages.h"
 #include "firmware/common/DimmerSettings.h"
