@@ -139,11 +139,11 @@ void InfraredReceiverWindow::logCode(const Frame& f)
 StatusCycle InfraredReceiverWindow::statusCycle()
 {
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
-    const Byte type0 = Byte(spec_.messageType >> 4), type1 = Byte((spec_.messageType & 0x0F) << 4);
+    const int type = spec_.messageType;
     const QString sectionName = section();
     StatusCycle cycle{.statusRequest = false, .uptime = false, .health = false, .healthToWindow = false};
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (f.b[0] != type0 || (f.b[1] & 0xFE) != type1 || f.node() != tn || f.group() != tg)
+        if (!f.isFrom(type, false, tn, tg) && !f.isFrom(type, true, tn, tg))
             return {};
         const infrared::CodeTexts t = infrared::codeTexts(f.d(2), f.d(3), f.d(4), sectionName);
         return [this, f, t] {
