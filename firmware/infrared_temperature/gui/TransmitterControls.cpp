@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 

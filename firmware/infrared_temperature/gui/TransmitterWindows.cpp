@@ -192,9 +192,14 @@ std::array<QString, 4> TransmitterDirectWindow::rowTexts(const box::Entry& e) co
     return rowTextsOf(-1, e);
 }
 
+QStringList TransmitterDirectWindow::instructionTexts() const
+{
+    return listTexts(control->ListBox1) + QStringList{Translate(section(), kReceivedCode)};
+}
+
 std::array<QString, 4> TransmitterDirectWindow::rowTextsOf(int k, const box::Entry& e) const
 {
-    const QStringList instructions = listTexts(control->ListBox1) + QStringList{Translate(section(), kReceivedCode)};
+    const QStringList instructions = instructionTexts();
     const Byte flags = k < 0 ? Byte(7) : box::compareFlags(TransmitterEepromCopy.data(), box::kEepromImageLayout, k);
     const auto cells =
         irtemp::transmitterRowTexts(instructions, Translate(section(), QStringLiteral("any in group")), e, flags);
@@ -204,7 +209,7 @@ std::array<QString, 4> TransmitterDirectWindow::rowTextsOf(int k, const box::Ent
 BoxLists TransmitterDirectWindow::boxLists() const
 {
     BoxLists l;
-    l.instructions = listTexts(control->ListBox1) + QStringList{Translate(section(), kReceivedCode)};
+    l.instructions = instructionTexts();
     l.ownCount = int(l.instructions.size());
     l.moreParameters = hexLists();
     return l;

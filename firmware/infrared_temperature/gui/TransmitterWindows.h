@@ -54,6 +54,9 @@ protected:
     StatusCycle statusCycle() override { return {}; }
 
 private:
+    // The protocols of the Control tab and "Send received code", as shown.
+    QStringList instructionTexts() const;
+
     bool copyRead_ = false;  // the copy holds a whole Read
 };
 
