@@ -20,7 +20,7 @@ const QStringList& boxInstructionTexts()
 std::optional<BlindReport> decodeBlindMessage(const Frame& f, Byte tn, Byte tg, const QStringList& instructions,
                                               const QString& blindWord, const QString& inWord)
 {
-    if (f.b[0] != 0x30 || (f.b[1] != 0x70 && f.b[1] != 0x71) || f.node() != tn || f.group() != tg)
+    if (!f.isFrom(FrameType::BlindMessage, false, tn, tg) && !f.isFrom(FrameType::BlindMessage, true, tn, tg))
         return std::nullopt;
     const int n = f.d(2);
     if (n < 1 || n > kBlinds)
