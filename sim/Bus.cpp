@@ -365,9 +365,6 @@ void Simulator::Impl::handleFrame(int conn, const Frame& f)
     if (f.isResponse())
         return;
     const int type = f.type();
-    const Byte cn = f.node(), cg = f.group();
-    (void)cn;
-    (void)cg;
     const Byte tn = f.d(2), tg = f.d(3);
 
     // Programming frames name their target in bytes 2 and 3.

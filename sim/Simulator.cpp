@@ -169,11 +169,10 @@ void Simulator::Impl::loop()
                 due = std::min<quint64>(due, quint64(std::chrono::duration<double>(streamEnd - streamStart).count() * streamRate));
                 hasStream = false;
             }
-            const QByteArray bytes = streamFrame.toBytes();
             while (streamSent < due) {
                 for (int c = 0; c < kConnections; ++c)
                     if (conns[c].fd >= 0 && conns[c].out.size() < kOutCap)
-                        conns[c].out.append(bytes);
+                        conns[c].out.append(streamBytes);
                 ++streamSent;
             }
         }
@@ -420,7 +419,7 @@ void Simulator::startStream(const Frame& f, int perSecond, int durationMs)
     if (perSecond <= 0)
         return;
     d->hasStream = true;
-    d->streamFrame = f;
+    d->streamBytes = f.toBytes();
     d->streamRate = perSecond;
     d->streamStart = SimClock::now();
     d->streamForever = durationMs <= 0;

@@ -70,7 +70,7 @@ struct Simulator::Impl {
     std::deque<Scheduled> queue;
     Connection conns[kConnections];
     bool hasStream = false;
-    Frame streamFrame;
+    QByteArray streamBytes;  // the streamed frame, encoded once
     int streamRate = 0;
     SimClock::time_point streamStart, streamEnd;
     bool streamForever = false;
