@@ -202,7 +202,9 @@ void Simulator::Impl::schedule(int mask, const QByteArray& bytes, SimClock::time
             due += std::chrono::milliseconds(1);
         }
     }
-    wakeUp();
+    // The loop itself takes the queue's first due time into its next wait.
+    if (std::this_thread::get_id() != busThread)
+        wakeUp();
 }
 
 bool Simulator::Impl::dropOne(int requestType)

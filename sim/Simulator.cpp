@@ -82,6 +82,10 @@ void Simulator::Impl::startThread()
 void Simulator::Impl::loop()
 {
     char chunk[4096];
+    {
+        std::lock_guard g(m);
+        busThread = std::this_thread::get_id();
+    }
     for (;;) {
         pollfd fds[4];
         int n = 0;

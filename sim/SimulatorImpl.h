@@ -83,11 +83,14 @@ struct Simulator::Impl {
     QString ptyPath;
     int wake[2] = {-1, -1};
     std::thread thread;
+    std::thread::id busThread;  // the loop's own, set by it (with m held)
     bool quit = false;
 
     Impl();
     ~Impl();
     void startThread();
+    // Makes the loop look again at once (for a change made by another
+    // thread: the loop sees its own changes on its next round anyway).
     void wakeUp();
     void loop();
     // With m held: takes in what the connections hold already.
