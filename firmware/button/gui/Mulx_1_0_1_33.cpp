@@ -272,9 +272,7 @@ void TForm_3000_1_0_1_33::CheckBox9Click()
 BoxEditorSpec thermostatBoxEditor()
 {
     using P = ParameterList;
-    const InstructionLists leds{{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
-                                {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
-                                true};
+    const InstructionLists leds = buttonLedLists();
     const InstructionLists temperature{{P::Items::More1, P::Position::First, P::Show::Used, tm::kMinTemperature},
                                        {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
     const InstructionLists step{{P::Items::More2, P::Position::First, P::Show::Used, 1},
