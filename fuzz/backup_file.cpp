@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ConfigBytes image{};
     for (int i = 0; i < kConfigSize; ++i)
-        image[i] = size ? data[size_t(i) % size] : Byte(i);
+        image[i] = data[size_t(i) % size];
     const QByteArray backup = backupText(image);
     const RestoreFile back = checkRestoreLines(splitFileLines(backup));
     FUZZ_CHECK(back.ok());

@@ -46,13 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     IniFile::Table expected = before, after = tableOf(settingsPath);
     QStringList settingsKeys = kLinkKeys;
     settingsKeys << QStringLiteral("Language");
-    written(expected, QStringLiteral("Settings"), settingsKeys);
-    written(after, QStringLiteral("Settings"), settingsKeys);
-    written(expected, QStringLiteral("Form"), {QStringLiteral("InitMax")});
-    written(after, QStringLiteral("Form"), {QStringLiteral("InitMax")});
-    for (IniFile::Table* t : {&expected, &after})
+    for (IniFile::Table* t : {&expected, &after}) {
+        written(*t, QStringLiteral("Settings"), settingsKeys);
+        written(*t, QStringLiteral("Form"), {QStringLiteral("InitMax")});
         for (auto it = t->begin(); it != t->end();)
             it = it->isEmpty() ? t->erase(it) : std::next(it);
+    }
     FUZZ_CHECK(after == expected);
 
     FUZZ_CHECK(writeWhole(projectPath, file));

@@ -86,7 +86,9 @@ QIcon menuPicture(int n)
     }));
 }
 
-// Grid lines of the node list.
+// The designed widths of the node list's columns.
+constexpr int kColumnWidths[8] = {100, 110, 200, 100, 100, 200, 100, 100};
+
 // The node list's first column fits its caption and the widest node text
 // with the row's two pictures, in the list's font and style, and is never
 // narrower than its designed width.
@@ -101,6 +103,7 @@ void fitNodeColumn(QTreeWidget* list, int designed)
     list->setColumnWidth(0, std::max({designed, node, caption}));
 }
 
+// Grid lines of the node list.
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -219,12 +222,11 @@ TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(par
                                   QStringLiteral("Type"),             QStringLiteral("Serial Number"),
                                   QStringLiteral("Hardware Version"), QStringLiteral("Firmware Version"),
                                   QStringLiteral("Bootloader Version"), QStringLiteral("Supply Voltage")};
-    const int widths[8] = {100, 110, 200, 100, 100, 200, 100, 100};
     ListView1->setColumnCount(8);
     ListView1->setHeaderLabels(captions);
     for (int c = 0; c < 8; ++c)
-        ListView1->setColumnWidth(c, widths[c]);
-    fitNodeColumn(ListView1, widths[0]);
+        ListView1->setColumnWidth(c, kColumnWidths[c]);
+    fitNodeColumn(ListView1, kColumnWidths[0]);
 
     Splitter1->addWidget(TreeView1);
     Splitter1->addWidget(ListView1);
@@ -522,7 +524,7 @@ void TFormNodes::FormShow()
     QTreeWidgetItem* header = ListView1->headerItem();
     for (int c = 0; c < ListView1->columnCount(); ++c)
         header->setText(c, Translate(kNodes, header->text(c)));
-    fitNodeColumn(ListView1, 100);
+    fitNodeColumn(ListView1, kColumnWidths[0]);
 }
 
 void TFormNodes::FormActivate()

@@ -5,7 +5,6 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
-#include "core/gui/Main.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
 

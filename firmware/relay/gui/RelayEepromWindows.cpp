@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
-#include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
