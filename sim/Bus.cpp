@@ -202,7 +202,9 @@ void Simulator::Impl::schedule(int mask, const QByteArray& bytes, SimClock::time
             due += std::chrono::milliseconds(1);
         }
     }
-    wakeUp();
+    // The loop itself takes the queue's first due time into its next wait.
+    if (std::this_thread::get_id() != busThread)
+        wakeUp();
 }
 
 bool Simulator::Impl::dropOne(int requestType)
@@ -365,9 +367,6 @@ void Simulator::Impl::handleFrame(int conn, const Frame& f)
     if (f.isResponse())
         return;
     const int type = f.type();
-    const Byte cn = f.node(), cg = f.group();
-    (void)cn;
-    (void)cg;
     const Byte tn = f.d(2), tg = f.d(3);
 
     // Programming frames name their target in bytes 2 and 3.

@@ -8,16 +8,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "sim/NodeImage.h"
+
 namespace vaskor::sim {
 
 namespace {
 
 constexpr Byte kDimmerApplication = 6;
-
-void setEeprom(SimNode& n, int at, std::initializer_list<Byte> bytes)
-{
-    std::copy(bytes.begin(), bytes.end(), n.eeprom.begin() + at);
-}
 
 }  // namespace
 
@@ -28,10 +25,10 @@ void addImageDimmer(Simulator& sim, int node, Byte version, quint32 serial, cons
 {
     sim.addNode(universalNode(node, 3, kDimmerApplication, version, serial, name));
     sim.withNode(node, 3, [&](SimNode& n) {
-        setEeprom(n, 40, block);
+        setImageBytes(n, 40, block);
         std::fill(n.eeprom.begin() + 64, n.eeprom.begin() + 80, Byte(0));
-        setEeprom(n, 64, {0x01});
-        setEeprom(n, 80, {0x40});
+        setImageBytes(n, 64, {0x01});
+        setImageBytes(n, 80, {0x40});
         const Byte box[] = {5, 1, 4, 0xFF, 0, 1, 0xFF, 0};
         std::copy(std::begin(box), std::end(box), n.flash.begin() + 0x7800);
         std::fill(n.flash.begin() + 0x7C00, n.flash.begin() + 0x8000, Byte(0));
@@ -44,11 +41,11 @@ void addDimmerDemo(Simulator& sim)
     sim.withNode(12, 3, [](SimNode& n) {
         // Minimum 10, maximum 240, 5 s from 0 to 100 %, power up to the
         // last state.
-        setEeprom(n, 40, {10, 240, 5, 0xFF, 0xFF, 126, 0x01, 0});
+        setImageBytes(n, 40, {10, 240, 5, 0xFF, 0xFF, 126, 0x01, 0});
         // Boxes 1..3 enabled; box 1 compares D2 and D3, boxes 2 and 3 D2 only.
         std::fill(n.eeprom.begin() + 64, n.eeprom.begin() + 80, Byte(0));
-        setEeprom(n, 64, {0x07});
-        setEeprom(n, 80, {0x64, 0x40});
+        setImageBytes(n, 64, {0x07});
+        setImageBytes(n, 80, {0x64, 0x40});
         const Byte boxes[] = {
             5, 1, 2, 0xFF, 0, 1, 0xFF, 0,    // door button 2 pressed: Toggle
             3, 1, 1, 0xFF, 0, 6, 200, 5,     // hall relay K1 on: Set softly to 200 in 5 s
@@ -64,8 +61,8 @@ void addDimmerDemo(Simulator& sim)
     sim.addNode(universalNode(13, 3, kDimmerApplication, 1, 0x00180D03, QByteArrayLiteral("Dimmer hall")));
     sim.withNode(13, 3, [](SimNode& n) {
         // Minimum 0, maximum 255, 10 s, the band 50..200.
-        setEeprom(n, 40, {0, 255, 10, 21, 108, 0xFF, 0xFF, 0xFF});
-        setEeprom(n, 64, {
+        setImageBytes(n, 40, {0, 255, 10, 21, 108, 0xFF, 0xFF, 0xFF});
+        setImageBytes(n, 64, {
                              5, 1, 1, 0xFF, 0xFF, 0, 128, 0,  // door button 1 pressed: Set to 128
                              5, 1, 1, 0x00, 0xFF, 0, 0, 60,   // released: off in a minute
                              3, 1, 1, 0x00, 0x00, 1, 0, 0,    // hall relay K1 off: Toggle
@@ -79,8 +76,8 @@ void addDimmerDemo(Simulator& sim)
     addImageDimmer(sim, 16, 22, 0x00181003, QByteArrayLiteral("Dimmer terrace"), {5, 255, 2, 30, 255, 252, 0x05, 90});
     sim.addNode(universalNode(17, 3, kDimmerApplication, 0, 0x00181103, QByteArrayLiteral("Dimmer cellar")));
     sim.withNode(17, 3, [](SimNode& n) {
-        setEeprom(n, 40, {0, 255, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-        setEeprom(n, 64, {5, 1, 4, 0xFF, 0xFF, 0, 200, 0});  // door button 4 pressed: Set to 200
+        setImageBytes(n, 40, {0, 255, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        setImageBytes(n, 64, {5, 1, 4, 0xFF, 0xFF, 0, 200, 0});  // door button 4 pressed: Set to 200
     });
 }
 

@@ -82,6 +82,10 @@ void Simulator::Impl::startThread()
 void Simulator::Impl::loop()
 {
     char chunk[4096];
+    {
+        std::lock_guard g(m);
+        busThread = std::this_thread::get_id();
+    }
     for (;;) {
         pollfd fds[4];
         int n = 0;
@@ -169,11 +173,10 @@ void Simulator::Impl::loop()
                 due = std::min<quint64>(due, quint64(std::chrono::duration<double>(streamEnd - streamStart).count() * streamRate));
                 hasStream = false;
             }
-            const QByteArray bytes = streamFrame.toBytes();
             while (streamSent < due) {
                 for (int c = 0; c < kConnections; ++c)
                     if (conns[c].fd >= 0 && conns[c].out.size() < kOutCap)
-                        conns[c].out.append(bytes);
+                        conns[c].out.append(streamBytes);
                 ++streamSent;
             }
         }
@@ -420,7 +423,7 @@ void Simulator::startStream(const Frame& f, int perSecond, int durationMs)
     if (perSecond <= 0)
         return;
     d->hasStream = true;
-    d->streamFrame = f;
+    d->streamBytes = f.toBytes();
     d->streamRate = perSecond;
     d->streamStart = SimClock::now();
     d->streamForever = durationMs <= 0;

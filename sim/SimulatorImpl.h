@@ -70,7 +70,7 @@ struct Simulator::Impl {
     std::deque<Scheduled> queue;
     Connection conns[kConnections];
     bool hasStream = false;
-    Frame streamFrame;
+    QByteArray streamBytes;  // the streamed frame, encoded once
     int streamRate = 0;
     SimClock::time_point streamStart, streamEnd;
     bool streamForever = false;
@@ -83,11 +83,14 @@ struct Simulator::Impl {
     QString ptyPath;
     int wake[2] = {-1, -1};
     std::thread thread;
+    std::thread::id busThread;  // the loop's own, set by it (with m held)
     bool quit = false;
 
     Impl();
     ~Impl();
     void startThread();
+    // Makes the loop look again at once (for a change made by another
+    // thread: the loop sees its own changes on its next round anyway).
     void wakeUp();
     void loop();
     // With m held: takes in what the connections hold already.

@@ -28,10 +28,7 @@ protected:
     // Running times 20 s, 25 s, 0 (not set), 5 min; three boxes.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
+        ConfigBytes img = erasedImage();
         img[40] = 20;
         img[41] = 25;
         img[42] = 0;

@@ -43,10 +43,7 @@ protected:
     // compare flags), enabled.
     static ConfigBytes imageWith(std::initializer_list<std::tuple<int, box::Entry, Byte>> boxes)
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
+        ConfigBytes img = FirmwareWindowFixture::erasedImage();
         std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
         for (const auto& [k, e, flags] : boxes) {
             box::setEntry(img.data(), box::kConfigImageLayout, k, e);

@@ -70,10 +70,7 @@ TEST_F(Button0Test, NoTabsAndOnlyStatusRequestsAndPresses)
 
 TEST_F(Button1Test, EventCheckBoxesShowAndWriteTheirBits)
 {
-    ConfigBytes img;
-    img.fill(0xFF);
-    img[0x26] = kNode;
-    img[0x27] = kGroup;
+    ConfigBytes img = erasedImage();
     img[144] = 0xFF;  // button 1: every event, and the unused bit 7
     std::fill(img.begin() + 145, img.begin() + 150, Byte(0x00));
     std::fill(img.begin() + 1280, img.end(), Byte(0));

@@ -32,10 +32,7 @@ protected:
     // Limits, power-up values and dimming times, four boxes and a note.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
+        ConfigBytes img = FirmwareWindowFixture::erasedImage();
         const Byte limits[] = {0, 255, 5, 250, 0, 255, 10, 240};
         std::copy(std::begin(limits), std::end(limits), img.begin() + 40);
         std::fill(img.begin() + 64, img.begin() + 80, Byte(0));

@@ -158,6 +158,15 @@ protected:
         setLanguageFolder(dir.filePath(QStringLiteral("Lang")));
         setLanguageFile(QStringLiteral("Test.lng"));
     }
+    // An erased image that names the test node (0x26, 0x27).
+    static ConfigBytes erasedImage()
+    {
+        ConfigBytes img;
+        img.fill(0xFF);
+        img[0x26] = kNode;
+        img[0x27] = kGroup;
+        return img;
+    }
     ConfigBytes simImage()
     {
         ConfigBytes out{};

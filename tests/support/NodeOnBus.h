@@ -39,6 +39,11 @@ struct NodeOnBus {
             return fr.type() == type && fr.node() == node && fr.group() == group;
         });
     }
+    // The frames of any type from the node read within ms, until count came.
+    std::vector<Frame> frames(int count, int ms = 2000)
+    {
+        return f.readFrames(count, ms, [this](const Frame& fr) { return fr.node() == node && fr.group() == group; });
+    }
 };
 
 // A frame's eight data bytes.

@@ -26,6 +26,19 @@ std::string cells(const std::optional<std::array<QString, 4>>& c)
         .toStdString();
 }
 
+// A box entry with its flags and the cells of its row ("(none)": no row).
+struct RowCase {
+    box::Entry e;
+    Byte flags;
+    const char* cells;
+};
+
+template <std::size_t N> void expectRows(const box::Listing& l, const RowCase (&cases)[N])
+{
+    for (const RowCase& c : cases)
+        EXPECT_EQ(cells(box::rowTexts(l, c.e, c.flags)), c.cells) << int(c.e[5]);
+}
+
 }  // namespace
 
 TEST(BlindMessage, GaugePicturesAndStatusText)
@@ -75,12 +88,7 @@ TEST(BlindBoxRows, BlindInstructionsBoxControlAndCodesWithoutText)
 {
     const box::Listing l = blind::boxListing(blind::boxInstructionTexts(), QStringLiteral("Blind"),
                                              QStringLiteral("any in group"));
-    struct Case {
-        box::Entry e;
-        Byte flags;
-        const char* cells;
-    };
-    const Case cases[] = {
+    const RowCase cases[] = {
         {{5, 1, 0x01, 0x20, 0xFF, 3, 0x05, 0}, 0x5, "UP Blind 1 3|0s|(5,1)|0x01 0xXX 0xFF"},
         {{0, 3, 0, 0, 0, 4, 0x0F, 65}, 0x0, "DOWN Blind 1 2 3 4|1min 25s|any in group 3|0xXX 0xXX 0xXX"},
         {{5, 1, 0, 0, 0, 0, 0xF0, 0xFF}, 0x0, "STOP Blind|20h|(5,1)|0xXX 0xXX 0xXX"},
@@ -95,8 +103,7 @@ TEST(BlindBoxRows, BlindInstructionsBoxControlAndCodesWithoutText)
         {{5, 1, 0, 0, 0, 221, 200, 0}, 0x0, "(none)"},
         {{5, 1, 0, 0, 0, 222, 0, 128}, 0x0, "(none)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(cells(box::rowTexts(l, c.e, c.flags)), c.cells) << int(c.e[5]);
+    expectRows(l, cases);
 }
 
 TEST(BlindRunningTime, StoredAsThePositionPlusOne)
@@ -226,12 +233,7 @@ TEST(LedMessage, LevelAndStatusText)
 TEST(LedBoxRows, LevelsColoursDelaysAndBoxControl)
 {
     const box::Listing l = led::boxListing(led::boxInstructionTexts(), QStringLiteral("any in group"));
-    struct Case {
-        box::Entry e;
-        Byte flags;
-        const char* cells;
-    };
-    const Case cases[] = {
+    const RowCase cases[] = {
         {{0, 0, 0, 0, 0, 28, 0xF8, 0x00}, 0x0, "Set RGB to R:248 G:0 B:0|-|any in group 0|0xXX 0xXX 0xXX"},
         {{3, 1, 7, 0xFF, 0, 0, 200, 60}, 0x6, "Set LED1 (R) to  200|1min|(3,1)|0x07 0xFF 0xXX"},
         {{3, 1, 0, 0, 0, 7, 0xFF, 5}, 0x0, "Toggle MASTER|5s|(3,1)|0xXX 0xXX 0xXX"},
@@ -249,8 +251,7 @@ TEST(LedBoxRows, LevelsColoursDelaysAndBoxControl)
         {{3, 1, 0, 0, 0, 224, 0, 0}, 0x0, "(none)"},
         {{3, 1, 0, 0, 0, 254, 0, 0}, 0x0, "(none)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(cells(box::rowTexts(l, c.e, c.flags)), c.cells) << int(c.e[5]);
+    expectRows(l, cases);
 }
 
 TEST(LedSettings, PowerUpValuesAndStateMemory)

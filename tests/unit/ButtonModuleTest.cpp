@@ -18,27 +18,16 @@ sim::NodeSpec buttonSpec(Byte version)
     return sim::universalNode(kNode, kGroup, 1, version, 0x00130501, QByteArrayLiteral("Button"));
 }
 
-// The frames of node 5,1 read within ms, up to count of them.
-std::vector<Frame> nodeFrames(SimFixture& f, int count, int ms = 2000)
-{
-    return f.readFrames(count, ms, [](const Frame& fr) { return fr.node() == kNode && fr.group() == kGroup; });
-}
-
-std::vector<Frame> statusOf(SimFixture& f, int count, int ms = 2000)
-{
-    f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, kNode, kGroup));
-    return nodeFrames(f, count, ms);
-}
-
-Frame directControl(Byte instr, Byte p1, Byte p2 = 0)
-{
-    return directControlFrame(240, 240, kNode, kGroup, instr, p1, p2);
-}
-
 struct Started : NodeOnBus {
     explicit Started(Byte version, const std::function<void(sim::SimNode&)>& setUp = {})
         : NodeOnBus(buttonSpec(version), setUp)
     {
+    }
+    // The status answer, up to count frames of it.
+    std::vector<Frame> status(int count, int ms = 2000)
+    {
+        askStatus();
+        return frames(count, ms);
     }
 };
 
@@ -53,7 +42,7 @@ TEST(ButtonModule, StatusAnswersOneMessagePerButtonAndPerLed)
     for (const auto& v : versions) {
         Started s(v.version);
         ASSERT_TRUE(s.f.connectFast());
-        const auto got = statusOf(s.f, v.buttons + v.leds + 1, 300);
+        const auto got = s.status(v.buttons + v.leds + 1, 300);
         ASSERT_EQ(int(got.size()), v.buttons + v.leds) << int(v.version);
         for (int i = 0; i < v.buttons + v.leds; ++i) {
             EXPECT_TRUE(got[i].is(FrameType::ButtonMessage, true));
@@ -71,9 +60,9 @@ TEST(ButtonModule, ThermostatFirmwareReportsButtonAndLedTogetherAndItsThermomete
         n.eeprom[42] = 2;     // hysteresis 3 degrees
     });
     ASSERT_TRUE(s.f.connectFast());
-    s.f.core->SendFrame(directControl(1, 0x04));  // LED 3 on
-    ASSERT_EQ(nodeFrames(s.f, 1).size(), 1u);
-    const auto got = statusOf(s.f, 11, 300);
+    s.send(1, 0x04, 0);  // LED 3 on
+    ASSERT_EQ(s.frames(1).size(), 1u);
+    const auto got = s.status(11, 300);
     ASSERT_EQ(got.size(), 10u);
     for (int c = 0; c < 8; ++c) {
         EXPECT_TRUE(got[c].is(FrameType::ButtonMessage, true));
@@ -94,20 +83,20 @@ TEST(ButtonModule, LedInstructionsWithAMaskAreReportedPerLed)
 {
     Started s(31);
     ASSERT_TRUE(s.f.connectFast());
-    s.f.core->SendFrame(directControl(1, 0x05));  // on: LEDs 1 and 3
-    auto got = nodeFrames(s.f, 3, 300);
+    s.send(1, 0x05, 0);  // on: LEDs 1 and 3
+    auto got = s.frames(3, 300);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], Frame::make(FrameType::ButtonMessage, false, kNode, kGroup,
                                   {0xFF, 0xFF, 33, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(got[1].d(2), 35);
     EXPECT_EQ(got[1].d(3), 0xFF);
-    s.f.core->SendFrame(directControl(2, 0x03));  // toggle 1 and 2
-    got = nodeFrames(s.f, 2);
+    s.send(2, 0x03, 0);  // toggle 1 and 2
+    got = s.frames(2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].d(3), 0x00);
     EXPECT_EQ(got[1].d(3), 0xFF);
-    s.f.core->SendFrame(directControl(0, 0x02));  // off: LED 2
-    got = nodeFrames(s.f, 1);
+    s.send(0, 0x02, 0);  // off: LED 2
+    got = s.frames(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 0x00);
     EXPECT_EQ(sim::buttonState(s.f.sim, kNode, kGroup).lit, 0x04);
@@ -115,9 +104,9 @@ TEST(ButtonModule, LedInstructionsWithAMaskAreReportedPerLed)
     // A firmware without LEDs and a code that is no LED instruction report nothing.
     Started none(0);
     ASSERT_TRUE(none.f.connectFast());
-    none.f.core->SendFrame(directControl(1, 0xFF));
-    none.f.core->SendFrame(directControl(3, 0x15, 0xFF));
-    EXPECT_TRUE(nodeFrames(none.f, 1, 300).empty());
+    none.send(1, 0xFF, 0);
+    none.send(3, 0x15, 0xFF);
+    EXPECT_TRUE(none.frames(1, 300).empty());
 }
 
 TEST(ButtonModule, ASimulatedPressUnderTheNodesOwnIdentifierMovesItsButton)
@@ -129,13 +118,13 @@ TEST(ButtonModule, ASimulatedPressUnderTheNodesOwnIdentifierMovesItsButton)
     // The same press from another node moves nothing.
     s.f.core->SendFrame(Frame::make(FrameType::ButtonMessage, false, 6, kGroup,
                                     {0xFF, 0xFF, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    auto got = statusOf(s.f, 12);
+    auto got = s.status(12);
     ASSERT_EQ(got.size(), 12u);
     for (int b = 1; b <= 6; ++b)
         EXPECT_EQ(got[b - 1].d(3), b == 4 ? 0xFF : 0x00) << b;
     s.f.core->SendFrame(Frame::make(FrameType::ButtonMessage, false, kNode, kGroup,
                                     {0xFF, 0xFF, 4, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
-    got = statusOf(s.f, 12);
+    got = s.status(12);
     ASSERT_EQ(got.size(), 12u);
     EXPECT_EQ(got[3].d(3), 0x00);
 }
@@ -145,13 +134,13 @@ TEST(ButtonModule, PressHookSendsTheNodesButtonMessage)
     Started s(33);
     ASSERT_TRUE(s.f.connectFast());
     sim::pressButton(s.f.sim, kNode, kGroup, 2, true);
-    auto got = nodeFrames(s.f, 1);
+    auto got = s.frames(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], Frame::make(FrameType::ButtonMessage, false, kNode, kGroup,
                                   {0xFF, 0xFF, 2, 0xFF, 0x00, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(sim::buttonState(s.f.sim, kNode, kGroup).pressed, 0x02);
     sim::pressButton(s.f.sim, kNode, kGroup, 2, false);
-    got = nodeFrames(s.f, 1);
+    got = s.frames(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 0x00);
     EXPECT_EQ(sim::buttonState(s.f.sim, kNode, kGroup).pressed, 0x00);
@@ -182,8 +171,8 @@ TEST(ButtonModule, ThermostatInstructionsChangeTheValueAndReportTheEvent)
         {5, 3, true, 125},      // inc stops at 125
     };
     for (const Case& c : cases) {
-        s.f.core->SendFrame(directControl(c.instr, c.p1, 0xFF));
-        const auto got = nodeFrames(s.f, 1, c.executed ? 2000 : 200);
+        s.send(c.instr, c.p1, 0xFF);
+        const auto got = s.frames(1, c.executed ? 2000 : 200);
         if (c.executed) {
             ASSERT_EQ(got.size(), 1u) << int(c.instr) << " " << int(c.p1);
             EXPECT_TRUE(got[0].is(FrameType::ThermometerMessage, true));
@@ -216,7 +205,7 @@ TEST(ButtonModule, ThermostatStateFollowsTheTemperatureWithItsHysteresis)
     }
     // A negative temperature travels as a 16-bit two's complement.
     sim::setTemperature(s.f.sim, kNode, kGroup, -162);  // -10.125
-    const auto got = statusOf(s.f, 10);
+    const auto got = s.status(10);
     ASSERT_EQ(got.size(), 10u);
     EXPECT_EQ(got[8].d(2), 0x11);
     EXPECT_EQ(got[8].d(3), 0xFF);
@@ -229,12 +218,12 @@ TEST(ButtonModule, SensorErrorReplacesTheThermometerStatusUntilMended)
     Started s(33);
     ASSERT_TRUE(s.f.connectFast());
     sim::setSensorError(s.f.sim, kNode, kGroup, 2);
-    auto got = statusOf(s.f, 10, 300);
+    auto got = s.status(10, 300);
     ASSERT_EQ(got.size(), 9u);
     EXPECT_EQ(got[8], Frame::make(FrameType::ThermometerMessage, true, kNode, kGroup,
                                   {0xFF, 0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0xFF, 0xFF}));
     sim::setSensorError(s.f.sim, kNode, kGroup, 0);
-    got = statusOf(s.f, 10);
+    got = s.status(10);
     ASSERT_EQ(got.size(), 10u);
     EXPECT_EQ(got[8].d(2), 0x11);
 }

@@ -17,19 +17,6 @@ sim::NodeSpec dimmerSpec(Byte version)
     return sim::universalNode(kNode, kGroup, 6, version, 0x00160902, QByteArrayLiteral("Dimmer"));
 }
 
-// The dimmer messages of the node read within ms.
-std::vector<Frame> dimmerMessages(SimFixture& f, int count, int ms = 2000)
-{
-    return f.readFrames(count, ms, [](const Frame& fr) {
-        return fr.type() == FrameType::DimmerMessage && fr.node() == kNode && fr.group() == kGroup;
-    });
-}
-
-void send(SimFixture& f, Byte instr, Byte p1, Byte p2)
-{
-    f.core->SendFrame(directControlFrame(240, 240, kNode, kGroup, instr, p1, p2));
-}
-
 struct Fixture : NodeOnBus {
     explicit Fixture(Byte version, const std::function<void(sim::SimNode&)>& setUp = {})
         : NodeOnBus(dimmerSpec(version), setUp)
@@ -49,8 +36,8 @@ TEST(DimmerModule, StatusAnswersTheLevelAndTheReportsOfTheVersion)
                           Case{21, true, false}, Case{22, true, false}}) {
         Fixture x(c.version);
         ASSERT_TRUE(x.f.connectFast());
-        x.f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, kNode, kGroup));
-        const auto got = dimmerMessages(x.f, 4, 300);
+        x.askStatus();
+        const auto got = x.messages(FrameType::DimmerMessage, 4, 300);
         ASSERT_EQ(int(got.size()), 1 + c.mains + c.uptime) << int(c.version);
         EXPECT_TRUE(got[0].is(FrameType::DimmerMessage, true));
         EXPECT_EQ(got[0].d(0), 0xFF);
@@ -91,8 +78,8 @@ TEST(DimmerModule, InstructionsKeepTheLevelBetweenMinimumAndMaximum)
         {0, 0, 0},      // off is off
     };
     for (const Step& s : steps) {
-        send(x.f, s.instr, s.p1, 0);
-        const auto got = dimmerMessages(x.f, 1);
+        x.send(s.instr, s.p1, 0);
+        const auto got = x.messages(FrameType::DimmerMessage, 1);
         ASSERT_EQ(got.size(), 1u) << int(s.instr);
         EXPECT_TRUE(got[0].is(FrameType::DimmerMessage, false));
         EXPECT_EQ(got[0].d(3), s.level) << int(s.instr) << " " << int(s.p1);
@@ -101,8 +88,8 @@ TEST(DimmerModule, InstructionsKeepTheLevelBetweenMinimumAndMaximum)
         EXPECT_EQ(got[0].d(7), 0);
     }
     // The node keeps its last level in its settings block.
-    send(x.f, 0, 77, 0);
-    ASSERT_EQ(dimmerMessages(x.f, 1).size(), 1u);
+    x.send(0, 77, 0);
+    ASSERT_EQ(x.messages(FrameType::DimmerMessage, 1).size(), 1u);
     EXPECT_EQ(x.f.simEeprom(kNode, kGroup)[47], 77);
 }
 
@@ -110,8 +97,8 @@ TEST(DimmerModule, ADelayedInstructionWaitsAsReported)
 {
     Fixture x(0, [](sim::SimNode& n) { n.eeprom[42] = 1; });  // the whole range in 1 s
     ASSERT_TRUE(x.f.connectFast());
-    send(x.f, 6, 90, 1);  // Set softly to 90 in 1 s
-    auto got = dimmerMessages(x.f, 1);
+    x.send(6, 90, 1);  // Set softly to 90 in 1 s
+    auto got = x.messages(FrameType::DimmerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 0);
     EXPECT_EQ(got[0].d(5), 6);
@@ -121,7 +108,7 @@ TEST(DimmerModule, ADelayedInstructionWaitsAsReported)
     // Then it ramps there and reports the end.
     got.clear();
     for (int i = 0; i < 100 && (got.empty() || got.back().d(3) != 90); ++i) {
-        const auto next = dimmerMessages(x.f, 1, 3000);
+        const auto next = x.messages(FrameType::DimmerMessage, 1, 3000);
         ASSERT_EQ(next.size(), 1u);
         got.push_back(next[0]);
     }
@@ -136,14 +123,14 @@ TEST(DimmerModule, StartRampsUntilStop)
 {
     Fixture x(21, [](sim::SimNode& n) { n.eeprom[42] = 2; });  // the whole range in 2 s
     ASSERT_TRUE(x.f.connectFast());
-    send(x.f, 5, 0, 0);
-    ASSERT_TRUE(dimmerMessages(x.f, 1).size() == 1u);
+    x.send(5, 0, 0);
+    ASSERT_TRUE(x.messages(FrameType::DimmerMessage, 1).size() == 1u);
     EXPECT_TRUE(sim::dimmerState(x.f.sim, kNode, kGroup).ramping);
-    auto rising = dimmerMessages(x.f, 3, 2000);
+    auto rising = x.messages(FrameType::DimmerMessage, 3, 2000);
     ASSERT_EQ(rising.size(), 3u);
     EXPECT_LT(rising[0].d(3), rising[2].d(3));
-    send(x.f, 4, 0, 0);
-    auto stopped = dimmerMessages(x.f, 1);
+    x.send(4, 0, 0);
+    auto stopped = x.messages(FrameType::DimmerMessage, 1);
     ASSERT_FALSE(stopped.empty());
     const sim::DimmerNodeState st = sim::dimmerState(x.f.sim, kNode, kGroup);
     EXPECT_FALSE(st.ramping);
@@ -157,17 +144,17 @@ TEST(DimmerModule, TheInstructionsOfEachVersion)
     {
         Fixture x(2);
         ASSERT_TRUE(x.f.connectFast());
-        send(x.f, 7, 50, 0);
-        EXPECT_TRUE(dimmerMessages(x.f, 1, 300).empty());
+        x.send(7, 50, 0);
+        EXPECT_TRUE(x.messages(FrameType::DimmerMessage, 1, 300).empty());
     }
     // 1.0.6.22 sets its limits and dimming time and keeps them as last set.
     Fixture x(22);
     ASSERT_TRUE(x.f.connectFast());
-    send(x.f, 7, 30, 0);
-    send(x.f, 8, 180, 0);
-    send(x.f, 9, 3, 0);
-    send(x.f, 0, 250, 0);
-    const auto got = dimmerMessages(x.f, 4);
+    x.send(7, 30, 0);
+    x.send(8, 180, 0);
+    x.send(9, 3, 0);
+    x.send(0, 250, 0);
+    const auto got = x.messages(FrameType::DimmerMessage, 4);
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[3].d(3), 180);
     const auto e = x.f.simEeprom(kNode, kGroup);
@@ -205,12 +192,12 @@ TEST(DimmerModule, HooksChangeTheLevelAndTheMains)
     Fixture x(2);
     ASSERT_TRUE(x.f.connectFast());
     sim::setDimmerLevel(x.f.sim, kNode, kGroup, 140);
-    auto got = dimmerMessages(x.f, 1);
+    auto got = x.messages(FrameType::DimmerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 140);
     sim::setMains(x.f.sim, kNode, kGroup, 0);
-    x.f.core->SendFrame(requestFrame(FrameType::Status, 240, 240, kNode, kGroup));
-    got = dimmerMessages(x.f, 3);
+    x.askStatus();
+    got = x.messages(FrameType::DimmerMessage, 3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1].d(2), 0xFF);
     EXPECT_EQ(got[1].d(3), 0);

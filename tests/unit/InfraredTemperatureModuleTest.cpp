@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/InfraredModule.h"
+#include "sim/NodeImage.h"
 #include "sim/ThermometerModule.h"
 #include "support/NodeOnBus.h"
 
@@ -12,22 +13,6 @@ using namespace vaskor::test;
 namespace {
 
 constexpr int kNode = 9, kGroup = 2;
-
-// The frames of a type from the test node read within ms, until count came.
-std::vector<Frame> framesOf(SimFixture& f, int type, size_t count, int ms = 2000)
-{
-    std::vector<Frame> got;
-    quint64 seen = f.core->rxSequence();
-    f.core->PollFrame(1, ms, seen, [&](const Frame& fr) {
-        if (f.core->rxSequence() == seen)
-            return false;
-        seen = f.core->rxSequence();
-        if (fr.type() == type && fr.node() == kNode && fr.group() == kGroup)
-            got.push_back(fr);
-        return got.size() >= count;
-    });
-    return got;
-}
 
 struct Node : NodeOnBus {
     explicit Node(Byte app, Byte version)
@@ -39,15 +24,11 @@ struct Node : NodeOnBus {
     void settle()
     {
         f.core->SendFrame(requestFrame(FrameType::Uptime, 240, 240, kNode, kGroup));
-        ASSERT_EQ(framesOf(f, FrameType::Uptime, 1).size(), 1u);
+        ASSERT_EQ(messages(FrameType::Uptime, 1).size(), 1u);
     }
     void setEeprom(int at, std::initializer_list<Byte> bytes)
     {
-        f.sim.withNode(kNode, kGroup, [&](sim::SimNode& n) {
-            int i = at;
-            for (Byte b : bytes)
-                n.eeprom[i++] = b;
-        });
+        f.sim.withNode(kNode, kGroup, [&](sim::SimNode& n) { sim::setImageBytes(n, at, bytes); });
     }
     Byte eeprom(int at) { return f.simEeprom(kNode, kGroup)[at]; }
 };
@@ -61,7 +42,7 @@ TEST(InfraredReceiverModule, ReportsEachCodeAndTheEndOfATransmission)
     n.settle();
     sim::receiveInfraredCode(n.f.sim, kNode, kGroup, 0x00, 0x01, 0x15);
     sim::endInfraredTransmission(n.f.sim, kNode, kGroup);
-    auto got = framesOf(n.f, FrameType::IrReceiverMessage, 2);
+    auto got = n.messages(FrameType::IrReceiverMessage, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_FALSE(got[0].isResponse());
     EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x00, 0x01, 0x15, 0xFF, 0xFF, 0xFF}));
@@ -69,7 +50,7 @@ TEST(InfraredReceiverModule, ReportsEachCodeAndTheEndOfATransmission)
 
     sim::receiveInfraredCode(n.f.sim, kNode, kGroup, 0x02, 0x05, 0x35);
     n.askStatus();
-    got = framesOf(n.f, FrameType::IrReceiverMessage, 2);
+    got = n.messages(FrameType::IrReceiverMessage, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_TRUE(got[1].is(FrameType::IrReceiverMessage, true));
     EXPECT_EQ(dataOf(got[1]), (Data8{0xFF, 0xFF, 0x02, 0x05, 0x35, 0xFF, 0xFF, 0xFF}));
@@ -93,7 +74,7 @@ TEST(TemperatureModule, StatusTellsTemperatureSettingsAndState)
         n.setEeprom(0x28, {c.powerUp, c.saved, c.hysteresis});
         sim::setTemperature(n.f.sim, kNode, kGroup, c.sixteenths);
         n.askStatus();
-        const auto got = framesOf(n.f, FrameType::ThermometerMessage, 2);
+        const auto got = n.messages(FrameType::ThermometerMessage, 2);
         ASSERT_EQ(got.size(), 2u);
         const auto raw = quint16(qint16(c.sixteenths));
         EXPECT_TRUE(got[0].is(FrameType::ThermometerMessage, true));
@@ -113,7 +94,7 @@ TEST(TemperatureModule, ThermostatInstructionsNowAndAfterTheirDelay)
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 22);
 
     n.send(0, 0x1E, 0);  // set to 30 °C now: 25 °C is low
-    auto got = framesOf(n.f, FrameType::ThermometerMessage, 1);
+    auto got = n.messages(FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].isResponse());  // the thermometer reports as it answers
     EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x02, 0x00, 0xFF, 0x00, 0x1E, 0x00}));
@@ -121,17 +102,17 @@ TEST(TemperatureModule, ThermostatInstructionsNowAndAfterTheirDelay)
     EXPECT_EQ(n.eeprom(0x29), 0x1E);  // saved for a power-up with the last value
 
     n.send(1, 7, 0);  // dec by 7: 23 °C, high
-    got = framesOf(n.f, FrameType::ThermometerMessage, 1);
+    got = n.messages(FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(3), 0xFF);
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 23);
 
     n.send(2, 3, 1);  // inc by 3 in 1 s: told as waiting, done later
-    got = framesOf(n.f, FrameType::ThermometerMessage, 1);
+    got = n.messages(FrameType::ThermometerMessage, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0x02, 0x03, 0x01}));
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 23);
-    got = framesOf(n.f, FrameType::ThermometerMessage, 1, 3000);
+    got = n.messages(FrameType::ThermometerMessage, 1, 3000);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].d(7), 0x00);
     EXPECT_EQ(sim::thermostatState(n.f.sim, kNode, kGroup).value, 26);
@@ -149,12 +130,12 @@ TEST(TemperatureModule, ASensorErrorReplacesTheStatus)
     Node n(4, 0);
     sim::setSensorError(n.f.sim, kNode, kGroup, 2);
     n.askStatus();
-    auto got = framesOf(n.f, FrameType::ThermometerMessage, 2, 300);
+    auto got = n.messages(FrameType::ThermometerMessage, 2, 300);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(dataOf(got[0]), (Data8{0xFF, 0xFF, 0xFF, 0x02, 0xFF, 0xFF, 0xFF, 0xFF}));
     sim::setSensorError(n.f.sim, kNode, kGroup, 0);
     n.askStatus();
-    got = framesOf(n.f, FrameType::ThermometerMessage, 2);
+    got = n.messages(FrameType::ThermometerMessage, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].d(2), 0x01);
 }
