@@ -10,10 +10,7 @@ namespace vaskor {
 
 namespace {
 
-QString name(const char* base, int n)
-{
-    return QString::fromLatin1(base) + QString::number(n);
-}
+using ui::name;
 
 // A 32 x 32 button outline: raised when released, sunk and flat when pressed.
 QPixmap buttonPixmap(bool pressed)

@@ -150,13 +150,7 @@ StatusCycle ButtonConfigWindow::statusCycle()
     const ButtonPanel pictures = panel;
     const QString uptimeWord = Translate(section(), QStringLiteral("Uptime"));
     const auto own = ownDecoder();
-    StatusCycle cycle;
-    if (buttonSpec_.statusOnly) {
-        cycle.uptime = false;
-        cycle.health = false;
-        cycle.healthToWindow = false;
-        cycle.pauseAfterStatusMs = 0;
-    }
+    StatusCycle cycle = buttonSpec_.statusOnly ? StatusCycle::statusOnly({}) : StatusCycle{};
     const bool uptime = cycle.uptime;
     // Runs on the worker with the copies above; what it answers runs on the
     // user-interface thread.
@@ -181,13 +175,17 @@ QWidget* ButtonConfigWindow::controlFocus()
 
 // --- box editors ----------------------------------------------------------------------
 
-BoxEditorSpec buttonBoxEditor(const ButtonBoxEditorSpec& spec)
+InstructionLists buttonLedLists()
 {
     using P = ParameterList;
-    // An LED instruction: the check boxes, parameter 2 stored as 0.
-    const InstructionLists leds{{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
-                                {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
-                                true};
+    return {{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
+            {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
+            true};
+}
+
+BoxEditorSpec buttonBoxEditor(const ButtonBoxEditorSpec& spec)
+{
+    const InstructionLists leds = buttonLedLists();
     SelectorSpec s;
     s.own = {leds, leds, leds};
     s.channels = spec.leds;

@@ -19,6 +19,8 @@
 
 namespace vaskor {
 
+struct InstructionLists;
+
 // Where a window's event check boxes and their captions are.
 struct EventGridNames {
     QString group = QStringLiteral("GroupBox3");   // "Button Settings"
@@ -98,6 +100,9 @@ struct ButtonBoxEditorSpec {
     QString section = QStringLiteral("MULX 1.0.1.x");
 };
 BoxEditorSpec buttonBoxEditor(const ButtonBoxEditorSpec& spec);
+// An LED instruction's lists in a button box editor: the check boxes stand
+// for parameter 1, parameter 2 is stored as 0.
+InstructionLists buttonLedLists();
 
 VASKOR_FORM(TForm_3000_1_0_1_2_Box, BoxEditor);
 VASKOR_FORM(TForm_3000_1_0_1_3_Box, BoxEditor);

@@ -8,14 +8,13 @@
 #include "firmware/button/ThermostatSettings.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/common/gui/ThermometerStatus.h"
 
 namespace vaskor {
 
 namespace {
 using ui::name;
 namespace tm = thermometer;
-
-const QString kNoValue = QStringLiteral("- -");
 }  // namespace
 
 TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec& spec)
@@ -26,22 +25,11 @@ TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec
 
     // --- Control tab: the thermometer
     GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Thermometer status"));
-    Label34 = ui::keepText(ui::label(GroupBox3, QStringLiteral("Label34"), QStringLiteral("-")));
-    Label33 = ui::keepText(ui::label(GroupBox3, QStringLiteral("Label33"), QStringLiteral("xx.xxxx °C")));
-    for (QLabel* l : {Label34, Label33}) {
-        QFont f = l->font();
-        f.setPointSize(f.pointSize() * 2);
-        f.setBold(true);
-        l->setFont(f);
-    }
-    Label33->setAlignment(Qt::AlignCenter);
+    const ThermometerReading reading = thermometerReading(GroupBox3, 2);
+    Label34 = reading.sign;
+    Label33 = reading.temperature;
     auto* grid = new QGridLayout(GroupBox3);
-    auto* temperature = new QHBoxLayout;
-    temperature->addStretch();
-    temperature->addWidget(Label34);
-    temperature->addWidget(Label33);
-    temperature->addStretch();
-    grid->addLayout(temperature, 0, 0, 1, 2);
+    grid->addLayout(reading.row, 0, 0, 1, 2);
     const struct {
         const char* caption;
         int captionLabel;
@@ -51,7 +39,7 @@ TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec
     int row = 1;
     for (const auto& v : values) {
         grid->addWidget(ui::label(GroupBox3, name("Label", v.captionLabel), QLatin1String(v.caption)), row, 0);
-        *v.value = ui::keepText(ui::label(GroupBox3, name("Label", v.valueLabel), kNoValue));
+        *v.value = ui::keepText(ui::label(GroupBox3, name("Label", v.valueLabel), tm::noValueText()));
         grid->addWidget(*v.value, row++, 1);
     }
     Edit11 = ui::named(new QLineEdit(GroupBox3), QStringLiteral("Edit11"));
@@ -195,29 +183,7 @@ std::function<std::function<void()>(const Frame&)> TForm_3000_1_0_1_33::ownDecod
 
 void TForm_3000_1_0_1_33::showThermometer(const tm::Update& u)
 {
-    if (u.negative)
-        Label34->setVisible(*u.negative);
-    if (u.temperature)
-        Label33->setText(*u.temperature);
-    if (u.thermostat)
-        Label30->setText(*u.thermostat);
-    if (u.hysteresis)
-        Label31->setText(*u.hysteresis);
-    switch (u.state) {
-    case tm::State::Low:
-        Label32->setText(QStringLiteral("TL"));
-        Label32->setStyleSheet(QStringLiteral("color: blue"));
-        break;
-    case tm::State::High:
-        Label32->setText(QStringLiteral("TH"));
-        Label32->setStyleSheet(QStringLiteral("color: red"));
-        break;
-    case tm::State::Unknown:
-        Label32->setText(kNoValue);
-        break;
-    case tm::State::Keep:
-        break;
-    }
+    vaskor::showThermometer({Label34, Label33, Label30, Label31, Label32}, u);
     if (u.event)
         Edit11->setText(*u.event);
 }
@@ -272,9 +238,7 @@ void TForm_3000_1_0_1_33::CheckBox9Click()
 BoxEditorSpec thermostatBoxEditor()
 {
     using P = ParameterList;
-    const InstructionLists leds{{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
-                                {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
-                                true};
+    const InstructionLists leds = buttonLedLists();
     const InstructionLists temperature{{P::Items::More1, P::Position::First, P::Show::Used, tm::kMinTemperature},
                                        {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
     const InstructionLists step{{P::Items::More2, P::Position::First, P::Show::Used, 1},

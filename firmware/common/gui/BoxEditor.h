@@ -108,8 +108,6 @@ public:
     ~BoxEditor() override;
 
     QString section() const { return section_; }
-    // The section of the four buttons' captions when it is not the editor's.
-    void setButtonSection(const QString& s) { buttonSection_ = s; }
     InstructionPart& part() { return *part_; }
     bool catching() const { return catch_ && catch_->running(); }
 
@@ -159,7 +157,6 @@ private:
     // OK is on while what it would store can be stored.
     void updateOk();
     void stopCatch();
-    void addCatchRow(const Frame& f);
 
     TFormMain& main_;
     QString section_;

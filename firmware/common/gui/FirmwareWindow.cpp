@@ -2,12 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTabBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
@@ -29,25 +27,6 @@ void translateInPlace(const QString& section, QWidget* w)
         b->setText(Translate(section, b->text()));
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(Translate(section, g->title()));
-}
-
-void translateItems(const QString& section, QListWidget* list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setText(Translate(section, list->item(i)->text()));
-}
-
-void translateItems(const QString& section, QComboBox* box)
-{
-    for (int i = 0; i < box->count(); ++i)
-        box->setItemText(i, Translate(section, box->itemText(i)));
-}
-
-void translateHeader(const QString& section, QTreeWidget* tree)
-{
-    QTreeWidgetItem* h = tree->headerItem();
-    for (int i = 0; i < h->columnCount(); ++i)
-        h->setText(i, Translate(section, h->text(i)));
 }
 
 QStringList listTexts(const QListWidget* list)

@@ -17,9 +17,7 @@
 #include "core/Frame.h"
 #include "core/Worker.h"
 
-class QComboBox;
 class QListWidget;
-class QTreeWidget;
 class QGroupBox;
 
 namespace vaskor {
@@ -94,9 +92,6 @@ struct StatusCycle {
 // Texts translated in place: the control's current text is the key, so a
 // text translated at an earlier showing stays as it is.
 void translateInPlace(const QString& section, QWidget* w);
-void translateItems(const QString& section, QListWidget* list);
-void translateItems(const QString& section, QComboBox* box);
-void translateHeader(const QString& section, QTreeWidget* tree);
 // The item texts of a list (none for a null list).
 QStringList listTexts(const QListWidget* list);
 

@@ -10,6 +10,7 @@
 #include "firmware/common/gui/BoxList.h"
 #include "firmware/common/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
+#include "firmware/common/gui/ThermometerStatus.h"
 #include "firmware/infrared_temperature/TemperatureSensor.h"
 
 namespace vaskor {
@@ -51,14 +52,9 @@ TemperatureSensorWindow::TemperatureSensorWindow(TFormMain& main)
 
     // --- Control tab
     GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Thermometer status"));
-    Label34 = ui::keepText(ui::label(GroupBox3, QStringLiteral("Label34"), QStringLiteral("-")));
-    Label33 = ui::keepText(ui::label(GroupBox3, QStringLiteral("Label33"), QStringLiteral("xx.xxxx °C")));
-    QFont big = Label33->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 2.2);
-    for (QLabel* l : {Label33, Label34})
-        l->setFont(big);
-    Label33->setAlignment(Qt::AlignCenter);
+    const ThermometerReading reading = thermometerReading(GroupBox3, 2.2);
+    Label34 = reading.sign;
+    Label33 = reading.temperature;
     Label12 = ui::label(GroupBox3, QStringLiteral("Label12"), QStringLiteral("Thermostat value:"));
     Label13 = ui::label(GroupBox3, QStringLiteral("Label13"), QStringLiteral("Hysteresis:"));
     Label14 = ui::label(GroupBox3, QStringLiteral("Label14"), QStringLiteral("Thermostat state:"));
@@ -68,12 +64,7 @@ TemperatureSensorWindow::TemperatureSensorWindow(TFormMain& main)
     Edit11 = ui::named(new QLineEdit(GroupBox3), QStringLiteral("Edit11"));
     Edit11->setReadOnly(true);
     auto* status = new QGridLayout(GroupBox3);
-    auto* reading = new QHBoxLayout;
-    reading->addStretch();
-    reading->addWidget(Label34);
-    reading->addWidget(Label33);
-    reading->addStretch();
-    status->addLayout(reading, 0, 0, 1, 3);
+    status->addLayout(reading.row, 0, 0, 1, 3);
     const std::pair<QLabel*, QLabel*> values[] = {{Label12, Label30}, {Label13, Label31}, {Label14, Label32}};
     for (int c = 0; c < 3; ++c) {
         status->addWidget(values[c].first, 1, c, Qt::AlignHCenter);
@@ -295,22 +286,7 @@ BoxLists TemperatureSensorWindow::boxLists() const
 
 void TemperatureSensorWindow::showUpdate(const thermometer::Update& u)
 {
-    using thermometer::State;
-    if (u.negative)
-        Label34->setVisible(*u.negative);
-    if (u.temperature)
-        Label33->setText(*u.temperature);
-    if (u.thermostat)
-        Label30->setText(*u.thermostat);
-    if (u.hysteresis)
-        Label31->setText(*u.hysteresis);
-    if (u.state == State::Low || u.state == State::High) {
-        const bool high = u.state == State::High;
-        Label32->setText(high ? QStringLiteral("TH") : QStringLiteral("TL"));
-        Label32->setStyleSheet(high ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
-    } else if (u.state == State::Unknown) {
-        Label32->setText(thermometer::noValueText());
-    }
+    showThermometer({Label34, Label33, Label30, Label31, Label32}, u);
     Edit11->setText(u.event.value_or(QString()));
 }
 
