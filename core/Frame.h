@@ -78,6 +78,12 @@ struct Frame {
     // Exact match of bytes 0 and 1 (type and flags) and, when given, sender.
     bool is(int type, bool response) const;
     bool isFrom(int type, bool response, Byte node, Byte group) const;
+    // The type sent or answered (flags 0 or 1) by node, group: how the
+    // windows take their target's module messages.
+    bool isMessageFrom(int type, Byte node, Byte group) const
+    {
+        return isFrom(type, false, node, group) || isFrom(type, true, node, group);
+    }
     QByteArray toBytes() const;
     QString hex() const;  // "10 90 F0 F0 ..." for diagnostics
     bool operator==(const Frame&) const = default;

@@ -20,7 +20,7 @@ const QStringList& boxInstructionTexts()
 std::optional<BlindReport> decodeBlindMessage(const Frame& f, Byte tn, Byte tg, const QStringList& instructions,
                                               const QString& blindWord, const QString& inWord)
 {
-    if (!f.isFrom(FrameType::BlindMessage, false, tn, tg) && !f.isFrom(FrameType::BlindMessage, true, tn, tg))
+    if (!f.isMessageFrom(FrameType::BlindMessage, tn, tg))
         return std::nullopt;
     const int n = f.d(2);
     if (n < 1 || n > kBlinds)

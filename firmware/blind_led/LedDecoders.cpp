@@ -82,7 +82,7 @@ std::pair<QString, QString> codeLabels(const RgbCode& code)
 std::optional<LedReport> decodeLedMessage(const Frame& f, Byte tn, Byte tg, const QStringList& instructions,
                                           const QString& inWord)
 {
-    if (!f.isFrom(FrameType::LedMessage, false, tn, tg) && !f.isFrom(FrameType::LedMessage, true, tn, tg))
+    if (!f.isMessageFrom(FrameType::LedMessage, tn, tg))
         return std::nullopt;
     if (f.d(0) != 0xFF || f.d(1) != 0xFF || f.d(2) < 1 || f.d(2) > kChannels)
         return std::nullopt;

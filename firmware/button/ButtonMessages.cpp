@@ -17,7 +17,7 @@ std::optional<bool> onOff(Byte b)
 
 std::optional<PictureChange> decodeButtonMessage(const Frame& f, Byte tn, Byte tg, const Channels& c)
 {
-    if (f.b[0] != 0x30 || (f.b[1] != 0x10 && f.b[1] != 0x11) || f.node() != tn || f.group() != tg)
+    if (!f.isMessageFrom(FrameType::ButtonMessage, tn, tg))
         return std::nullopt;
     const int d2 = f.d(2);
     PictureChange p;

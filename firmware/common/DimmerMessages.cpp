@@ -11,14 +11,9 @@ bool marked(const Frame& f, Byte kind)
 }
 }  // namespace
 
-bool isMessageOf(const Frame& f, int type, Byte tn, Byte tg)
-{
-    return f.type() == type && (f.b[1] & 0x0F) <= 1 && f.node() == tn && f.group() == tg;
-}
-
 std::optional<LevelReport> levelReport(const Frame& f, int type, Byte tn, Byte tg, LevelReportForm form)
 {
-    if (!isMessageOf(f, type, tn, tg))
+    if (!f.isMessageFrom(type, tn, tg))
         return std::nullopt;
     if ((form == LevelReportForm::Marked && !marked(f, kLevel)) ||
         (form == LevelReportForm::D2Marked && f.d(2) != kLevel))
@@ -28,14 +23,14 @@ std::optional<LevelReport> levelReport(const Frame& f, int type, Byte tn, Byte t
 
 std::optional<MainsReport> mainsReport(const Frame& f, Byte tn, Byte tg)
 {
-    if (!isMessageOf(f, FrameType::DimmerMessage, tn, tg) || !marked(f, kMains))
+    if (!f.isMessageFrom(FrameType::DimmerMessage, tn, tg) || !marked(f, kMains))
         return std::nullopt;
     return MainsReport{f.d(3), f.d(4)};
 }
 
 std::optional<quint32> uptimeReport(const Frame& f, Byte tn, Byte tg)
 {
-    if (!isMessageOf(f, FrameType::DimmerMessage, tn, tg) || !marked(f, kUptime))
+    if (!f.isMessageFrom(FrameType::DimmerMessage, tn, tg) || !marked(f, kUptime))
         return std::nullopt;
     return quint32(f.d(4)) << 24 | quint32(f.d(5)) << 16 | quint32(f.d(6)) << 8 | f.d(7);
 }

@@ -23,9 +23,6 @@ enum class LevelReportForm {
     Any,        // every message of the type (D0, D1, D2 and D4 not examined)
 };
 
-// A frame of the target (tn, tg) of this message type, sent or answered.
-bool isMessageOf(const Frame& f, int type, Byte tn, Byte tg);
-
 std::optional<LevelReport> levelReport(const Frame& f, int type, Byte tn, Byte tg, LevelReportForm form);
 // The mains report (D0 = D1 = D2 = 0xFF): the count D3 D4.
 struct MainsReport {

@@ -13,7 +13,7 @@ QString uptimeText(quint32 s, const QString& word)
 
 std::optional<QString> uptimeText(const Frame& f, Byte tn, Byte tg, const QString& word)
 {
-    if (f.b[0] != 0x11 || (f.b[1] != 0x30 && f.b[1] != 0x31) || f.node() != tn || f.group() != tg)
+    if (!f.isMessageFrom(FrameType::Uptime, tn, tg))
         return std::nullopt;
     for (int i = 0; i < 4; ++i)
         if (f.d(i) != 0xFF)

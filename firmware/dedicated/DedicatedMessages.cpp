@@ -4,19 +4,9 @@
 
 namespace vaskor::dedicated {
 
-namespace {
-
-// A message or a response of the type from node tn,tg.
-bool fromTarget(const Frame& f, int type, Byte tn, Byte tg)
-{
-    return f.isFrom(type, false, tn, tg) || f.isFrom(type, true, tn, tg);
-}
-
-}  // namespace
-
 std::optional<ButtonReport> decodePshbButton(const Frame& f, Byte tn, Byte tg)
 {
-    if (!fromTarget(f, FrameType::PshbButtonMessage, tn, tg) || f.d(2) < 1 || f.d(2) > 6)
+    if (!f.isMessageFrom(FrameType::PshbButtonMessage, tn, tg) || f.d(2) < 1 || f.d(2) > 6)
         return std::nullopt;
     if (f.d(3) != 0xFF && f.d(3) != 0x00)
         return std::nullopt;
@@ -32,7 +22,7 @@ Frame pshbSimulatedFrame(Byte tn, Byte tg, int button, bool pressed)
 std::optional<SwtReport> decodeSwtRelay(const Frame& f, Byte tn, Byte tg, bool relayFromD2,
                                         const QStringList& instructions, const QString& inWord)
 {
-    if (!fromTarget(f, FrameType::SwtRelayMessage, tn, tg))
+    if (!f.isMessageFrom(FrameType::SwtRelayMessage, tn, tg))
         return std::nullopt;
     SwtReport r;
     r.relay = relayFromD2 ? f.d(2) : 1;

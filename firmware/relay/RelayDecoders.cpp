@@ -11,7 +11,7 @@ std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, 
                                               const QStringList& instructions, const QString& inWord,
                                               int maskChannels)
 {
-    if (f.b[0] != 0x30 || (f.b[1] != 0x20 && f.b[1] != 0x21) || f.node() != tn || f.group() != tg)
+    if (!f.isMessageFrom(FrameType::RelayMessage, tn, tg))
         return std::nullopt;
     if (f.d(0) != 0xFF || f.d(1) != 0xFF || f.d(2) < 1 || f.d(2) > channels)
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<RelayReport> decodeRelayMessage(const Frame& f, Byte tn, Byte tg, 
 
 std::optional<HealthUpdate> decodeRelayHealth(const Frame& f, Byte tn, Byte tg)
 {
-    if (f.b[0] != 0x11 || (f.b[1] != 0x50 && f.b[1] != 0x51) || f.node() != tn || f.group() != tg)
+    if (!f.isMessageFrom(FrameType::Health, tn, tg))
         return std::nullopt;
     const auto n = [](int v) { return QString::number(v); };
     const int d3 = f.d(3), d4 = f.d(4);
@@ -122,7 +122,7 @@ std::optional<RelayReport> decodeSelectorRelayMessage(const Frame& f, Byte tn, B
                                                       const QStringList& instructions, const QStringList& selectors,
                                                       const QString& inWord, bool anyRelay)
 {
-    if (f.b[0] != 0x30 || (f.b[1] != 0x20 && f.b[1] != 0x21) || f.node() != tn || f.group() != tg)
+    if (!f.isMessageFrom(FrameType::RelayMessage, tn, tg))
         return std::nullopt;
     const bool pictures = f.d(2) >= 1 && f.d(2) <= channels;
     if (!pictures && !anyRelay)

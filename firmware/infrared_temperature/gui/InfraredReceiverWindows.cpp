@@ -143,7 +143,7 @@ StatusCycle InfraredReceiverWindow::statusCycle()
     const QString sectionName = section();
     StatusCycle cycle{.statusRequest = false, .uptime = false, .health = false, .healthToWindow = false};
     cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
-        if (!f.isFrom(type, false, tn, tg) && !f.isFrom(type, true, tn, tg))
+        if (!f.isMessageFrom(type, tn, tg))
             return {};
         const infrared::CodeTexts t = infrared::codeTexts(f.d(2), f.d(3), f.d(4), sectionName);
         return [this, f, t] {

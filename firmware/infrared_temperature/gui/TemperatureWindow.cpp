@@ -295,13 +295,11 @@ StatusCycle TemperatureSensorWindow::statusCycle()
     const Byte tn = core().TargetNode, tg = core().TargetGroup;
     const thermometer::Texts texts =
         thermometer::translatedTexts(thermometer::kTemperatureSensor, section(), listTexts(ListBox1));
-    StatusCycle cycle{.uptime = false, .health = false, .healthToWindow = false, .pauseAfterStatusMs = 0};
-    cycle.decode = [=, this](const Frame& f) -> std::function<void()> {
+    return StatusCycle::statusOnly([=, this](const Frame& f) -> std::function<void()> {
         const auto u = thermometer::decodeMessage(f, tn, tg, thermometer::kTemperatureSensor, texts);
         // The field follows the last frame read: any other frame empties it.
         return [this, u = u.value_or(thermometer::Update{})] { showUpdate(u); };
-    };
-    return cycle;
+    });
 }
 
 BoxEditorSpec temperatureBoxEditor()
