@@ -71,6 +71,11 @@ TEST(FrameCodec, TypeAndResponseFlagTravelInTheFirstTwoBytes)
     EXPECT_FALSE(answer.is(FrameType::Status, false));
     EXPECT_TRUE(answer.isFrom(FrameType::Status, true, 3, 1));
     EXPECT_FALSE(answer.isFrom(FrameType::Status, true, 3, 10));
+    // A module message is taken sent or answered, with no other flag, from its sender only.
+    for (const char* bytes : {"30 20 03 01", "30 21 03 01"})
+        EXPECT_TRUE(Frame::fromBytes(hexBytes(bytes)).isMessageFrom(FrameType::RelayMessage, 3, 1)) << bytes;
+    for (const char* bytes : {"30 22 03 01", "30 28 03 01", "30 30 03 01", "31 20 03 01", "30 20 04 01", "30 20 03 02"})
+        EXPECT_FALSE(Frame::fromBytes(hexBytes(bytes)).isMessageFrom(FrameType::RelayMessage, 3, 1)) << bytes;
 
     const Frame error = Frame::fromBytes(hexBytes("1F 11 05 02 03 FF FF FF FF FF 01 02"));
     EXPECT_TRUE(error.is(FrameType::Error, true));
