@@ -1,9 +1,11 @@
 #include "core/IniFile.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QStringDecoder>
 
 #include "core/Cp1250.h"
+#include "core/ReadFile.h"
 #include "core/SaveFile.h"
 
 namespace vaskor {
@@ -48,17 +50,14 @@ QString IniFile::lookupName(QStringView name)
     return trimBlanks(name).toString().toCaseFolded();
 }
 
-bool IniFile::load(const QString& path)
+bool IniFile::load(const QString& path, qint64 maxBytes)
 {
     lines_.clear();
     eol_ = "\n";
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const FileContents file = readFileUpTo(path, maxBytes);
+    if (!file.ok())
         return false;
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    setData(data);
+    setData(file.bytes);
     return true;
 }
 
@@ -193,6 +192,50 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
 QString IniFile::value(QStringView section, QStringView key, const QString& fallback) const
 {
     return value(section, key).value_or(fallback);
+}
+
+std::optional<QString> IniFile::readValue(const QString& path, QStringView section, QStringView key, qint64 maxBytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || (!f.isSequential() && f.size() > maxBytes))
+        return std::nullopt;
+    QByteArray pending;  // read, not yet taken apart from `at` on
+    qsizetype at = 0;
+    qint64 taken = 0;
+    bool atEnd = false;
+    bool inside = false;
+    for (bool first = true;; first = false) {
+        qsizetype lf = pending.indexOf('\n', at);
+        while (lf < 0 && !atEnd) {
+            // In blocks, and never more than one byte beyond the limit.
+            const QByteArray more = f.read(std::min<qint64>(64 * 1024, maxBytes - taken + 1));
+            if (f.error() != QFileDevice::NoError)
+                return std::nullopt;
+            taken += more.size();
+            if (taken > maxBytes)
+                return std::nullopt;
+            atEnd = more.isEmpty();
+            pending.remove(0, at);
+            at = 0;
+            const qsizetype from = pending.size();
+            pending += more;
+            lf = pending.indexOf('\n', from);
+        }
+        if (at >= pending.size())
+            return std::nullopt;  // the end of the file
+        const qsizetype end = lf < 0 ? pending.size() : lf + 1;
+        Line line;
+        line.raw = pending.mid(at, end - at);
+        at = end;
+        parse(line, first);
+        if (line.kind == Kind::Section) {
+            if (inside)
+                return std::nullopt;  // only the first section of the name counts
+            inside = sameName(line.name, section);
+        } else if (inside && line.kind == Kind::Entry && sameName(line.name, key)) {
+            return line.value;
+        }
+    }
 }
 
 void IniFile::insertLine(int at, const QString& text)

@@ -33,9 +33,10 @@ public:
     // first section of a name and the first key of a name in it.
     using Table = QHash<QString, QHash<QString, QString>>;
 
-    // Reads the file. False when it does not exist or cannot be read; the
-    // object is then empty.
-    bool load(const QString& path);
+    // Reads the file. False when it does not exist, cannot be read or holds
+    // more than maxBytes bytes (it is then not read whole); the object is
+    // then empty.
+    bool load(const QString& path, qint64 maxBytes);
     void setData(const QByteArray& data);
     QByteArray data() const;
     // Writes the whole text atomically: either the new file is complete or
@@ -45,6 +46,12 @@ public:
     bool contains(QStringView section, QStringView key) const { return value(section, key).has_value(); }
     std::optional<QString> value(QStringView section, QStringView key) const;
     QString value(QStringView section, QStringView key, const QString& fallback) const;
+    // The value that value(section, key) would give for the file, read from
+    // the file itself only as far as the key or the end of the first section
+    // of that name. Nothing also when the file holds more than maxBytes
+    // bytes.
+    static std::optional<QString> readValue(const QString& path, QStringView section, QStringView key,
+                                            qint64 maxBytes);
     // Line breaks in the value (LF, CR LF) are written as blanks, so that a
     // value can never add lines to the file; a lone CR stays, as a read
     // takes it. A value that a read would trim or unquote is written in

@@ -115,9 +115,11 @@ std::shared_ptr<const Table> currentTable()
         return nullptr;
     if (cached && before == cachedStamp)
         return cached;
+    if (before.size > kMaxLanguageFileSize)
+        return nullptr;  // no language file is that large: English
 
     IniFile ini;
-    if (!ini.load(QFile::decodeName(path.c_str())))
+    if (!ini.load(QFile::decodeName(path.c_str()), kMaxLanguageFileSize))
         return nullptr;
     auto table = std::make_shared<const Table>(ini.table());
     // A file that changed while it was read is used once and read again on
@@ -200,10 +202,7 @@ QString languageName(const QString& fileName)
     const QString path = languageFileIn(languageFolder(), languageFileNamePart(fileName));
     if (path.isEmpty())
         return {};
-    IniFile ini;
-    if (!ini.load(path))
-        return {};
-    return ini.value(u"File", u"Language", QString());
+    return IniFile::readValue(path, u"File", u"Language", kMaxLanguageFileSize).value_or(QString());
 }
 
 }  // namespace vaskor

@@ -6,12 +6,16 @@
 // section maps English texts to translations. The file is kept parsed in
 // memory and read again as soon as its modification time, size or identity
 // changes, so that a change of the file or of the chosen file shows on the
-// next lookup.
+// next lookup. A file larger than kMaxLanguageFileSize translates nothing.
 
 #include <QString>
 #include <QStringList>
 
 namespace vaskor {
+
+// A language file with every text of the program translated is a few
+// hundred KB; a larger one is taken for none (the English texts, no name).
+constexpr qint64 kMaxLanguageFileSize = 4 << 20;
 
 // The text in the user's language, or the English text itself. Safe from
 // any thread. Section "ALL" is the main window's translation pass, which
@@ -39,7 +43,8 @@ QString languageFileNamePart(const QString& setting);
 // The names of the "*.lng" files in the language folder, sorted.
 QStringList languageFiles();
 // [File] Language of a file in the language folder (only its file-name part
-// is used), empty when the file or the key is missing.
+// is used), empty when the file or the key is missing or the file is larger
+// than kMaxLanguageFileSize. The file is read only as far as the name.
 QString languageName(const QString& fileName);
 
 }  // namespace vaskor

@@ -1,10 +1,13 @@
 #include "core/Settings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <QFileInfo>
 
 #include "core/IniFile.h"
 #include "core/Language.h"
+#include "core/ReadFile.h"
 
 namespace vaskor {
 
@@ -68,7 +71,7 @@ void writeLinkSettings(IniFile& ini, const Settings& s)
 // existing one that cannot be read is not overwritten.
 bool loadForWriting(IniFile& ini, const QString& path)
 {
-    return ini.load(path) || !QFileInfo::exists(path);
+    return ini.load(path, kMaxSettingsFileSize) || !QFileInfo::exists(path);
 }
 
 }  // namespace
@@ -82,7 +85,7 @@ Settings readSettingsFile(const QString& path)
 {
     Settings s;
     IniFile ini;
-    if (!ini.load(path))
+    if (!ini.load(path, kMaxSettingsFileSize))
         return s;
     const std::optional<int> initMax = number(ini, kForm, QStringLiteral("InitMax"));
     s.InitMax = initMax ? *initMax != 0 : s.InitMax;
@@ -116,13 +119,25 @@ QString projectFileName(const QString& chosen)
     return stem + QStringLiteral(".vsk");
 }
 
-bool readProjectFile(const QString& path, Settings& s)
+ProjectFileRead readProjectFile(const QString& path, Settings& s)
 {
+    const FileContents file = readFileUpTo(projectFileName(path), kMaxSettingsFileSize);
+    if (file.result == FileContents::Unreadable)
+        return ProjectFileRead::Missing;
+    if (file.result == FileContents::TooLarge)
+        return ProjectFileRead::NotAProject;
     IniFile ini;
-    if (!ini.load(projectFileName(path)))
-        return false;
+    ini.setData(file.bytes);
+    // What we write: [Settings] with the link keys. Without any of them the
+    // file is something else, and every setting would take its default.
+    static const char16_t* const kKeys[] = {u"COM",  u"Node",    u"Group",     u"IP",
+                                            u"Port", u"TimeOut", u"GroupFrom", u"GroupTo"};
+    const bool ours = std::any_of(std::begin(kKeys), std::end(kKeys),
+                                  [&](const char16_t* key) { return ini.contains(kSettings, key); });
+    if (!ours)
+        return ProjectFileRead::NotAProject;
     readLinkSettings(ini, s);
-    return true;
+    return ProjectFileRead::Read;
 }
 
 bool writeProjectFile(const QString& path, const Settings& s)

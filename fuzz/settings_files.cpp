@@ -3,6 +3,7 @@
 //   and project file alike).
 // - A write keeps every other line: the file reads as before but for the
 //   keys written.
+// - A project file without the keys of a project changes no setting.
 
 #include "core/IniFile.h"
 #include "core/Settings.h"
@@ -16,7 +17,7 @@ namespace {
 IniFile::Table tableOf(const QString& path)
 {
     IniFile ini;
-    ini.load(path);
+    ini.load(path, kMaxSettingsFileSize);
     return ini.table();
 }
 
@@ -57,13 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(writeWhole(projectPath, file));
     Settings project;
     project.LanguageFile = QStringLiteral("kept.lng");
-    if (readProjectFile(projectPath, project)) {
+    const ProjectFileRead result = readProjectFile(projectPath, project);
+    if (result == ProjectFileRead::Read) {
         FUZZ_CHECK(project.LanguageFile == QLatin1String("kept.lng"));
         FUZZ_CHECK(writeProjectFile(projectPath, project));
         Settings again;
         again.LanguageFile = QStringLiteral("kept.lng");
-        FUZZ_CHECK(readProjectFile(projectPath, again));
+        FUZZ_CHECK(readProjectFile(projectPath, again) == ProjectFileRead::Read);
         FUZZ_CHECK(again == project);
+    } else {
+        // A file that is not a project changes no setting.
+        FUZZ_CHECK(result == ProjectFileRead::NotAProject);
+        Settings untouched;
+        untouched.LanguageFile = QStringLiteral("kept.lng");
+        FUZZ_CHECK(project == untouched);
     }
     return 0;
 }

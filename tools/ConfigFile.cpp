@@ -1,9 +1,9 @@
 #include "tools/ConfigFile.h"
 
 #include <algorithm>
-#include <QFile>
 #include <QFileInfo>
 
+#include "core/ReadFile.h"
 #include "core/SaveFile.h"
 
 namespace vaskor {
@@ -47,15 +47,10 @@ QString backupFileName(const QString& chosen)
 
 std::optional<QByteArray> readRestoreFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    // Read no more than one byte beyond the limit: the size the system tells
-    // need not be the size read (a growing file, a device).
-    QByteArray text = f.read(kMaxRestoreFileSize + 1);
-    if (text.size() > kMaxRestoreFileSize)
+    FileContents file = readFileUpTo(path, kMaxRestoreFileSize);
+    if (file.result == FileContents::TooLarge)
         return std::nullopt;
-    return text;
+    return file.bytes;
 }
 
 QStringList splitFileLines(const QByteArray& text)

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "core/HardwareNames.h"
+#include "core/ReadFile.h"
 
 namespace vaskor {
 
@@ -67,8 +68,47 @@ struct Found {
 
 }  // namespace
 
+namespace {
+
+bool blank(char c)
+{
+    return c == ' ' || c == '\t' || lineEnd(c);
+}
+
+const QByteArray kEndOfFile = QByteArrayLiteral(":00000001FF");
+
+// Where the end-of-file record stands, or -1 when the file does not end with
+// it on a line of its own (nothing but blanks after it): a file cut short
+// anywhere has lost it.
+qsizetype endOfFileRecord(const QByteArray& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && blank(text[end - 1]))
+        --end;
+    const qsizetype at = end - kEndOfFile.size();
+    if (at < 0 || text.mid(at, kEndOfFile.size()) != kEndOfFile)
+        return -1;
+    qsizetype before = at;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t'))
+        --before;
+    return before == 0 || lineEnd(text[before - 1]) ? at : -1;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readFirmwareFile(const QString& path)
+{
+    FileContents file = readFileUpTo(path, kMaxFirmwareFileSize);
+    if (file.result == FileContents::TooLarge)
+        return std::nullopt;
+    return file.bytes;
+}
+
 std::optional<FirmwareImage> checkFirmwareFile(const QByteArray& text, int areaEnd)
 {
+    const qsizetype endOfFile = endOfFileRecord(text);
+    if (endOfFile < 0)
+        return std::nullopt;
     // First occurrence of every upper-case data-record head, by address and
     // length: what the head search of the update finds.
     QHash<int, qsizetype> heads;  // address << 8 | length -> position
@@ -87,6 +127,11 @@ std::optional<FirmwareImage> checkFirmwareFile(const QByteArray& text, int areaE
         const int type = anyCaseByte(text, p + 7);
         if (len < 0 || hi < 0 || lo < 0 || type < 0)
             return std::nullopt;  // not a readable record
+        if (type == 1) {
+            if (p != endOfFile)
+                return std::nullopt;  // records after the end of the file
+            continue;
+        }
         if (type == 2 || type == 4) {
             const int b0 = anyCaseByte(text, p + 9), b1 = anyCaseByte(text, p + 11);
             if (len != 2 || b0 < 0 || b1 < 0)

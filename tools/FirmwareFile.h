@@ -7,7 +7,9 @@
 // update would use, the identity record and the record of the first line;
 // a data record that reaches into the area without starting on one of its
 // lines, or that lies above an extended base other than 0 while either
-// address falls in the area, refuses the file.
+// address falls in the area, refuses the file. So does a file that does not
+// end with the end-of-file record ":00000001FF" (blank lines may follow):
+// a file cut short would leave the rest of the area erased.
 
 #include <array>
 #include <optional>
@@ -41,6 +43,14 @@ struct FirmwareImage {
     FirmwareIdBlock idBlock{};
     std::vector<FirmwareLine> lines;  // ascending; lines without a record are absent
 };
+
+// A firmware file holds at most the 1792 lines of the interface's area,
+// about 80 KB of text; a file beyond this size is none.
+constexpr qint64 kMaxFirmwareFileSize = 1 << 20;
+// The text of a chosen firmware file: nothing when it is larger than
+// kMaxFirmwareFileSize (never more than one byte beyond it is read), empty
+// when it cannot be read.
+std::optional<QByteArray> readFirmwareFile(const QString& path);
 
 // Checks the whole file for the firmware area kFirmwareStart..areaEnd and
 // answers what the update writes, or nothing when the file must be refused.

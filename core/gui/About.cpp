@@ -138,11 +138,20 @@ void TFormAbout::setWebPage(const QString& address)
     Comments->setText(address);
 }
 
+QUrl TFormAbout::webPageUrl(const QString& address)
+{
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+    return web && !url.host().isEmpty() ? url : QUrl();
+}
+
 void TFormAbout::CommentsClick()
 {
     // The system's handler for web addresses opens it; its result is not
-    // checked.
-    QDesktopServices::openUrl(QUrl::fromUserInput(webPage_));
+    // checked. Nothing else is handed to the system.
+    const QUrl url = webPageUrl(webPage_);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(url);
 }
 
 bool TFormAbout::eventFilter(QObject* watched, QEvent* e)

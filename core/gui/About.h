@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace vaskor {
 
@@ -17,6 +18,9 @@ public:
 
     // The address the web link opens.
     static QString defaultWebPage();
+    // The address as the link opens it, for http and https addresses only;
+    // an empty URL for anything else (a file, a share, another scheme).
+    static QUrl webPageUrl(const QString& address);
     void setWebPage(const QString& address);
     QString webPage() const { return webPage_; }
 

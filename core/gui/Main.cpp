@@ -38,14 +38,15 @@ TFormMain* TFormMain::instance()
 }
 
 namespace {
-// The maker's web page: [About] WebPage of the settings file, else ours.
+// The maker's web page: [About] WebPage of the settings file when it is a
+// web address, else ours.
 QString readWebPage(const QString& settingsFile)
 {
     IniFile ini;
     QString page;
-    if (ini.load(settingsFile))
+    if (ini.load(settingsFile, kMaxSettingsFileSize))
         page = ini.value(u"About", u"WebPage", QString()).trimmed();
-    return page.isEmpty() ? TFormAbout::defaultWebPage() : page;
+    return TFormAbout::webPageUrl(page).isEmpty() ? TFormAbout::defaultWebPage() : page;
 }
 }  // namespace
 
@@ -430,8 +431,13 @@ bool TFormMain::OpenProjectDialog1CanClose(const QString& fileName)
 {
     const QString file = projectFileName(fileName);
     Settings read = settings_;
-    if (!QFileInfo(file).isFile() || !readProjectFile(file, read)) {
-        Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The project file does not exist.")));
+    const ProjectFileRead result =
+        QFileInfo(file).isFile() ? readProjectFile(file, read) : ProjectFileRead::Missing;
+    if (result != ProjectFileRead::Read) {
+        // Nothing changes: the settings stay those that are saved at the end.
+        const QString text = result == ProjectFileRead::Missing ? QStringLiteral("The project file does not exist.")
+                                                                : QStringLiteral("The file is not a project file.");
+        Dialogs::message(Translate(QStringLiteral("Message"), text));
         return false;
     }
     settings_ = read;

@@ -14,20 +14,39 @@ namespace {
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
+    // Every scheme the tests hand to the about box is caught here, so that
+    // nothing reaches the system.
+    static QStringList schemes()
+    {
+        return {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"), QStringLiteral("smb"),
+                QStringLiteral("ftp"),  QStringLiteral("javascript"), QStringLiteral("mailto")};
+    }
     UrlCatcher()
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+        for (const QString& scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, this, "open");
     }
     ~UrlCatcher() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        for (const QString& scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
     }
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
+
+// A left click on the web link, as the user gives it.
+void clickLink(TFormAbout* about)
+{
+    const QPoint at = about->Comments->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, about->Comments->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, about->Comments->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(about->Comments, &press);
+    QCoreApplication::sendEvent(about->Comments, &release);
+}
 
 const char* const kControlledNodes =
     "Universal module MULX 1.0\n"
@@ -114,17 +133,64 @@ TEST_F(MainWindowTest, TheWebLinkOpensTheMakersPage)
     auto* about = w.registry().get<TFormAbout>(QStringLiteral("FormAbout"));
     ASSERT_NE(about, nullptr);
     w.About1Click();
-    const QPoint at = about->Comments->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, about->Comments->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, about->Comments->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(about->Comments, &press);
-    QCoreApplication::sendEvent(about->Comments, &release);
+    clickLink(about);
     ASSERT_EQ(urls.opened.size(), 1);
     EXPECT_EQ(urls.opened.first(), QUrl::fromUserInput(w.webPage()));
     EXPECT_EQ(about->Comments->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(about->Comments->wordWrap());
+}
+
+// The link hands web addresses only to the system: never a program, a file
+// or a share, whatever the box was given.
+TEST_F(MainWindowTest, TheWebLinkOpensOnlyWebAddresses)
+{
+    const struct {
+        const char* page;
+        const char* opened;  // empty: nothing is opened
+    } cases[] = {
+        {"file:///usr/bin/xterm", ""},
+        {"/usr/bin/xterm", ""},
+        {"smb://server/share", ""},
+        {"ftp://example.org/x", ""},
+        {"javascript:alert(1)", ""},
+        {"mailto:a@example.org", ""},
+        {"http://", ""},
+        {"https://example.org/vaskor", "https://example.org/vaskor"},
+        {"HTTP://Example.org", "http://example.org"},
+        {"www.example.org", "http://www.example.org"},
+    };
+    UrlCatcher urls;
+    TFormMain& w = shownMain();
+    auto* about = w.registry().get<TFormAbout>(QStringLiteral("FormAbout"));
+    ASSERT_NE(about, nullptr);
+    w.About1Click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        urls.opened.clear();
+        about->setWebPage(QString::fromLatin1(c.page));
+        clickLink(about);
+        EXPECT_EQ(urls.opened, *c.opened ? QList<QUrl>{QUrl(QString::fromLatin1(c.opened))} : QList<QUrl>());
+    }
+}
+
+// A settings file naming anything but a web address gives the maker's page.
+TEST_F(MainWindowTest, ASettingsFileNamingNoWebAddressGivesTheMakersPage)
+{
+    for (const char* page : {"file:///usr/bin/xterm", "smb://server/share"}) {
+        SCOPED_TRACE(page);
+        writeFile(QStringLiteral("vaskor-programmer.ini"), QByteArray("[About]\nWebPage=") + page + "\n");
+        UrlCatcher urls;
+        TFormMain& w = shownMain();
+        EXPECT_EQ(w.webPage(), TFormAbout::defaultWebPage());
+        auto* about = w.registry().get<TFormAbout>(QStringLiteral("FormAbout"));
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->Comments->text(), TFormAbout::defaultWebPage());
+        w.About1Click();
+        clickLink(about);
+        EXPECT_EQ(urls.opened, QList<QUrl>{QUrl(TFormAbout::defaultWebPage())});
+        about->OKButton->click();
+        main.reset();
+    }
 }
 
 }  // namespace

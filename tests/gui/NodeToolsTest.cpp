@@ -725,6 +725,63 @@ TEST_F(NodeTools, RejectedFirmwareFilesSendNothing)
     EXPECT_TRUE(frames().empty());
 }
 
+// Files that are no whole firmware: cut short, or larger than any firmware
+// (a 100 MB file is refused without being read). Both update pages refuse
+// them before anything is sent.
+TEST_F(NodeTools, CutAndOversizedFirmwareFilesAreRefusedOnBothPages)
+{
+    connectFast();
+    addNode(3, 1);
+    const QByteArray full = hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId));
+    const qsizetype middle = full.indexOf(":10400000");
+    ASSERT_GT(middle, 0);
+    const qsizetype endRecord = full.lastIndexOf(':');
+    const struct {
+        const char* name;
+        QByteArray text;
+        qint64 sparseSize;  // 0: the text is the file
+    } files[] = {
+        {"cut at a record boundary", full.left(middle), 0},
+        {"cut after the last data record", full.left(endRecord), 0},
+        {"one byte beyond the size limit", QByteArray(kMaxFirmwareFileSize + 1 - full.size(), '\n') + full, 0},
+        {"100 MB", full, qint64(100) << 20},
+    };
+    TFormBasicSet* node = showBasicSet();
+    node->PageControl1->setCurrentWidget(node->TabSheet2);
+    auto* iface = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
+    ASSERT_TRUE(iface);
+    const size_t messagesBefore = sim.interfaceMessagesReceived().size();
+    const QString path = dir.filePath("f.vsf");
+    auto refused = [&](QPushButton* browse, const bool& valid, QLineEdit* edit) {
+        for (const auto& f : files) {
+            SCOPED_TRACE(f.name);
+            if (f.sparseSize)
+                ASSERT_TRUE(writeSparseFile(path, f.sparseSize, f.text));
+            else
+                writeFile(path, f.text);
+            Dialogs::pushFileName(path);
+            Dialogs::pushFileName(QString());  // the dialog again: cancelled
+            browse->click();
+            EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Wrong file."}));
+            EXPECT_FALSE(valid);
+            EXPECT_TRUE(edit->text().isEmpty());
+        }
+    };
+    refused(node->BitBtn5, node->NodeFirmwareFileValid, node->Edit14);
+    node->BitBtn6->click();  // Upload does nothing: no question, no update
+    EXPECT_TRUE(Dialogs::takeShown().isEmpty());
+    EXPECT_FALSE(main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"))->isVisible());
+    node->hide();
+    Dialogs::showModal(iface);
+    iface->PageControl1->setCurrentWidget(iface->TabSheet2);
+    refused(iface->BitBtn3, iface->InterfaceFirmwareFileValid, iface->Edit14);
+    iface->BitBtn4->click();
+    EXPECT_FALSE(
+        main->registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"))->isVisible());
+    EXPECT_TRUE(frames().empty());
+    EXPECT_EQ(sim.interfaceMessagesReceived().size(), messagesBefore);
+}
+
 TEST_F(NodeTools, FirmwarePageShowsBothIdentitiesAndTheUpdateWindowWritesTheFile)
 {
     connectFast();

@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempFiles.h"
 
 namespace vaskor::test {
 namespace {
@@ -38,6 +39,53 @@ TEST_F(MainWindowTest, OpeningAMissingProjectSaysSoAndChangesNoSetting)
     EXPECT_EQ(w.windowTitle(), caption);
     EXPECT_FALSE(w.ProjectOpen());
     EXPECT_EQ(w.saveDialogFileName(), QStringLiteral("new project"));
+}
+
+// A file that is no project (garbage, another INI file, a file far larger
+// than any project) is refused with a message before any setting changes,
+// so the settings saved at the end are those the program started with.
+TEST_F(MainWindowTest, OpeningAFileThatIsNoProjectSaysSoAndKeepsTheSettingsOnDisk)
+{
+    const QByteArray settingsOnDisk = "[Settings]\nCOM=0\nNode=240\nGroup=240\nIP=192.168.7.7\nPort=7777\n"
+                                      "TimeOut=50\nGroupFrom=1\nGroupTo=255\nLanguage=Default\n";
+    writeFile(QStringLiteral("vaskor-programmer.ini"), "[Form]\nInitMax=1\n\n" + settingsOnDisk);
+    QByteArray garbage(4096, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        QByteArray text;
+        qint64 sparseSize;  // 0: the text is the file
+    } files[] = {
+        {"4 KiB of garbage", garbage, 0},
+        {"another INI file", "[Nodes]\n(3,1)=Kitchen\n", 0},
+        {"[Settings] without a project key", "[Settings]\nLanguage=polski.lng\n", 0},
+        {"100 MB", "\n[Settings]\nCOM=1\nIP=\nPort=\n", qint64(100) << 20},
+    };
+    TFormMain& w = shownMain();
+    const Settings before = w.settings();
+    ASSERT_EQ(before.LinkPort, 0);
+    ASSERT_EQ(before.InterfaceIp, QStringLiteral("192.168.7.7"));
+    const QString caption = w.windowTitle();
+    const QString path = dir.filePath(QStringLiteral("plant.vsk"));
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        if (f.sparseSize)
+            ASSERT_TRUE(writeSparseFile(path, f.sparseSize, f.text));
+        else
+            writeFile(QStringLiteral("plant.vsk"), f.text);
+        Dialogs::pushFileName(path);
+        w.OpenProject1Click();
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList{"The file is not a project file."});
+        EXPECT_EQ(w.settings(), before);
+        EXPECT_EQ(w.windowTitle(), caption);
+        EXPECT_FALSE(w.ProjectOpen());
+        EXPECT_EQ(w.saveDialogFileName(), QStringLiteral("new project"));
+    }
+    QFile::remove(path);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("vaskor-programmer.ini")), "[Form]\nInitMax=1\n\n" + settingsOnDisk);
 }
 
 TEST_F(MainWindowTest, OpenClosesTheProjectWindowFirstAndStopsWhenItStaysOpen)

@@ -15,6 +15,15 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
         f.write(bytes);
 }
 
+// A sparse file of `size` bytes: a hole that reads as zero bytes, then
+// tail. It takes no room on the disk beyond its tail.
+inline bool writeSparseFile(const QString& path, qint64 size, const QByteArray& tail)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(size - tail.size()) &&
+           f.seek(size - tail.size()) && f.write(tail) == tail.size();
+}
+
 inline QByteArray readFile(const QString& path)
 {
     QFile f(path);

@@ -135,12 +135,12 @@ TEST(IniFile, LoadAndSave)
 
     IniFile ini;
     ini.setData("[A]\nk=1\n");
-    EXPECT_FALSE(ini.load(path)) << "missing file";
+    EXPECT_FALSE(ini.load(path, 1 << 20)) << "missing file";
     EXPECT_EQ(ini.data(), QByteArray()) << "a failed load leaves the object empty";
-    EXPECT_FALSE(ini.load(dir.path())) << "a folder is no file";
+    EXPECT_FALSE(ini.load(dir.path(), 1 << 20)) << "a folder is no file";
 
     writeFile(path, "; kept\n[A]\r\nk=1\n");
-    ASSERT_TRUE(ini.load(path));
+    ASSERT_TRUE(ini.load(path, 1 << 20));
     ini.setValue(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
     ASSERT_TRUE(ini.save(path));
     EXPECT_EQ(readFile(path), QByteArray("; kept\n[A]\r\nk=2\n"));

@@ -257,6 +257,77 @@ TEST_F(LanguageTest, ListsLanguageFilesAndTheirNames)
     EXPECT_EQ(languageFiles(), QStringList());
 }
 
+// A language file with every text translated is a few hundred KB: a far
+// larger one is not read for a lookup or for its name; both answer as if
+// there were no file.
+TEST_F(LanguageTest, AFileLargerThanAnyTranslatesNothingAndHasNoName)
+{
+    const QByteArray tail = "\n[File]\nLanguage=Polski\n[Message]\nYes=Tak\n";
+    // A comment line in front makes a file of a given size.
+    auto padded = [&](qint64 size) { return ";" + QByteArray(size - tail.size() - 1, 'x') + tail; };
+    const QString yes = QStringLiteral("Yes");
+    setLanguageFile(QStringLiteral("big.lng"));
+    writeFile(file(QStringLiteral("big.lng")), padded(kMaxLanguageFileSize));
+    EXPECT_EQ(Translate(QStringLiteral("Message"), yes), QStringLiteral("Tak"));
+    EXPECT_EQ(languageName(QStringLiteral("big.lng")), QStringLiteral("Polski"));
+
+    writeFile(file(QStringLiteral("big.lng")), padded(kMaxLanguageFileSize + 1));
+    EXPECT_EQ(Translate(QStringLiteral("Message"), yes), yes);
+    EXPECT_EQ(languageName(QStringLiteral("big.lng")), QString());
+
+    ASSERT_TRUE(vaskor::test::writeSparseFile(file(QStringLiteral("big.lng")), qint64(100) << 20, tail));
+    EXPECT_EQ(Translate(QStringLiteral("Message"), yes), yes);
+    EXPECT_EQ(languageName(QStringLiteral("big.lng")), QString());
+}
+
+namespace {
+// Bytes this process has read from files so far.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+}  // namespace
+
+// The settings dialog shows the name of every language file: each is read
+// only as far as its name, and the name is the one the whole file gives.
+TEST_F(LanguageTest, TheNameIsReadOnlyAsFarAsItStands)
+{
+    const QByteArray rest = "\n[Message]\n" + QByteArray(3 << 20, 'x') + "=y\n";
+    writeFile(file(QStringLiteral("large.lng")), "[File]\nLanguage=Polski" + rest);
+    const qint64 before = bytesRead();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(languageName(QStringLiteral("large.lng")), QStringLiteral("Polski"));
+    EXPECT_LT(bytesRead() - before, 256 * 1024);
+
+    const QByteArray longLine = ";" + QByteArray(200 * 1024, 'c') + "\n";
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* expected;
+    } cases[] = {
+        {"after other sections", "[Message]\nLanguage=No\n[File]\nLanguage=Polski\n", "Polski"},
+        {"behind lines longer than a read", "[File]\n" + longLine + longLine + "Language=Polski\n", "Polski"},
+        {"the first key of the name", "[file]\n language = \"Polski\" \r\nLanguage=Second\n", "Polski"},
+        {"byte-order mark", "\xEF\xBB\xBF[File]\nLanguage=Polski\n", "Polski"},
+        {"no line end", "[File]\nLanguage=Polski", "Polski"},
+        {"Windows-1250", "[File]\nLanguage=Polszczyzna \xB9\n", "Polszczyzna \u0105"},
+        {"only in a second [File]", "[File]\nName=Polski\n[Other]\n[File]\nLanguage=Polski\n", ""},
+        {"before any section", "Language=Polski\n[File]\n", ""},
+        {"an empty file", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file(QStringLiteral("l.lng")), c.text);
+        EXPECT_EQ(languageName(QStringLiteral("l.lng")), QString::fromUtf8(c.expected));
+    }
+}
+
 // Lookups from several threads while the file is rewritten and replaced:
 // every answer is the English text or one of the translations the file has
 // held, and once the file stays put every thread sees its last version.

@@ -190,6 +190,22 @@ TEST_F(SettingsFiles, ValuesReadFromTheFile)
     }
 }
 
+// No settings file is larger than a few hundred bytes: a far larger one
+// gives the defaults without being read, and is left as it is.
+TEST_F(SettingsFiles, ASettingsFileFarLargerThanAnyGivesTheDefaults)
+{
+    const QString ini = path(QStringLiteral("v.ini"));
+    const QByteArray tail = "\n[Settings]\nCOM=0\nNode=9\nIP=192.168.7.7\n";
+    ASSERT_TRUE(vaskor::test::writeSparseFile(ini, qint64(100) << 20, tail));
+    EXPECT_EQ(readSettingsFile(ini), Settings());
+    EXPECT_FALSE(writeSettingsFile(ini, sample(), true));
+    EXPECT_EQ(QFileInfo(ini).size(), qint64(100) << 20);
+
+    // Up to the limit it is read.
+    writeFile(ini, ";" + QByteArray(kMaxSettingsFileSize - tail.size() - 2, 'x') + "\n" + tail);
+    EXPECT_EQ(readSettingsFile(ini).ComputerNode, 9);
+}
+
 TEST_F(SettingsFiles, SerialDevices)
 {
     writeFile(path(QStringLiteral("v.ini")), "[Ports]\nCOM2=/dev/pts/7\n");
@@ -236,7 +252,7 @@ TEST_F(SettingsFiles, ProjectRoundTrip)
     s.LanguageFile = QStringLiteral("deutsch.lng");
     s.InitMax = false;
     s.comDevices = {{1, QStringLiteral("/dev/pts/3")}};
-    ASSERT_TRUE(readProjectFile(path(QStringLiteral("plant.txt")), s));
+    ASSERT_EQ(readProjectFile(path(QStringLiteral("plant.txt")), s), ProjectFileRead::Read);
     Settings expected = sample();
     expected.LanguageFile = QStringLiteral("deutsch.lng");
     expected.InitMax = false;
@@ -262,26 +278,65 @@ TEST_F(SettingsFiles, ProjectWriteKeepsOtherLines)
                                                                       "(3,1)=Kitchen\n"));
     // A language in a project file is never taken.
     Settings s;
-    ASSERT_TRUE(readProjectFile(path(QStringLiteral("plant.vsk")), s));
+    ASSERT_EQ(readProjectFile(path(QStringLiteral("plant.vsk")), s), ProjectFileRead::Read);
     EXPECT_EQ(s.LanguageFile, QStringLiteral("Default"));
 }
 
 TEST_F(SettingsFiles, MissingProjectChangesNothing)
 {
     Settings s = sample();
-    EXPECT_FALSE(readProjectFile(path(QStringLiteral("plant.txt")), s));
+    EXPECT_EQ(readProjectFile(path(QStringLiteral("plant.txt")), s), ProjectFileRead::Missing);
     EXPECT_EQ(s, sample());
     // A folder of the project's name is no project either.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.vsk")));
-    EXPECT_FALSE(readProjectFile(path(QStringLiteral("folder")), s));
+    EXPECT_EQ(readProjectFile(path(QStringLiteral("folder")), s), ProjectFileRead::Missing);
     EXPECT_EQ(s, sample());
+}
+
+// A file is a project when its [Settings] holds a key of a project and it
+// is no larger than any settings file could be; anything else changes no
+// setting.
+TEST_F(SettingsFiles, AFileThatIsNoProjectChangesNothing)
+{
+    // Comment lines make a project file of a given size.
+    auto padded = [](qint64 size, const QByteArray& text) {
+        return ";" + QByteArray(size - text.size() - 2, 'x') + "\n" + text;
+    };
+    const QByteArray one = "[settings]\n node = 9\n";
+    const struct {
+        const char* name;
+        QByteArray text;
+        ProjectFileRead result;
+    } cases[] = {
+        {"empty", "", ProjectFileRead::NotAProject},
+        {"no sections", "COM=1\nIP=\n", ProjectFileRead::NotAProject},
+        {"other sections only", "[Nodes]\n(3,1)=Kitchen\n[Form]\nInitMax=0\n", ProjectFileRead::NotAProject},
+        {"[Settings] without a project key", "[Settings]\nLanguage=polski.lng\n", ProjectFileRead::NotAProject},
+        {"a project key in a later [Settings]", "[Settings]\n[Settings]\nNode=9\n", ProjectFileRead::NotAProject},
+        {"one byte beyond the limit", padded(kMaxSettingsFileSize + 1, one), ProjectFileRead::NotAProject},
+        {"one key", one, ProjectFileRead::Read},
+        {"at the limit", padded(kMaxSettingsFileSize, one), ProjectFileRead::Read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path(QStringLiteral("plant.vsk")), c.text);
+        Settings s = sample();
+        EXPECT_EQ(readProjectFile(path(QStringLiteral("plant.vsk")), s), c.result);
+        Settings expected = sample();
+        if (c.result == ProjectFileRead::Read) {
+            expected = Settings();
+            expected.ComputerNode = 9;
+            expected.LanguageFile = sample().LanguageFile;
+        }
+        EXPECT_EQ(s, expected);
+    }
 }
 
 TEST_F(SettingsFiles, ProjectKeysMissingOrBadGetDefaults)
 {
     writeFile(path(QStringLiteral("plant.vsk")), "[Settings]\nNode=9\nTimeOut=300\nCOM=12\nGroupTo=0\n");
     Settings s = sample();
-    ASSERT_TRUE(readProjectFile(path(QStringLiteral("plant.vsk")), s));
+    ASSERT_EQ(readProjectFile(path(QStringLiteral("plant.vsk")), s), ProjectFileRead::Read);
     Settings expected;
     expected.ComputerNode = 9;
     expected.LanguageFile = sample().LanguageFile;

@@ -291,7 +291,7 @@ void TFormMonitor::FormShow()
     // key leaves the English texts.
     IniFile lang;
     const QString path = languageFilePath();
-    if (path.isEmpty() || !lang.load(path))
+    if (path.isEmpty() || !lang.load(path, kMaxLanguageFileSize))
         return;
     setWindowTitle(lang.value(kSection, QStringLiteral("Title"), QStringLiteral("Monitor")));
     for (int c = 0; c < MonitorModel::ColumnCount; ++c) {

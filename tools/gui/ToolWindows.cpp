@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QFile>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QPainter>
@@ -236,9 +235,8 @@ bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow*
                              const QString& section)
 {
     fileEdit->setText(fileName);
-    QFile f(fileName);
-    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    const auto image = checkFirmwareFile(text, areaEnd);
+    const std::optional<QByteArray> text = readFirmwareFile(fileName);
+    const auto image = text ? checkFirmwareFile(*text, areaEnd) : std::nullopt;
     if (!image || !update) {
         Dialogs::message(Translate(section, QStringLiteral("Wrong file.")));
         if (update)

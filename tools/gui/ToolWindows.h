@@ -136,8 +136,9 @@ QStringList firmwareFileFilters();
 class UpdateWindow;
 // The file check of a firmware page: fileEdit shows the chosen name; the
 // whole file is checked for the area below areaEnd and handed to the update
-// window. A refused file gives Translate(section, "Wrong file.") and leaves
-// neither a file in the update window nor a name in fileEdit.
+// window. A refused file (also one larger than kMaxFirmwareFileSize) gives
+// Translate(section, "Wrong file.") and leaves neither a file in the update
+// window nor a name in fileEdit.
 bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow* update, QLineEdit* fileEdit,
                              const QString& section);
 
