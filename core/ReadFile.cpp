@@ -27,4 +27,12 @@ FileContents readFileUpTo(const QString& path, qint64 maxBytes)
     return c;
 }
 
+std::optional<QByteArray> chosenFileText(const QString& path, qint64 maxBytes)
+{
+    FileContents file = readFileUpTo(path, maxBytes);
+    if (file.result == FileContents::TooLarge)
+        return std::nullopt;
+    return std::move(file.bytes);
+}
+
 }  // namespace vaskor

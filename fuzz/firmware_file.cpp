@@ -6,6 +6,8 @@
 //   record's length, and a line without a record is not written.
 // - A file made of well-formed records for distinct lines, the first line
 //   and the identity block among them, is accepted and writes those lines.
+// - An accepted file ends with the end record (blank lines may follow); cut
+//   short before it, the file is refused.
 
 #include <map>
 #include <QHash>
@@ -107,8 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (in.flag()) {
         // A file of the input's own text.
         const QByteArray text = in.rest();
-        if (const auto image = checkFirmwareFile(text, areaEnd))
+        if (const auto image = checkFirmwareFile(text, areaEnd)) {
             checkAgainstRecords(text, *image, areaEnd);
+            // It ends with its end record, and the same file cut short
+            // anywhere before it is refused.
+            const qsizetype end = text.lastIndexOf(':');
+            FUZZ_CHECK(end >= 0 && text.mid(end, 11) == ":00000001FF" && text.mid(end + 11).trimmed().isEmpty());
+            FUZZ_CHECK(!checkFirmwareFile(text.left(end), areaEnd));
+            FUZZ_CHECK(!checkFirmwareFile(text.left(end / 2), areaEnd));
+        }
         return 0;
     }
     // A file made of records: line index and length from the input.

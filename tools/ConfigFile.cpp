@@ -47,10 +47,7 @@ QString backupFileName(const QString& chosen)
 
 std::optional<QByteArray> readRestoreFile(const QString& path)
 {
-    FileContents file = readFileUpTo(path, kMaxRestoreFileSize);
-    if (file.result == FileContents::TooLarge)
-        return std::nullopt;
-    return file.bytes;
+    return chosenFileText(path, kMaxRestoreFileSize);
 }
 
 QStringList splitFileLines(const QByteArray& text)

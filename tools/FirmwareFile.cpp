@@ -66,10 +66,6 @@ struct Found {
     int length = 0;
 };
 
-}  // namespace
-
-namespace {
-
 bool blank(char c)
 {
     return c == ' ' || c == '\t' || lineEnd(c);
@@ -98,10 +94,7 @@ qsizetype endOfFileRecord(const QByteArray& text)
 
 std::optional<QByteArray> readFirmwareFile(const QString& path)
 {
-    FileContents file = readFileUpTo(path, kMaxFirmwareFileSize);
-    if (file.result == FileContents::TooLarge)
-        return std::nullopt;
-    return file.bytes;
+    return chosenFileText(path, kMaxFirmwareFileSize);
 }
 
 std::optional<FirmwareImage> checkFirmwareFile(const QByteArray& text, int areaEnd)
