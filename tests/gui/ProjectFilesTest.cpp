@@ -10,6 +10,22 @@ namespace {
 
 const QString kProjectFilter = QStringLiteral("Home Automation Project VASKOR (*.vsk)");
 
+// Opening the chosen file is refused with the text: no setting, no caption
+// and no project window changes, and Save As offers what it offered.
+void expectOpenRefused(TFormMain& w, const QString& chosen, const char* text)
+{
+    const Settings before = w.settings();
+    const QString caption = w.windowTitle();
+    const QString offered = w.saveDialogFileName();
+    Dialogs::pushFileName(chosen);
+    w.OpenProject1Click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{text});
+    EXPECT_EQ(w.settings(), before);
+    EXPECT_EQ(w.windowTitle(), caption);
+    EXPECT_FALSE(w.ProjectOpen());
+    EXPECT_EQ(w.saveDialogFileName(), offered);
+}
+
 TEST_F(MainWindowTest, TheOpenDialogOffersProjectsAndAllFiles)
 {
     TFormMain& w = shownMain();
@@ -28,16 +44,9 @@ TEST_F(MainWindowTest, OpeningAMissingProjectSaysSoAndChangesNoSetting)
     TFormMain& w = shownMain();
     w.settings().ComputerNode = 7;
     w.settings().InterfaceIp = QStringLiteral("10.0.0.9");
-    const Settings before = w.settings();
-    const QString caption = w.windowTitle();
     // plant.txt exists, but the project is read from plant.vsk.
     writeFile(QStringLiteral("plant.txt"), "[Settings]\nNode=9\n");
-    Dialogs::pushFileName(dir.filePath(QStringLiteral("plant.txt")));
-    w.OpenProject1Click();
-    EXPECT_EQ(Dialogs::takeTexts(), QStringList{"The project file does not exist."});
-    EXPECT_EQ(w.settings(), before);
-    EXPECT_EQ(w.windowTitle(), caption);
-    EXPECT_FALSE(w.ProjectOpen());
+    expectOpenRefused(w, dir.filePath(QStringLiteral("plant.txt")), "The project file does not exist.");
     EXPECT_EQ(w.saveDialogFileName(), QStringLiteral("new project"));
 }
 
@@ -63,10 +72,9 @@ TEST_F(MainWindowTest, OpeningAFileThatIsNoProjectSaysSoAndKeepsTheSettingsOnDis
         {"100 MB", "\n[Settings]\nCOM=1\nIP=\nPort=\n", qint64(100) << 20},
     };
     TFormMain& w = shownMain();
-    const Settings before = w.settings();
-    ASSERT_EQ(before.LinkPort, 0);
-    ASSERT_EQ(before.InterfaceIp, QStringLiteral("192.168.7.7"));
-    const QString caption = w.windowTitle();
+    ASSERT_EQ(w.settings().LinkPort, 0);
+    ASSERT_EQ(w.settings().InterfaceIp, QStringLiteral("192.168.7.7"));
+    ASSERT_EQ(w.settings().InterfacePort, QStringLiteral("7777"));
     const QString path = dir.filePath(QStringLiteral("plant.vsk"));
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -74,13 +82,7 @@ TEST_F(MainWindowTest, OpeningAFileThatIsNoProjectSaysSoAndKeepsTheSettingsOnDis
             ASSERT_TRUE(writeSparseFile(path, f.sparseSize, f.text));
         else
             writeFile(QStringLiteral("plant.vsk"), f.text);
-        Dialogs::pushFileName(path);
-        w.OpenProject1Click();
-        EXPECT_EQ(Dialogs::takeTexts(), QStringList{"The file is not a project file."});
-        EXPECT_EQ(w.settings(), before);
-        EXPECT_EQ(w.windowTitle(), caption);
-        EXPECT_FALSE(w.ProjectOpen());
-        EXPECT_EQ(w.saveDialogFileName(), QStringLiteral("new project"));
+        expectOpenRefused(w, path, "The file is not a project file.");
     }
     QFile::remove(path);
     EXPECT_TRUE(w.close());
