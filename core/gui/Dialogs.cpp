@@ -85,13 +85,20 @@ void Dialogs::clearScript()
     script().hook = nullptr;
 }
 
+void Dialogs::message(const QString& text)
+{
+    message(text, appTitle());
+}
+
 void Dialogs::message(const QString& text, const QString& caption)
 {
     if (scripted()) {
         record({ShownMessage::Info, text, caption});
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? appTitle() : caption, text, QMessageBox::Ok,
+    // An empty caption stays empty (the windowing system would put the
+    // program's name there).
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral(" ") : caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -99,13 +106,14 @@ void Dialogs::message(const QString& text, const QString& caption)
 Answer Dialogs::question(const QString& text, const QString& caption, bool withCancel, bool warning)
 {
     if (scripted()) {
-        record({warning ? ShownMessage::Warning : ShownMessage::Question, text, caption});
+        record({warning ? ShownMessage::Warning : ShownMessage::Question, text, caption, withCancel});
         std::lock_guard g(script().m);
         if (script().answers.empty())
             return withCancel ? Answer::Cancel : Answer::No;
         const Answer a = script().answers.front();
         script().answers.pop_front();
-        return a;
+        // A box without Cancel answers Esc with No.
+        return a == Answer::Cancel && !withCancel ? Answer::No : a;
     }
     auto buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)

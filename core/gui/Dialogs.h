@@ -17,7 +17,8 @@ enum class Answer { Ok, Yes, No, Cancel };
 struct ShownMessage {
     enum Kind { Info, Warning, Question } kind;
     QString text;
-    QString caption;
+    QString caption;      // as the box shows it
+    bool withCancel = false;  // a question offering Cancel
 };
 
 // A file dialog as it was asked for (scripted mode).
@@ -31,9 +32,12 @@ struct ShownFileDialog {
 
 class Dialogs {
 public:
-    // A plain message box with one text (caption: the application title).
-    static void message(const QString& text, const QString& caption = QString());
-    // Yes/No (and Cancel when asked) question.
+    // A plain message box with one text, captioned with the program's title.
+    static void message(const QString& text);
+    // A message box with one text under the caption given (empty: none).
+    static void message(const QString& text, const QString& caption);
+    // Yes/No (and Cancel when asked) question. Esc answers Cancel, or No
+    // when there is no Cancel; so does a scripted Cancel.
     static Answer question(const QString& text, const QString& caption, bool withCancel = false,
                            bool warning = false);
 

@@ -139,7 +139,7 @@ TEST_F(Button31Test, ABoxTheListsCannotShowOffersTheErase)
 TEST_F(Button31Test, BoxEditorLedMaskOrBoxListsInTheRow)
 {
     openAndReadImage(imageWith({
-        {0, {0, 3, 0x11, 0x22, 0x33, 1, 0x81, 0}, 0x07},
+        {0, {0, 3, 0x11, 0x22, 0x33, 1, 0x81, 0x05}, 0x07},  // a parameter 2 the LEDs take none of
         {1, {0, 3, 0x11, 0x22, 0x33, 223, 9, 3}, 0x07},
         {2, {5, 1, 0x01, 0xFF, 0x00, 5, 0x42, 0x17}, 0x07},  // code 5: neither LED nor box instruction
     }));

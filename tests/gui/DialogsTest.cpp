@@ -1,6 +1,7 @@
 // The real (not scripted) question boxes: icon, caption and buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,33 @@ TEST(Dialogs, QuestionBoxesShowAnIconOnlyForTheWarning)
         EXPECT_EQ(seen.icon, c.icon) << c.caption;
         EXPECT_EQ(seen.title, QString::fromLatin1(c.title)) << c.caption;
         EXPECT_EQ(seen.buttons, c.buttons) << c.caption;
+    }
+    Dialogs::setScripted(true);
+}
+
+// A plain message carries the program's title; one asked for without a
+// caption shows none.
+TEST(Dialogs, MessageBoxesShowTheCaptionAskedForOrTheProgramsTitle)
+{
+    Dialogs::setScripted(false);
+    const struct {
+        std::function<void()> show;
+        const char* title;
+    } cases[] = {
+        {[] { Dialogs::message(QStringLiteral("Transmission error.")); }, "VASKOR Programmer"},
+        {[] { Dialogs::message(QStringLiteral("Configuration has been read."), QString()); }, " "},
+        {[] { Dialogs::message(QStringLiteral("Configuration has been read."), QStringLiteral("VASKOR")); }, "VASKOR"},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        c.show();
+        EXPECT_EQ(title, QString::fromLatin1(c.title));
     }
     Dialogs::setScripted(true);
 }

@@ -332,4 +332,24 @@ protected:
     }
 };
 
+// A fixture over a table of windows: each row names the window (`name`)
+// and the node's firmware (`appType`, `app`).
+template <class Row> class WindowTableFixture : public FirmwareWindowFixture, public ::testing::WithParamInterface<Row> {
+protected:
+    QString windowName() const override { return QString::fromLatin1(this->GetParam().name); }
+    Byte appVersion() const override { return this->GetParam().app; }
+    sim::NodeSpec nodeSpec() const override
+    {
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.appType = this->GetParam().appType;
+        return s;
+    }
+};
+
+// The test of a row named "Form_3000_1_0_2_2" is named "1_0_2_2".
+template <class Row> std::string windowVersion(const ::testing::TestParamInfo<Row>& i)
+{
+    return std::string(i.param.name).substr(10);
+}
+
 }  // namespace vaskor::test

@@ -216,16 +216,18 @@ TEST_F(TemperatureWindowTest, ValuesTheListsLackAreShownAndKept)
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
     EXPECT_EQ(simBytes(0x28, 3), (std::vector<Byte>{0x7E, 0x00, 0x03}));
 
-    // After a failed Read nothing is there to change until the user chooses.
+    // A failed Read leaves the tab as it was, and Change writes what it shows.
     sim.dropAnswers(FrameType::Data, 1000);
     w->BitBtn3->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     sim.dropAnswers(FrameType::Data, 0);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
-    choose(w->ComboBox1, 75);  // 20 degrees
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
-    choose(w->ComboBox2, 0);
+    EXPECT_EQ(w->Label50->text(), u("126°C"));
+    EXPECT_EQ(w->Label60->text(), QStringLiteral("3"));
     EXPECT_TRUE(w->BitBtn5->isEnabled());
+    choose(w->ComboBox2, 0);
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
+    EXPECT_EQ(simBytes(0x28, 3), (std::vector<Byte>{0x7E, 0x00, 0x01}));
 }
 
 TEST_F(TemperatureWindowTest, EraseStopsAtTheFailingBlock)
@@ -306,6 +308,38 @@ TEST_F(TemperatureWindowTest, BoxEditorReadsAndWritesItsBoxInTheNode)
     e->BitBtn3->click();
     EXPECT_EQ(simBytes(0x40 + 8 * 3, 8), std::vector<Byte>(8, 0xFF));
     EXPECT_EQ(cell(3, 1), QStringLiteral("-"));
+}
+
+// Before any instruction the value list holds the levels; after that it
+// keeps the list of the instruction last set, also for an empty box.
+TEST_F(TemperatureWindowTest, BoxEditorValueListIsTheLevelsUntilAnInstructionIsSet)
+{
+    setEeprom(0x48, {3, 1, 0x00, 0x10, 0xFF, 1, 2, 0});  // "Dec thermostat by" "2°C"
+    open();
+    configure();
+    BoxEditor* e = openEditor(0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(part().ComboBox1->currentIndex(), -1);
+    ASSERT_EQ(part().ComboBox2->count(), 256);
+    EXPECT_EQ(part().ComboBox2->itemText(0), QStringLiteral("0 - 0%"));
+    EXPECT_EQ(part().ComboBox2->itemText(255), QStringLiteral("255 - 100%"));
+    EXPECT_EQ(part().ComboBox2->currentIndex(), -1);
+    // A value picked without an instruction is its index.
+    choose(part().ComboBox2, 200);
+    e->BitBtn3->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(simBytes(0x40, 8), (std::vector<Byte>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 200, 0xFF}));
+
+    e = openEditor(1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(part().ComboBox2->count(), 20);
+    e->BitBtn4->click();
+    e = openEditor(2);  // empty
+    ASSERT_TRUE(e);
+    EXPECT_EQ(part().ComboBox2->count(), 20);
+    EXPECT_EQ(part().ComboBox2->itemText(0), u("1°C"));
+    EXPECT_EQ(part().ComboBox2->currentIndex(), -1);
+    e->BitBtn4->click();
 }
 
 TEST_F(TemperatureWindowTest, BoxEditorKeepsWhatItCannotShowAndIsOffAfterAFailedRead)

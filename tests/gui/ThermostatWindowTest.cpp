@@ -184,9 +184,10 @@ TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
 {
     const ConfigBytes img = imageWith({
         {0, {0, 1, 0, 0, 0, 3, 0x15, 0xFF}, 0x07},
-        {1, {0, 1, 0, 0, 0, 4, 2, 0xFF}, 0x07},
-        {2, {0, 1, 0, 0, 0, 7, 1, 2}, 0x07},  // no instruction of this firmware
+        {1, {0, 1, 0, 0, 0, 4, 2, 0x05}, 0x07},  // a parameter 2 the instruction takes none of
+        {2, {0, 1, 0, 0, 0, 7, 1, 2}, 0x07},    // no instruction of this firmware
         {3, {0, 2, 0x11, 0x00, 0xFF, 3, 0xF6, 0xFF}, 0x07},
+        {4, {0, 1, 0, 0, 0, 2, 0x03, 0x07}, 0x07},  // "Toggle diode" 1 2, the same
     });
     openAndReadImage(img);
     EXPECT_EQ(cell(0, 1), QStringLiteral("Set thermostat to  21°C"));
@@ -227,6 +228,15 @@ TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
         editor->BitBtn3->click();
         const box::Entry e = box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3);
         EXPECT_EQ((std::array<Byte, 3>{e[5], e[6], e[7]}), c.stored) << c.instruction;
+    }
+
+    // A parameter 2 the instruction takes none of is written as its fixed
+    // byte: 0xFF for the thermostat's instructions, 0 for the LEDs'.
+    for (const auto& [k, stored] : {std::pair{1, Byte(0xFF)}, {4, Byte(0)}}) {
+        editor = openEditor(k);
+        ASSERT_TRUE(editor);
+        editor->BitBtn3->click();
+        EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, k)[7], stored) << k;
     }
 
     // A stored code 7 is no "DISABLE BOX": OK keeps it.

@@ -237,6 +237,59 @@ TEST_F(EepromTransmitterTest, BoxEditorStoresProtocolsBoxInstructionsAndTheRecei
     EXPECT_EQ(simBytes(1, 1), std::vector<Byte>{0x00});
 }
 
+// "Send received code" takes no address, no command and no compared byte:
+// a box stored with other bytes there is written with 0xFF.
+TEST_F(EepromTransmitterTest, EditorWritesTheReceivedCodeWithoutBytesOfItsOwn)
+{
+    setEeprom(1, {0x01, 0x00, 0x00, 0x70});  // box 0 enabled, all three compared
+    setEeprom(64, {3, 1, 0x01, 0x02, 0x03, 201, 0x12, 0x34});
+    openAndRead();
+    BoxEditor* e = openEditor(0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("Send received code"));
+    for (QComboBox* c : {part().ComboBox2, part().ComboBox3, e->ComboBox6, e->ComboBox7, e->ComboBox8})
+        EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+    EXPECT_EQ(e->ComboBox4->currentText(), QStringLiteral("3"));
+    e->BitBtn3->click();
+    EXPECT_FALSE(e->isVisible());
+    const EepromBytes& edited = core().EditedEepromImage;
+    EXPECT_EQ(std::vector<Byte>(edited.begin() + 64, edited.begin() + 72),
+              (std::vector<Byte>{3, 1, 0xFF, 0xFF, 0xFF, 201, 0xFF, 0xFF}));
+}
+
+// A double click on the box list puts the node into programming mode first.
+TEST_F(EepromTransmitterTest, DoubleClickEntersProgrammingModeBeforeTheEditor)
+{
+    openAndRead();
+    core().ExitNodeProgramming(kNode, kGroup);
+    sim.clearReceived();
+    BoxEditor* e = openEditor(0);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(core().ProgrammingModeActive);
+    EXPECT_EQ(sentCount([](const Frame& f) { return f.type() == FrameType::EnterProgramming; }), 1);
+    e->BitBtn4->click();
+}
+
+// Yes whose Save fails when the Configure tab is left: the tab changes, the
+// edits stay and closing asks again.
+TEST_F(EepromTransmitterTest, AFailedSaveOnLeavingTheTabLetsTheTabChangeAndKeepsTheEdits)
+{
+    openAndRead();
+    w->ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    sim.dropAnswers(FrameType::Data, 1000);
+    Dialogs::pushAnswer(Answer::Yes);
+    w->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Transmission error.")}));
+    sim.dropAnswers(FrameType::Data, 0);
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(w->ConfigChanged());
+    Dialogs::pushAnswer(Answer::Cancel);
+    w->close();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Save settings?")});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
+}
+
 TEST_F(DirectTransmitterTest, SendsSircCodesAndTheKeypadsTvCodes)
 {
     open();
@@ -365,4 +418,37 @@ TEST_F(DirectTransmitterTest, AFailedBoxWriteLeavesTheCopyAndTheNodeAsTheyWere)
     EXPECT_FALSE(e->BitBtn3->isEnabled());
     sim.dropAnswers(FrameType::Address, 0);
     e->BitBtn4->click();
+}
+
+TEST_F(DirectTransmitterTest, EditorWritesTheReceivedCodeWithoutAnAddressOrACommand)
+{
+    setEeprom(64, {12, 3, 0xFF, 0xFF, 0xFF, 201, 0x12, 0x34});
+    openAndRead();
+    BoxEditor* e = openEditor(0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("Send received code"));
+    EXPECT_EQ(part().ComboBox2->currentIndex(), -1);
+    EXPECT_EQ(part().ComboBox3->currentIndex(), -1);
+    e->BitBtn3->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(simBytes(64, 8), (std::vector<Byte>{12, 3, 0xFF, 0xFF, 0xFF, 201, 0xFF, 0xFF}));
+}
+
+// The 1.0.5.0 editor's compare boxes read "compare", and its "any in group"
+// is not translated; 1.0.5.1's compare boxes have no caption.
+TEST_F(DirectTransmitterTest, EditorCaptionsItsCompareBoxesAndKeepsAnyInGroup)
+{
+    useLanguage("[MULX 1.0.5.0]\r\ncompare=porovnat\r\nany in group=kdokoli\r\n"
+                "[MULX 1.0.5.1]\r\nany in group=kdokoli\r\n");
+    openAndRead();
+    BoxEditor* e = openEditor(0);
+    ASSERT_TRUE(e);
+    for (QCheckBox* c : {e->CheckBox1, e->CheckBox2, e->CheckBox3})
+        EXPECT_EQ(c->text(), QStringLiteral("porovnat"));
+    EXPECT_EQ(e->ComboBox4->itemText(0), QStringLiteral("any in group"));
+    e->BitBtn4->click();
+
+    auto* other = main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_5_1_Box"));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->CheckBox1->text(), QString());
 }

@@ -178,8 +178,9 @@ QWidget* ButtonConfigWindow::controlFocus()
 InstructionLists buttonLedLists()
 {
     using P = ParameterList;
+    // The LED mask, and parameter 2 always 0.
     return {{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
-            {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
+            {P::Items::BoxCounts, P::Position::None, P::Show::Hidden, 0, Byte(0)},
             true};
 }
 

@@ -239,10 +239,11 @@ BoxEditorSpec thermostatBoxEditor()
 {
     using P = ParameterList;
     const InstructionLists leds = buttonLedLists();
+    // The thermostat instructions take no parameter 2: 0xFF.
+    const ParameterList noSecond{P::Items::BoxCounts, P::Position::None, P::Show::Hidden, 0, Byte(0xFF)};
     const InstructionLists temperature{{P::Items::More1, P::Position::First, P::Show::Used, tm::kMinTemperature},
-                                       {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
-    const InstructionLists step{{P::Items::More2, P::Position::First, P::Show::Used, 1},
-                                {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
+                                       noSecond};
+    const InstructionLists step{{P::Items::More2, P::Position::First, P::Show::Used, 1}, noSecond};
     SelectorSpec s;
     s.own = {leds, leds, leds, temperature, step, step};
     s.channels = 8;

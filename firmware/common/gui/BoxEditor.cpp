@@ -68,9 +68,9 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     ComboBox6 = pickList(GroupBox1, "ComboBox6", box::hexByteList());
     ComboBox7 = pickList(GroupBox1, "ComboBox7", box::hexByteList());
     ComboBox8 = pickList(GroupBox1, "ComboBox8", box::hexByteList());
-    CheckBox1 = named(new QCheckBox(GroupBox1), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(GroupBox1), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(GroupBox1), "CheckBox3");
+    CheckBox1 = named(new QCheckBox(style_.compareCaption, GroupBox1), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(style_.compareCaption, GroupBox1), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(style_.compareCaption, GroupBox1), "CheckBox3");
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
         c->setVisible(!older);
     // "( node , group )" on one row; the three bytes in equal columns, each
@@ -192,6 +192,9 @@ void BoxEditor::FormActivate()
         return;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4})
         translateInPlace(section_, w);
+    if (!style_.compareCaption.isEmpty())
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, CheckBox3})
+            translateInPlace(section_, w);
     const QString buttons = buttonSection_.isEmpty() ? section_ : buttonSection_;
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         translateInPlace(buttons, w);
@@ -199,7 +202,7 @@ void BoxEditor::FormActivate()
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));
     h->setText(4, Translate(section_, h->text(4)));
-    if (!style_.olderCondition)
+    if (!style_.olderCondition && style_.anyInGroupTranslated)
         ComboBox4->setItemText(0, Translate(section_, ComboBox4->itemText(0)));
     Panel1->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set instruction")));
     Panel2->setText(QStringLiteral(" ") + Translate(section_, QStringLiteral("Set condition")));
@@ -227,9 +230,11 @@ void BoxEditor::FormActivate()
     } else {
         selectIndex(ComboBox4, e[0]);
         selectIndex(ComboBox5, e[1]);
-        selectIndex(ComboBox6, e[2]);
-        selectIndex(ComboBox7, e[3]);
-        selectIndex(ComboBox8, e[4]);
+        if (part_->comparesBytes()) {
+            selectIndex(ComboBox6, e[2]);
+            selectIndex(ComboBox7, e[3]);
+            selectIndex(ComboBox8, e[4]);
+        }
     }
     // Compare flags, for an empty box too; each list follows its flag.
     const QSignalBlocker b1(CheckBox1), b2(CheckBox2), b3(CheckBox3);

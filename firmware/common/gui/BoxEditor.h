@@ -70,6 +70,9 @@ public:
     // is stored again as it was read.
     virtual bool keepsCode() const { return false; }
     virtual void store(box::Entry& e) const = 0;  // bytes 5..7
+    // Whether the instruction chosen compares the frame's bytes; a box
+    // loaded with one that does not shows none of its three bytes.
+    virtual bool comparesBytes() const { return true; }
 };
 
 // How an editor's OK and Catch behave.
@@ -87,6 +90,10 @@ struct BoxEditorStyle {
     // The names of the captions "when node", "sends" and "Caught messages"
     // where the instruction part takes the layout's (none: the layout's).
     QStringList conditionLabels{};
+    // The caption of the three compare check boxes (none: no caption).
+    QString compareCaption{};
+    // "any in group", the node list's first item, is translated.
+    bool anyInGroupTranslated = true;
 };
 
 // What a box editor is, given once in its window's registration.

@@ -111,7 +111,7 @@ void BoxImageWindow::BitBtn3Click()
     }
     takeReadImage(true);
     editReadImage();
-    Dialogs::message(messageText("Configuration has been read."));
+    Dialogs::message(messageText("Configuration has been read."), QString());
 }
 
 void BoxImageWindow::forgetImage()
@@ -153,7 +153,12 @@ box::Listing BoxImageWindow::listing() const
 
 void BoxImageWindow::ListView1DblClick()
 {
-    if (!imageRead_ || selectedBox() < 0)
+    if (!imageRead_)
+        return;
+    Core& c = core();
+    if (table_.editorEntersProgramming && !c.EnterNodeProgramming(c.TargetNode, c.TargetGroup))
+        return;
+    if (selectedBox() < 0)
         return;
     if (QDialog* editor = boxEditor())
         Dialogs::showModal(editor);

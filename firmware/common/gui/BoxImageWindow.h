@@ -33,6 +33,9 @@ struct BoxTableSpec {
     // The box list has a "with delay" column; no rows: the window has no
     // box list (nor check marks), only Read and Save.
     bool delayColumn = true;
+    // A double click on the box list puts the target into programming mode
+    // before the box editor opens.
+    bool editorEntersProgramming = false;
     // Object names of the buttons and of the Control tab's lists (no
     // erase button or delay list: the window has none).
     QString readButton = QStringLiteral("BitBtn3");

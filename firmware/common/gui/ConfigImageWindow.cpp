@@ -84,7 +84,7 @@ bool ConfigImageWindow::SaveConfig()
         return false;
     c.ConfigImage = c.EditedConfigImage;
     ShowConfig(c.ConfigImage, true);
-    Dialogs::message(messageText("Configuration has been saved."));
+    Dialogs::message(messageText("Configuration has been saved."), QString());
     return true;
 }
 
@@ -128,7 +128,7 @@ void ConfigImageWindow::BitBtn4Click()
         std::fill(c.ConfigImage.begin() + config_.eraseFrom, c.ConfigImage.begin() + config_.eraseTo, Byte(0xFF));
         std::fill(c.EditedConfigImage.begin() + config_.eraseFrom, c.EditedConfigImage.begin() + config_.eraseTo,
                   Byte(0xFF));
-        Dialogs::message(messageText("Data in boxes have been erased."));
+        Dialogs::message(messageText("Data in boxes have been erased."), QString());
     }
     ShowConfig(c.EditedConfigImage, true);
     host.progressClose();

@@ -41,7 +41,7 @@ bool EepromImageWindow::SaveConfig()
     boxlist::marksToImage(ListView1, c.EditedEepromImage.data(), box::kEepromImageLayout);
     if (!c.WriteNodeEeprom(c.EditedEepromImage, 0, kEepromSize - 1))
         return false;
-    Dialogs::message(messageText("Configuration has been saved."));
+    Dialogs::message(messageText("Configuration has been saved."), QString());
     c.EepromImage = c.EditedEepromImage;
     ShowConfig(c.EepromImage, true);
     return true;
@@ -86,7 +86,7 @@ void EepromImageWindow::BitBtn4Click()
     if (cleared) {
         std::fill(c.EditedEepromImage.begin() + kBoxTable, c.EditedEepromImage.end(), Byte(0xFF));
         std::fill(c.EepromImage.begin() + kBoxTable, c.EepromImage.end(), Byte(0xFF));
-        Dialogs::message(messageText("Data in boxes have been erased."));
+        Dialogs::message(messageText("Data in boxes have been erased."), QString());
     }
     if (eeprom_.eraseDisablesBoxes) {
         // Every row shows what the edited image holds now, unticked.
@@ -97,15 +97,28 @@ void EepromImageWindow::BitBtn4Click()
     }
 }
 
+Answer EepromImageWindow::askToSave(bool& saved)
+{
+    saved = true;
+    if (!ConfigChanged())
+        return Answer::Yes;
+    const Answer a = Dialogs::question(messageText("Save settings?"), vaskorCaption(), eeprom_.saveQuestionCancel);
+    if (a == Answer::Yes) {
+        saved = SaveConfig();
+    } else if (a == Answer::No) {
+        core().EditedEepromImage = core().EepromImage;
+        ShowConfig(core().EepromImage, true);
+    }
+    return a;
+}
+
 bool EepromImageWindow::TabSheet4Exit()
 {
-    if (!ConfigChanged())
-        return true;
-    if (Dialogs::question(messageText("Save settings?"), vaskorCaption()) == Answer::Yes)
-        return SaveConfig();
-    core().EditedEepromImage = core().EepromImage;
-    ShowConfig(core().EepromImage, true);
-    return true;
+    bool saved = true;
+    askToSave(saved);
+    // With Cancel offered the tab changes whatever the answer; the edits a
+    // failed Save leaves are asked about again at closing.
+    return saved || eeprom_.saveQuestionCancel;
 }
 
 bool EepromImageWindow::pageLeft(int from, int)
@@ -115,7 +128,8 @@ bool EepromImageWindow::pageLeft(int from, int)
 
 bool EepromImageWindow::closeQuery()
 {
-    return TabSheet4Exit();
+    bool saved = true;
+    return askToSave(saved) != Answer::Cancel && saved;
 }
 
 }  // namespace vaskor

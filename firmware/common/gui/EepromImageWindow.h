@@ -6,6 +6,7 @@
 // Control tab.
 
 #include "core/Functions.h"
+#include "core/gui/Dialogs.h"
 #include "firmware/common/gui/BoxImageWindow.h"
 
 namespace vaskor {
@@ -19,6 +20,11 @@ struct EepromImageSpec : BoxTableSpec {
     // compare masks of that block written back as they are), then empties
     // the box table.
     bool eraseDisablesBoxes = false;
+    // "Save settings?" offers Cancel: Cancel keeps the edits (and, at
+    // closing, the window open); the Configure tab is left whatever the
+    // answer, also after a failed Save (the edits stay unsaved). Without it,
+    // a failed Save keeps the tab or the window, and the edits.
+    bool saveQuestionCancel = false;
 };
 
 class EepromImageWindow : public BoxImageWindow {
@@ -32,8 +38,8 @@ public:
 
 public slots:
     void BitBtn4Click();
-    // The Configure tab is left (for the Control tab, or by closing); false
-    // when a Save asked for failed, so that the change does not go on.
+    // The Configure tab is left for another tab; false when the change
+    // must not go on (a failed Save, without Cancel in the question).
     bool TabSheet4Exit();
 
 protected:
@@ -52,6 +58,11 @@ protected:
 
     EepromBytes& edited() { return core().EditedEepromImage; }
     const EepromImageSpec eeprom_;
+
+private:
+    // "Save settings?" when edits are unsaved: the answer (Yes when nothing
+    // needs asking), after a Yes's Save or a No's drop of the edits.
+    Answer askToSave(bool& saved);
 };
 
 }  // namespace vaskor

@@ -100,9 +100,12 @@ void SelectorPart::fill(const BoxLists& lists)
         none_ = *spec_.none;
     } else {
         none_ = listsOf(0);
-        for (ParameterList* l : {&none_.first, &none_.second})
+        // Without an instruction a list stands for no parameter of its own.
+        for (ParameterList* l : {&none_.first, &none_.second}) {
             if (l->position == ParameterList::Position::First)
                 l->position = ParameterList::Position::None;
+            l->fixed.reset();
+        }
     }
     for (QCheckBox* c : channels)
         c->setChecked(false);
@@ -160,9 +163,14 @@ void SelectorPart::layOut(int i, bool chosenByUser)
         const ParameterList& d = p == 0 ? l.first : l.second;
         QComboBox* c = parameter(p);
         const int before = c->currentIndex();
-        if (holds_[p] != int(d.items)) {
-            refill(c, itemsOf(d.items));
-            holds_[p] = int(d.items);
+        ParameterList::Items items = d.items;
+        if (i >= 0)
+            lastItems_[p] = items;
+        else if (spec_.noneKeepsItems && lastItems_[p])
+            items = *lastItems_[p];
+        if (holds_[p] != int(items)) {
+            refill(c, itemsOf(items));
+            holds_[p] = int(items);
         }
         const bool inUse = d.show == ParameterList::Show::Used && !(p == 0 && l.mask);
         c->setVisible(d.show != ParameterList::Show::Hidden && !(p == 0 && l.mask));
@@ -219,7 +227,12 @@ void SelectorPart::load(const box::Entry& e)
                 channels[n]->setChecked((b >> n) & 1);
             continue;
         }
-        c->setCurrentIndex(indexOfByte(c, b, (p == 0 ? l.first : l.second).offset));
+        const ParameterList& d = p == 0 ? l.first : l.second;
+        if (d.fixed) {
+            c->setCurrentIndex(-1);
+            continue;
+        }
+        c->setCurrentIndex(indexOfByte(c, b, d.offset));
         if (c->currentIndex() < 0 && b != 0xFF)
             kept_[1 + p] = b;
     }
@@ -246,8 +259,9 @@ void SelectorPart::store(box::Entry& e) const
                     b |= Byte(1 << n);
             continue;
         }
+        const ParameterList& d = p == 0 ? l.first : l.second;
         const int index = parameter(p)->currentIndex();
-        b = index >= 0 ? Byte(index + (p == 0 ? l.first : l.second).offset) : kept_[1 + p].value_or(0xFF);
+        b = d.fixed ? *d.fixed : index >= 0 ? Byte(index + d.offset) : kept_[1 + p].value_or(0xFF);
     }
 }
 

@@ -48,6 +48,9 @@ struct ParameterList {
     Position position = Position::First;
     Show show = Show::Used;
     int offset = 0;  // the byte stored is the item index plus this, modulo 256
+    // The instruction takes no such parameter: the byte is always this one,
+    // whatever the box held (the list loads without a selection).
+    std::optional<Byte> fixed{};
 };
 
 // The parameter controls of one instruction.
@@ -66,6 +69,10 @@ struct SelectorSpec {
     // The lists while no instruction is chosen; unset: those of the first
     // own instruction, without a selection.
     std::optional<InstructionLists> none;
+    // Without an instruction the parameter lists keep the items of the
+    // instruction last laid out, from one showing to the next (none's
+    // items until an instruction is).
+    bool noneKeepsItems = false;
     // The codes of the own instructions by list index when they are not the
     // index itself (0, 1, 201); the box instructions follow from 221.
     QList<Byte> codes;
@@ -128,6 +135,8 @@ private:
     BoxEditor* editor_ = nullptr;
     // The items each parameter list holds now (-1: none yet).
     std::array<int, 2> holds_{-1, -1};
+    // The items of the instruction last laid out (noneKeepsItems).
+    std::array<std::optional<ParameterList::Items>, 2> lastItems_;
     std::array<std::optional<Byte>, 3> kept_;  // bytes 5, 6, 7 kept as loaded
 };
 

@@ -243,13 +243,6 @@ void TemperatureSensorWindow::readImage(const EepromBytes& eeprom)
     updateChange();
 }
 
-void TemperatureSensorWindow::readFailed()
-{
-    value_.reset();
-    hysteresis_.reset();
-    updateChange();
-}
-
 void TemperatureSensorWindow::BitBtn5Click()
 {
     if (!value_ || !hysteresis_)
@@ -280,7 +273,8 @@ BoxLists TemperatureSensorWindow::boxLists() const
     l.instructions = listTexts(ListBox1);
     l.delays = listTexts(ListBox3);
     l.ownCount = int(l.instructions.size());
-    l.moreParameters = {listTexts(ListBox2), listTexts(ListBox4)};
+    // The box editor's values before any instruction: the levels.
+    l.moreParameters = {listTexts(ListBox2), listTexts(ListBox4), box::levelValueTexts()};
     return l;
 }
 
@@ -311,6 +305,10 @@ BoxEditorSpec temperatureBoxEditor()
     SelectorSpec spec;
     spec.own = {set, step, step};
     spec.ownDefault = step;
+    // Without an instruction the value list holds the levels, then the list
+    // of the instruction last set; a value picked there is its index.
+    spec.none = InstructionLists{{P::Items::More3, P::Position::None}, {P::Items::Delays, P::Position::None}};
+    spec.noneKeepsItems = true;
     BoxEditorStyle style = directEditorStyle();
     style.olderCondition = true;
     return {.section = kSection,

@@ -68,7 +68,6 @@ public slots:
 protected:
     std::array<QString, 4> rowTexts(const box::Entry& e) const override;
     void readImage(const EepromBytes& eeprom) override;
-    void readFailed() override;
     void resetAfterControl() override;
     bool pageLeft(int from, int to) override;
     StatusCycle statusCycle() override;

@@ -33,6 +33,11 @@ void TransmitterPart::translate(const QString& section)
         translateInPlace(section, l);
 }
 
+bool TransmitterPart::comparesBytes() const
+{
+    return ComboBox1->currentIndex() != tspec_.receivedCodeIndex;
+}
+
 void TransmitterPart::laidOut(int index)
 {
     if (index < 0)
@@ -43,6 +48,11 @@ void TransmitterPart::laidOut(int index)
         c->setEnabled(compares);
         c->setChecked(compares);  // each byte list follows its compare box
     }
+    if (!compares)
+        for (QComboBox* c : {e->ComboBox6, e->ComboBox7, e->ComboBox8}) {
+            c->setCurrentIndex(-1);
+            c->setEnabled(false);
+        }
     // A box instruction names boxes: its lists are no address and command.
     const bool code = index < lists().ownCount;
     addressLabel->setVisible(code);

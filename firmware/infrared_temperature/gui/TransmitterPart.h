@@ -27,6 +27,7 @@ public:
     QLabel* commandLabel = nullptr;
 
     void translate(const QString& section) override;
+    bool comparesBytes() const override;
 
 protected:
     void buildControls(QGroupBox* group) override;

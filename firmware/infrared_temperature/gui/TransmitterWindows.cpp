@@ -43,8 +43,9 @@ InstructionLists protocolLists(P::Items address, P::Items command)
 {
     return {{address, P::Position::None}, {command, P::Position::None}};
 }
-const InstructionLists kNoCode{{P::Items::More3, P::Position::None, P::Show::Disabled},
-                               {P::Items::More3, P::Position::None, P::Show::Disabled}};
+// "Send received code" takes no address and no command: both 0xFF.
+const InstructionLists kNoCode{{P::Items::More3, P::Position::None, P::Show::Disabled, 0, Byte(0xFF)},
+                               {P::Items::More3, P::Position::None, P::Show::Disabled, 0, Byte(0xFF)}};
 
 // The editors catch every frame up to eight rows, as the direct ones do.
 BoxEditorStyle transmitterEditorStyle(bool marks, const QStringList& conditionLabels)
@@ -72,6 +73,8 @@ EepromImageSpec eepromSpec()
     s.boxNumberList = QStringLiteral("ListBox6");
     s.boxCountList = QStringLiteral("ListBox7");
     s.eraseDisablesBoxes = true;
+    s.saveQuestionCancel = true;
+    s.editorEntersProgramming = true;
     // A code of this firmware the window does not know shows its number.
     s.unknownCodesAsNumbers = true;
     return s;
@@ -258,9 +261,13 @@ BoxEditorSpec transmitterDirectBoxEditor()
     part.receivedCodeIndex = 2;
     part.addressLabel = QStringLiteral("Label6");
     part.commandLabel = QStringLiteral("Label7");
+    BoxEditorStyle style =
+        transmitterEditorStyle(false, {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5")});
+    style.compareCaption = QStringLiteral("compare");
+    style.anyInGroupTranslated = false;
     return {.section = k1050,
             .part = [part] { return std::make_unique<TransmitterPart>(part); },
-            .style = transmitterEditorStyle(false, {QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5")}),
+            .style = style,
             .size = {627, 391}};
 }
 
