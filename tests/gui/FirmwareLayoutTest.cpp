@@ -181,6 +181,9 @@ TEST_P(IdentityPanelTest, PanelHasItsWidthAndItsCaptionsFit)
 INSTANTIATE_TEST_SUITE_P(EachWidth, IdentityPanelTest,
                          ::testing::Values(IdentityPanel{"Form_3000_1_0_2_3", 3, 153},
                                            IdentityPanel{"Form_3000_1_0_2_0", 0, 177},
+                                           IdentityPanel{"Form_3000_1_0_6_0", 0, 177},
+                                           IdentityPanel{"Form_2610_2_1_1_4", 4, 177},
+                                           IdentityPanel{"Form_2610_2_1_1_5", 5, 177},
                                            IdentityPanel{"Form_2510_2_1_1_3", 3, 177},
                                            IdentityPanel{"Form_2510_2_2_1_3", 3, 177}),
                          [](const auto& info) { return std::string(info.param.window).substr(5); });
