@@ -47,21 +47,9 @@ const DirectWindow kWindows[] = {
 };
 
 // The window opened on a node of its own hardware and firmware.
-class DirectAccessWindowsTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<DirectWindow> {
+class DirectAccessWindowsTest : public NamedWindowFixture, public ::testing::WithParamInterface<DirectWindow> {
 protected:
-    QStringList parts() const { return QString::fromLatin1(GetParam().window).split(QLatin1Char('_')); }
-    QString windowName() const override { return QString::fromLatin1(GetParam().window); }
-    Byte appVersion() const override { return Byte(parts()[5].toInt()); }
-    sim::NodeSpec nodeSpec() const override
-    {
-        const QStringList p = parts();
-        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
-        s.hardwareType = p[1].toInt(nullptr, 16);
-        s.hwMajor = Byte(p[2].toInt());
-        s.hwMinorRev = Byte(p[3].toInt() * 10);
-        s.appType = Byte(p[4].toInt());
-        return s;
-    }
+    QString name() const override { return QString::fromLatin1(GetParam().window); }
     DirectAccessWindow* direct() { return qobject_cast<DirectAccessWindow*>(window); }
     // Shown (the transmitter has no status worker to wait for).
     void open()
