@@ -81,21 +81,42 @@ TEST_F(Lum4Test, TheModulesLevelReportOnly)
     EXPECT_EQ(levels, QList<int>{3});
 }
 
-TEST_F(Lum4Test, ChangeOnlyAfterAGoodReadAndTheEditorOffAfterAFailedRead)
+TEST_F(Lum4Test, ChangeOnceEachListHasAChoiceAndTheEditorOffAfterAFailedRead)
 {
     setSimEeprom(sample());
     open();
     configure();
-    // Before a Read, Change cannot write lists nobody chose into the node.
+    // No Read needed for the boxes: the editor reads its own from the node.
+    EXPECT_TRUE(w->ListView1->isEnabled());
+    EXPECT_TRUE(w->BitBtn4->isEnabled());  // Erase
+    // Change writes nothing nobody chose: it waits for a choice in each list.
     EXPECT_FALSE(w->changeButton->isEnabled());
-    EXPECT_FALSE(w->ListView1->isEnabled());
+    choose(w->settingLists[0], 20);
+    choose(w->settingLists[1], 230);
+    EXPECT_FALSE(w->changeButton->isEnabled());
+    choose(w->settingLists[2], 7);
+    ASSERT_TRUE(w->changeButton->isEnabled());
+    w->changeButton->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
+    EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{20, 230, 7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(w->valueLabels[2]->text(), QStringLiteral("7 s"));
+
     readNode();
     EXPECT_EQ(cell(2, 1), QStringLiteral("Set to 128/255"));  // one blank in 2.1.1.4's rows
     EXPECT_EQ(cell(1, 1), QStringLiteral("9"));  // no text for the code: its number
-    choose(w->settingLists[0], 20);
+    choose(w->settingLists[1], 240);
     w->changeButton->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
-    EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{20, 240, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{20, 240, 7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    // The value labels keep what the last Read or Change showed; the lists
+    // start without a choice at the next showing.
+    w->close();
+    open();
+    configure();
+    EXPECT_EQ(w->valueLabels[1]->text(), QStringLiteral("240"));
+    EXPECT_EQ(w->settingLists[1]->currentIndex(), -1);
+    EXPECT_FALSE(w->changeButton->isEnabled());
 
     // The box cannot be read: OK is off and the node's box stays.
     sim.dropAnswers(FrameType::Data, 1000);
@@ -131,6 +152,31 @@ TEST_F(Lum5Test, ChangeAfterACalibrationSaveWritesTheNewBand)
     w->changeButton->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Settings have been changed.")});
     EXPECT_EQ(nodeBytes(40), (std::array<Byte, 8>{0, 222, 10, written[3], written[4], 0xFF, 0xFF, 0xFF}));
+}
+
+TEST_F(Lum4Test, EditorHeadingsShowWithTheirListsOnly)
+{
+    setSimEeprom(sample());
+    open();
+    configure();
+    auto* editor = openEditor(0);
+    ASSERT_TRUE(editor);
+    auto* part = dynamic_cast<ListsPart*>(&editor->part());
+    ASSERT_TRUE(part);
+    struct Case {
+        int instruction;
+        bool value, delay;
+    };
+    for (const Case c : {Case{4, false, false}, Case{0, true, true}, Case{1, false, true}, Case{5, false, false}}) {
+        part->ComboBox1->setCurrentIndex(c.instruction);
+        emit part->ComboBox1->activated(c.instruction);
+        EXPECT_EQ(part->ComboBox2->isVisibleTo(editor), c.value) << c.instruction;
+        EXPECT_EQ(part->StaticText5->isVisibleTo(editor), c.value) << c.instruction;
+        EXPECT_EQ(part->ComboBox3->isVisibleTo(editor), c.delay) << c.instruction;
+        EXPECT_EQ(part->StaticText4->isVisibleTo(editor), c.delay) << c.instruction;
+        EXPECT_TRUE(part->StaticText6->isVisibleTo(editor)) << c.instruction;
+    }
+    editor->close();
 }
 
 TEST_F(Lum4Test, EraseAsksWithAnEmptyCaptionThenClearsEveryBoxInTheNode) { eraseAsks(QString()); }

@@ -1,6 +1,7 @@
 // The SWT relay module windows against a simulated module: the relay
 // pictures and the waiting instruction from the module's own message, Send,
 // and the box table read and edited in the node.
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
@@ -82,6 +83,19 @@ TEST_F(SwtTest, RelayPicturesAndTheWaitingInstructionFollowTheModulesMessage)
         EXPECT_EQ(relay(1), c.k1) << c.what;
         EXPECT_EQ(relay(2), c.k2) << c.what;
     }
+}
+
+TEST_F(SwtTest, TheWaitingInstructionLiesAcrossTheFootOfTheStatusGroup)
+{
+    open();
+    QLineEdit* line = w->status.texts[0];
+    const QRect g = w->GroupBox1->contentsRect();
+    const QRect at(line->mapTo(w->GroupBox1, QPoint(0, 0)), line->size());
+    // As wide as the group leaves room for, under the pictures.
+    EXPECT_LE(at.left() - g.left(), 12);
+    EXPECT_LE(g.right() - at.right(), 12);
+    for (QLabel* p : w->status.on)
+        EXPECT_GE(at.top(), p->mapTo(w->GroupBox1, QPoint(0, p->height())).y());
 }
 
 TEST_F(Swt1Test, OneRelayWhateverTheMessageNames)

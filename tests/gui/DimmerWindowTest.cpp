@@ -643,3 +643,45 @@ TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
     w->BitBtn3->click();
     EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
+
+namespace {
+
+struct LevelText {
+    const char* window;
+    const char* text;  // Label100 before the first level report
+};
+
+void PrintTo(const LevelText& l, std::ostream* os)
+{
+    *os << l.window;
+}
+
+class DimmerLevelTextTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<LevelText> {
+protected:
+    QString windowName() const override { return QString::fromLatin1(GetParam().window); }
+    Byte appVersion() const override { return 0; }
+};
+
+// Before the first report the level text reads as the window gives it,
+// and it is never translated.
+TEST_P(DimmerLevelTextTest, LevelTextBeforeTheFirstReport)
+{
+    useLanguage("[" + frame()->section().toLatin1() + "]\r\nSet Value=Ustaw\r\n255=x\r\n");
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Label100"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), QString::fromLatin1(GetParam().text));
+    sim.dropAnswers(FrameType::Status, 1000000);
+    Dialogs::showModal(frame());
+    EXPECT_EQ(label->text(), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDimmer, DimmerLevelTextTest,
+                         ::testing::Values(LevelText{"Form_3000_1_0_6_2", "Set Value"},
+                                           LevelText{"Form_3000_1_0_6_21", "Set Value"},
+                                           LevelText{"Form_3000_1_0_6_22", "Set Value"},
+                                           LevelText{"Form_3000_1_0_6_11", "255"},
+                                           LevelText{"Form_2610_2_1_1_4", "255"},
+                                           LevelText{"Form_2610_2_1_1_5", "255"}),
+                         [](const auto& info) { return std::string(info.param.window).substr(5); });
+
+}  // namespace

@@ -181,6 +181,9 @@ TEST_P(IdentityPanelTest, PanelHasItsWidthAndItsCaptionsFit)
 INSTANTIATE_TEST_SUITE_P(EachWidth, IdentityPanelTest,
                          ::testing::Values(IdentityPanel{"Form_3000_1_0_2_3", 3, 153},
                                            IdentityPanel{"Form_3000_1_0_2_0", 0, 177},
+                                           IdentityPanel{"Form_3000_1_0_6_0", 0, 177},
+                                           IdentityPanel{"Form_2610_2_1_1_4", 4, 177},
+                                           IdentityPanel{"Form_2610_2_1_1_5", 5, 177},
                                            IdentityPanel{"Form_2510_2_1_1_3", 3, 177},
                                            IdentityPanel{"Form_2510_2_2_1_3", 3, 177}),
                          [](const auto& info) { return std::string(info.param.window).substr(5); });
@@ -284,21 +287,9 @@ std::vector<std::string> firmwareWindowNames()
 
 // A window of each firmware, opened on a node of that firmware
 // (Form_HHHH_major_minor_app_version).
-class WindowFitTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<std::string> {
+class WindowFitTest : public NamedWindowFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    QStringList parts() const { return QString::fromStdString(GetParam()).split(QLatin1Char('_')); }
-    QString windowName() const override { return QString::fromStdString(GetParam()); }
-    Byte appVersion() const override { return Byte(parts()[5].toInt()); }
-    sim::NodeSpec nodeSpec() const override
-    {
-        const QStringList p = parts();
-        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
-        s.hardwareType = p[1].toInt(nullptr, 16);
-        s.hwMajor = Byte(p[2].toInt());
-        s.hwMinorRev = Byte(p[3].toInt() * 10);
-        s.appType = Byte(p[4].toInt());
-        return s;
-    }
+    QString name() const override { return QString::fromStdString(GetParam()); }
 };
 
 // Whether w lies inside a list's or an editor's scrolled contents, which

@@ -3,7 +3,10 @@
 // band rules as the sliders show them.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -175,11 +178,59 @@ TEST(CalibrationBandControl, NotUsableBeforeARead)
                        static_cast<QWidget*>(f.band.bottomValue), static_cast<QWidget*>(f.band.Label5),
                        static_cast<QWidget*>(f.band.StaticText1), static_cast<QWidget*>(f.band.StaticText2)})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    // Nothing of the picture shows, not even its outline: only the sliders
+    // and their captions.
+    const QList<QWidget*> shown = {f.band.TrackBar2, f.band.TrackBar3, f.band.Label9, f.band.Label10};
+    for (QWidget* w : f.band.findChildren<QWidget*>())
+        if (w->findChildren<QWidget*>().isEmpty() && !shown.contains(w))
+            EXPECT_FALSE(w->isVisibleTo(&f.band)) << w->metaObject()->className() << " " << w->objectName().toStdString();
     f.band.setReadState(true);
     EXPECT_TRUE(f.band.TrackBar2->isEnabled());
     EXPECT_FALSE(f.band.CGauge4->isHidden());
     EXPECT_FALSE(f.band.StaticText2->isHidden());
     f.expectShown(0, 255, "as designed");
+}
+
+// The middle of a slider's thumb at its position, in the coordinates of
+// `in`, a widget beside it under `common`.
+int thumbY(const QSlider* s, const QWidget* common, const QWidget* in)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(s);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = s->orientation();
+    opt.minimum = s->minimum();
+    opt.maximum = s->maximum();
+    opt.sliderPosition = s->sliderPosition();
+    opt.sliderValue = s->value();
+    opt.upsideDown = !s->invertedAppearance();  // a vertical slider's
+    opt.tickPosition = s->tickPosition();
+    opt.tickInterval = s->tickInterval();
+    opt.pageStep = s->pageStep();
+    opt.singleStep = s->singleStep();
+    const QRect thumb = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+    return in->mapFrom(common, s->mapTo(common, thumb.center())).y();
+}
+
+TEST(CalibrationBandControl, EachThumbStandsLevelWithItsEndOfTheBand)
+{
+    BandFixture f;
+    f.band.setReadState(true);
+    f.band.resize(f.band.sizeHint());
+    f.host.show();
+    QApplication::processEvents();
+    const QWidget* picture = f.band.CGauge4->parentWidget();
+    for (const dimmer::Band b : {dimmer::Band{0, 255}, dimmer::Band{49, 200}, dimmer::Band{100, 165},
+                                 dimmer::Band{191, 255}}) {
+        f.band.showRead(b);
+        const std::string why = std::to_string(b.bottom) + ".." + std::to_string(b.top);
+        // The bottom end: the top edge of the cover; the top end: the top
+        // edge of the gauge's filled part.
+        const int bottomEnd = f.band.CGauge3->y();
+        const int topEnd = f.band.CGauge4->y() + f.band.CGauge4->height() - b.top;
+        EXPECT_LE(std::abs(thumbY(f.band.TrackBar2, &f.band, picture) - bottomEnd), 1) << why;
+        EXPECT_LE(std::abs(thumbY(f.band.TrackBar3, &f.band, picture) - topEnd), 1) << why;
+    }
 }
 
 TEST(CalibrationBandControl, SliderMovesFollowTheBandRules)

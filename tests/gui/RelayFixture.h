@@ -321,6 +321,26 @@ protected:
 };
 
 // The fixture with the window as its own class.
+// A fixture of the window whose instance name is given, on a node of the
+// hardware and firmware that the name tells (Form_HHHH_major_minor_app_version).
+class NamedWindowFixture : public FirmwareWindowFixture {
+protected:
+    virtual QString name() const = 0;
+    QStringList parts() const { return name().split(QLatin1Char('_')); }
+    QString windowName() const override { return name(); }
+    Byte appVersion() const override { return Byte(parts()[5].toInt()); }
+    sim::NodeSpec nodeSpec() const override
+    {
+        const QStringList p = parts();
+        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
+        s.hardwareType = p[1].toInt(nullptr, 16);
+        s.hwMajor = Byte(p[2].toInt());
+        s.hwMinorRev = Byte(p[3].toInt() * 10);
+        s.appType = Byte(p[4].toInt());
+        return s;
+    }
+};
+
 template <class Window> class WindowFixture : public FirmwareWindowFixture {
 protected:
     Window* w = nullptr;

@@ -19,18 +19,25 @@ const std::array<int, 4>& columnsOf(const QTreeWidget* list)
 
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, bool delayColumn)
 {
+    return make(parent, rows, checkMarks, Columns{.delay = delayColumn});
+}
+
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, const Columns& columns)
+{
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setRootIsDecorated(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList titles = {QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("with delay"),
-                          QStringLiteral("when node"), QStringLiteral("sends")};
+                          QStringLiteral("when node"), columns.last};
     QList<int> widths = {40, 160, 80, 110, 110};
-    if (!delayColumn) {
+    if (!columns.delay) {
         titles.removeAt(2);
         widths = {40, 240, 110, 110};
     }
+    if (!columns.widths.isEmpty())
+        widths = columns.widths;
     list->setHeaderLabels(titles);
     list->header()->setSectionsClickable(false);
     for (int c = 0; c < widths.size(); ++c)
@@ -64,12 +71,17 @@ void clearRow(QTreeWidget* list, int row)
         list->topLevelItem(row)->setText(c, QStringLiteral("-"));
 }
 
+void clearRows(QTreeWidget* list)
+{
+    for (int k = 0; k < list->topLevelItemCount(); ++k)
+        clearRow(list, k);
+}
+
 void reset(QTreeWidget* list)
 {
-    for (int k = 0; k < list->topLevelItemCount(); ++k) {
+    for (int k = 0; k < list->topLevelItemCount(); ++k)
         list->topLevelItem(k)->setCheckState(0, Qt::Unchecked);
-        clearRow(list, k);
-    }
+    clearRows(list);
 }
 
 bool fill(QTreeWidget* list, const Byte* image, const box::Layout& l, const box::Listing& listing, bool withMarks)

@@ -8,10 +8,20 @@
 
 namespace vaskor::boxlist {
 
-// Columns "Box", "Execute instruction", "with delay" (without delayColumn
-// none, and the instruction column is wider), "when node", "sends".
+// The columns of a box list: "Box", "Execute instruction", "with delay"
+// (without `delay` none, and the instruction column is wider), "when node"
+// and the last one, titled `last`; their widths in that order (none: 40,
+// 160, 80, 110, 110, or without the delay 40, 240, 110, 110).
+struct Columns {
+    bool delay = true;
+    QString last = QStringLiteral("sends");
+    QList<int> widths{};
+};
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, const Columns& columns);
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, bool delayColumn = true);
-// Row k's cells "Execute instruction", "with delay", "when node", "sends"
+// Every row's cells "-" (the check marks stay).
+void clearRows(QTreeWidget* list);
+// Row k's cells "Execute instruction", "with delay", "when node" and the last
 // (the delay left out when the list has no such column).
 void setCells(QTreeWidget* list, int row, const std::array<QString, 4>& cells);
 // Every cell of row k "-".

@@ -1,28 +1,48 @@
 #include "firmware/common/gui/CalibrationBandControl.h"
 
-#include <QGridLayout>
+#include <algorithm>
+
+#include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
 
 namespace vaskor {
 
 namespace {
 constexpr int kTop = dimmer::kLevelMax;
 
-QSlider* bandSlider(QWidget* parent, const char* name, int position)
-{
-    auto* s = new QSlider(Qt::Vertical, parent);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setRange(0, kTop);
-    s->setInvertedAppearance(true);
-    s->setInvertedControls(true);
-    s->setTickPosition(QSlider::TicksBothSides);
-    s->setTickInterval(10);
-    s->setPageStep(10);
-    s->setValue(position);
-    s->setFixedHeight(CalibrationBandControl::kHeight + 20);
-    s->setEnabled(false);
-    return s;
-}
+// A band slider whose thumb travels one pixel per step, so that it stands
+// level with the band's end of its value.
+class BandSlider : public QSlider {
+public:
+    BandSlider(QWidget* parent, const char* name, int position) : QSlider(Qt::Vertical, parent)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setRange(0, kTop);
+        setInvertedAppearance(true);
+        setInvertedControls(true);
+        setTickPosition(QSlider::TicksBothSides);
+        setTickInterval(10);
+        setPageStep(10);
+        setValue(position);
+        setEnabled(false);
+        // The travel grows with the height by as much as the height.
+        setFixedHeight(CalibrationBandControl::kHeight + 20);
+        for (int i = 0; i < 3 && travel() != CalibrationBandControl::kHeight; ++i)
+            setFixedHeight(height() + CalibrationBandControl::kHeight - travel());
+    }
+    // The middle of the thumb at a position, from the slider's top.
+    int thumbY(int position) const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.sliderPosition = position;
+        opt.sliderValue = position;
+        return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this).center().y();
+    }
+    int travel() const { return thumbY(maximum()) - thumbY(minimum()); }
+};
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text)
 {
@@ -34,8 +54,9 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text)
 
 CalibrationBandControl::CalibrationBandControl(QWidget* parent, const QString& bottomValueName) : QWidget(parent)
 {
-    TrackBar2 = bandSlider(this, "TrackBar2", kTop);
-    TrackBar3 = bandSlider(this, "TrackBar3", 0);
+    auto* bottomSlider = new BandSlider(this, "TrackBar2", kTop);
+    TrackBar2 = bottomSlider;
+    TrackBar3 = new BandSlider(this, "TrackBar3", 0);
     Label9 = label(this, QStringLiteral("Label9"), QStringLiteral("Bottom value"));
     Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Top value"));
 
@@ -57,21 +78,36 @@ CalibrationBandControl::CalibrationBandControl(QWidget* parent, const QString& b
     CGauge3 = new QFrame(picture_);
     CGauge3->setObjectName(QStringLiteral("CGauge3"));
     CGauge3->setStyleSheet(QStringLiteral("background: white;"));
-    auto* frame = new QFrame(picture_);  // the gauge's outline over both
-    frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(9, kBase - kHeight - 1, 42, kHeight + 2);
+    outline_ = new QFrame(picture_);  // the gauge's outline over both
+    outline_->setFrameShape(QFrame::Box);
+    outline_->setGeometry(9, kBase - kHeight - 1, 42, kHeight + 2);
     StaticText1->setGeometry(14, kBase - kHeight - 22, 40, 18);
     StaticText2->setGeometry(16, kBase + 4, 40, 18);
     bottomValue = label(picture_, bottomValueName, QStringLiteral("0"));
     Label5 = label(picture_, QStringLiteral("Label5"), QStringLiteral("255"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(TrackBar2, 0, 0, Qt::AlignHCenter);
-    grid->addWidget(TrackBar3, 0, 1, Qt::AlignHCenter);
-    grid->addWidget(picture_, 0, 2, 2, 1);
-    grid->addWidget(Label9, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
-    grid->addWidget(Label10, 1, 1, Qt::AlignHCenter | Qt::AlignTop);
-    grid->setColumnStretch(3, 1);
+    // The sliders stand so far down beside the picture that a thumb is
+    // level with the band's end of its value: value 255 (position 0) at the
+    // top of the gauge, value 0 on its base line.
+    const int sliderTop = kBase - kHeight - bottomSlider->thumbY(0);
+    auto* row = new QHBoxLayout(this);
+    for (auto [slider, caption] : {std::pair{TrackBar2, Label9}, std::pair{TrackBar3, Label10}}) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addSpacing(std::max(sliderTop, 0));
+        column->addWidget(slider, 0, Qt::AlignHCenter);
+        column->addSpacing(4);
+        column->addWidget(caption, 0, Qt::AlignHCenter);
+        column->addStretch();
+        row->addLayout(column);
+    }
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->setSpacing(0);
+    pictureColumn->addSpacing(std::max(-sliderTop, 0));
+    pictureColumn->addWidget(picture_);
+    pictureColumn->addStretch();
+    row->addLayout(pictureColumn);
+    row->addStretch();
 
     connect(TrackBar2, &QSlider::valueChanged, this, [this](int p) {
         band_.moveBottom(kTop - p);
@@ -101,9 +137,8 @@ void CalibrationBandControl::setReadState(bool read)
 {
     TrackBar2->setEnabled(read);
     TrackBar3->setEnabled(read);
-    for (QWidget* w : {static_cast<QWidget*>(CGauge3), static_cast<QWidget*>(CGauge4), static_cast<QWidget*>(bottomValue),
-                       static_cast<QWidget*>(Label5), static_cast<QWidget*>(StaticText1),
-                       static_cast<QWidget*>(StaticText2)})
+    // Nothing of the picture shows before a good Read.
+    for (QWidget* w : picture_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->setVisible(read);
 }
 

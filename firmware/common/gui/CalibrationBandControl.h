@@ -1,7 +1,8 @@
 #pragma once
 // The calibration band of a dimmer's Calibration tab: the bottom slider
 // TrackBar2 and the top slider TrackBar3 (vertical, position 0 at the top,
-// value = 255 - position) under their captions, and the band picture: the
+// value = 255 - position, one pixel a step) over their captions, and beside
+// them, each thumb level with the band's end of its value, the picture: the
 // top gauge CGauge4, the cover CGauge3 over its lower part up to the bottom
 // value, the two value labels at the height of their values, "MAX" above
 // and "MIN" below. Every change of a slider runs the band rules and marks
@@ -57,6 +58,7 @@ private:
     void redraw();
 
     QWidget* picture_;
+    QFrame* outline_;
     dimmer::CalibrationBand band_;
 };
 

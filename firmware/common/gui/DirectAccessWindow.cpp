@@ -15,8 +15,9 @@ namespace vaskor {
 DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct)
     : FirmwareWindow(main, spec), direct_(direct)
 {
-    boxGroup = ui::group(TabSheet4, direct_.boxGroup);
-    ListView1 = boxlist::make(boxGroup, direct_.boxes, false, direct_.delayColumn);
+    boxGroup = ui::group(TabSheet4, direct_.boxGroup, direct_.boxGroupTitle);
+    ListView1 = boxlist::make(boxGroup, direct_.boxes, false,
+                              {.delay = direct_.delayColumn, .last = direct_.lastColumn, .widths = direct_.columnWidths});
     CGauge2 = ui::named(new QProgressBar(boxGroup), QStringLiteral("CGauge2"));
     CGauge2->setValue(0);
     BitBtn3 = ui::button(boxGroup, direct_.readButton, QStringLiteral("Read"));
@@ -49,16 +50,27 @@ QString DirectAccessWindow::text(const char* english) const
 void DirectAccessWindow::resetAfterControl()
 {
     opening_ = false;
+    // Every showing starts from an unread box list: nothing of another
+    // node's boxes or of an earlier showing stays.
+    boxlist::clearRows(ListView1);
     settings_.reset();
     settings_.enable(true);
 }
 
-bool DirectAccessWindow::pageLeft(int from, int)
+void DirectAccessWindow::TabSheet4Show()
+{
+    if (direct_.rowsResetOnConfigure)
+        boxlist::clearRows(ListView1);
+}
+
+bool DirectAccessWindow::pageLeft(int from, int to)
 {
     // The showing selects Configure and then Control: the node is not taken
     // out of programming mode for that, only when the user leaves the tab.
     if (direct_.exitOnConfigureLeft && !opening_ && from == pageIndex(TabSheet4))
         TabSheet4Exit();
+    if (to == pageIndex(TabSheet4))
+        TabSheet4Show();
     return true;
 }
 

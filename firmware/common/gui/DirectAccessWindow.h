@@ -22,11 +22,17 @@ struct DirectAccessSpec {
     int boxes = 24;
     int table = 0x40;  // EEPROM address of box 0
     QString boxGroup = QStringLiteral("GroupBox4");  // the group of the box list
+    QString boxGroupTitle{};                         // its title (none in most windows)
     // Controls bound to EEPROM bytes: shown by Read, reset (and left
     // enabled) at every showing; the member's Change writes them with
     // takeSettings.
     QList<Setting> settings{};
     bool delayColumn = true;  // the box list has the "with delay" column
+    QString lastColumn = QStringLiteral("sent");  // the title of its last column
+    QList<int> columnWidths{};                    // its column widths (none: the box list's)
+    // Every showing of the Configure tab shows the box list unread (each
+    // showing of the window does so in every direct-access window).
+    bool rowsResetOnConfigure = false;
     QString eraseSection{};   // the section of Erase's texts (none: the window's)
     QString eraseCaption{};   // the caption of Erase's question
     QString readButton = QStringLiteral("BitBtn3");
@@ -70,6 +76,9 @@ public slots:
     // The Configure tab is left: the target leaves programming mode once
     // another page is the active one.
     void TabSheet4Exit();
+    // The Configure tab shown: the box list unread where the window says so
+    // (a member with more to reset there calls this first).
+    virtual void TabSheet4Show();
 
 protected:
     // The four cells of a box's row (never fails: bytes without a text show

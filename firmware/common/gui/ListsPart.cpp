@@ -74,6 +74,14 @@ void ListsPart::buildControls(QGroupBox* group)
     v->addStretch();
 }
 
+void ListsPart::laidOut(int)
+{
+    if (!headings_)
+        return;
+    StaticText5->setVisible(!ComboBox2->isHidden());
+    StaticText4->setVisible(!ComboBox3->isHidden());
+}
+
 void ListsPart::translate(const QString& section)
 {
     translateInPlace(section, Label1);

@@ -36,6 +36,8 @@ public:
 
 protected:
     void buildControls(QGroupBox* group) override;
+    // A heading shows with its list only.
+    void laidOut(int) override;
 
 private:
     bool headings_ = false;

@@ -43,6 +43,7 @@ RelayDirectSpec swt(const QString& version, bool twoRelays)
             .channels = twoRelays ? 2 : 1,
             .selector = false,
             .statusCaption = twoRelays ? QStringLiteral("Relays status") : QStringLiteral("Relay status"),
+            .rowsResetOnConfigure = true,
             .decode = [twoRelays](const Frame& f, Byte tn, Byte tg, const QStringList& instructions,
                                   const QString& inWord) -> std::optional<relay::RelayReport> {
                 const auto r = dedicated::decodeSwtRelay(f, tn, tg, twoRelays, instructions, inWord);
@@ -62,7 +63,9 @@ DimmerDirectSpec lum(const QString& version, bool calibrated)
             .valueUnread = calibrated ? QStringLiteral("--") : QStringLiteral("---"),
             .messageType = FrameType::LumDimmerMessage,
             .eraseCaption = calibrated ? QStringLiteral("VASKOR") : QString(),
-            .readLevelGap = calibrated ? QStringLiteral(" ") : QString()};
+            .readLevelGap = calibrated ? QStringLiteral(" ") : QString(),
+            .usableUnread = !calibrated,
+            .levelText = QStringLiteral("255")};
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ DimmerControl::DimmerControl(FirmwareWindow& window, QWidget* page, QListWidget*
 {
     GroupBox1 = ui::group(page, QStringLiteral("GroupBox1"), QStringLiteral("Dimmer status"));
     levelGauge = new LevelGauge(GroupBox1);
+    ui::keepText(levelGauge->label)->setText(spec.levelText);
     Edit11 = ui::named(new QLineEdit(GroupBox1), QStringLiteral("Edit11"));
     Edit11->setReadOnly(true);
     auto* status = new QGridLayout(GroupBox1);

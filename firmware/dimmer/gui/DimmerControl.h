@@ -45,6 +45,7 @@ struct DimmerControlSpec {
     QString instructionCaption = QStringLiteral("Instructions");
     dimmer::LevelReportForm reportForm = dimmer::LevelReportForm::Marked;
     int messageType = FrameType::DimmerMessage;  // the module's level report (LUM: 0x261)
+    QString levelText{};  // the level text (Label100, never translated) before the first report
 };
 
 class DimmerControl : public QObject {

@@ -1,5 +1,7 @@
 #include "firmware/dimmer/gui/DimmerDirectWindows.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 
 #include "core/Functions.h"
@@ -23,18 +25,23 @@ DirectAccessSpec directSpec(const DimmerDirectSpec& spec)
     const int offsets[3] = {S::Minimum, S::Maximum, S::DimmingTime};
     DirectAccessSpec d;
     d.boxGroup = QStringLiteral("GroupBox5");
+    d.boxGroupTitle = spec.boxGroupTitle;
+    d.rowsResetOnConfigure = spec.usableUnread;
     d.readButton = QStringLiteral("BitBtn2");
     d.eraseButton = QStringLiteral("BitBtn3");
     d.eraseCaption = spec.eraseCaption;
     // The calibrated firmware leaves programming mode when the Control tab
     // is shown instead.
     d.exitOnConfigureLeft = !spec.meaning.calibration;
+    // The value labels go back to their unread text at a showing where the
+    // lists are off until a Read; elsewhere they keep what the last Read or
+    // Change showed.
     for (int i = 0; i < 3; ++i)
         d.settings << Setting{.control = name("ComboBox", i + 1),
                               .codec = setting::byteIndex(offsets[i]),
                               .valueLabel = name("Label", 50 + 10 * i),
                               .valueText = setting::decimal(offsets[i], i == 2 ? QStringLiteral(" s") : QString()),
-                              .valueUnread = spec.valueUnread};
+                              .valueUnread = spec.meaning.calibration ? spec.valueUnread : QString()};
     return d;
 }
 }  // namespace
@@ -46,6 +53,7 @@ FirmwareWindowSpec dimmerDirectFrame(const QString& version, bool exitOnControl)
             .notesPage = false,
             .healthCheck = false,
             .exitProgrammingOnControl = exitOnControl,
+            .panelWidth = 177,
             .names = {.uptime = QString(), .healthButton = QString(), .close = QStringLiteral("BitBtn5")}};
 }
 
@@ -58,7 +66,8 @@ DimmerDirectWindow::DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& 
                                  .sendButton = QStringLiteral("BitBtn1"),
                                  .instructionCaption = QStringLiteral("Instruction"),
                                  .reportForm = dimmer::LevelReportForm::Any,
-                                 .messageType = spec.messageType});
+                                 .messageType = spec.messageType,
+                                 .levelText = spec.levelText});
 
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), QStringLiteral("Settings"));
     auto* grid = new QGridLayout(GroupBox4);
@@ -95,19 +104,32 @@ DimmerDirectWindow::DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& 
         });
     }
     connect(changeButton, &QPushButton::clicked, this, &DimmerDirectWindow::BitBtn4Click);
+    // Only the user's choice or a Read gives a list a value.
+    for (QComboBox* c : settingLists)
+        connect(c, &QComboBox::activated, this, &DimmerDirectWindow::updateChange);
 }
 
 void DimmerDirectWindow::resetAfterControl()
 {
     DirectAccessWindow::resetAfterControl();
     control->reset();
-    ListView1->setEnabled(false);
-    changeButton->setEnabled(false);
-    BitBtn4->setEnabled(false);  // Erase, until a Read
+    // The box editor reads its own box from the node, so the box list and
+    // Erase need no Read where the window does not ask for one.
+    ListView1->setEnabled(dimmer_.usableUnread);
+    BitBtn4->setEnabled(dimmer_.usableUnread);  // Erase
     if (dimmer_.meaning.calibration)
         for (QComboBox* c : settingLists)
             c->setEnabled(false);
     held_ = false;
+    read_ = false;
+    updateChange();
+}
+
+void DimmerDirectWindow::updateChange()
+{
+    const bool chosen = std::all_of(settingLists.begin(), settingLists.end(),
+                                    [](const QComboBox* c) { return c->currentIndex() >= 0; });
+    changeButton->setEnabled((read_ || dimmer_.usableUnread) && chosen);
 }
 
 void DimmerDirectWindow::readImage(const EepromBytes& e)
@@ -120,11 +142,12 @@ void DimmerDirectWindow::readImage(const EepromBytes& e)
 
 void DimmerDirectWindow::readDone()
 {
+    read_ = true;
     ListView1->setEnabled(true);
     BitBtn4->setEnabled(true);
-    changeButton->setEnabled(true);
     for (QComboBox* c : settingLists)
         c->setEnabled(true);
+    updateChange();
 }
 
 BoxLists DimmerDirectWindow::boxLists() const
@@ -180,6 +203,7 @@ void DimmerDirectWindow::blockWritten(const dimmer::Block& block)
     EepromBytes shown{};
     std::copy(block.begin(), block.end(), shown.begin() + dimmer::kBlockOffset);
     boundSettings().show(shown.data());
+    updateChange();
 }
 
 bool DimmerDirectWindow::pageLeft(int from, int to)

@@ -25,6 +25,12 @@ struct DimmerDirectSpec {
     // Between a level instruction's text and its level in the rows a Read
     // shows (the editor's OK leaves the text's own blank only).
     QString readLevelGap = QStringLiteral(" ");
+    // The box list, Erase and Change usable before the first Read of a
+    // showing (Change once each of the three lists has a choice), and the
+    // box list unread at every showing of the Configure tab.
+    bool usableUnread = false;
+    QString levelText{};      // Label100 before the first level report
+    QString boxGroupTitle{};  // GroupBox5's title
 };
 
 class DimmerDirectWindow : public DirectAccessWindow {
@@ -52,6 +58,9 @@ protected:
     std::array<QString, 4> storedRowTexts(int k, const box::Entry& e) const override;
     void readImage(const EepromBytes& e) override;
     void readDone() override;
+    // Change is usable once a Read (where the window asks for one) and a
+    // choice in each list give it what to write.
+    void updateChange();
     void resetAfterControl() override;
     StatusCycle statusCycle() override;
     QWidget* controlFocus() override { return control->Edit11; }
@@ -65,11 +74,13 @@ protected:
 private:
     DimmerDirectSpec dimmer_;
     bool held_ = false;  // the EEPROM image holds a good Read of this showing
+    bool read_ = false;  // a good Read of this showing
 };
 
 // The frame of a direct-access dimmer window: caption and section are its
-// version; no notes, no health check; Close is BitBtn5. The calibrated
-// firmware leaves programming mode when the Control tab is shown.
+// version; no notes, no health check; Close is BitBtn5; the identity panel
+// as wide as the other direct-access windows'. The calibrated firmware
+// leaves programming mode when the Control tab is shown.
 FirmwareWindowSpec dimmerDirectFrame(const QString& version, bool exitOnControl);
 
 VASKOR_FORM(TForm_3000_1_0_6_0, DimmerDirectWindow);

@@ -48,7 +48,8 @@ void addDimmerFactories(FormFactories& f)
                                                                .instructions = kInstructions,
                                                                .meaning = dimmer::kMulx1061,
                                                                .valueUnread = QStringLiteral("--"),
-                                                               .eraseCaption = QStringLiteral("VASKOR")}),
+                                                               .eraseCaption = QStringLiteral("VASKOR"),
+                                                               .boxGroupTitle = QStringLiteral(".")}),
          .boxEditor = boxEditor<TForm_3000_1_0_6_1_Box>(dimmerDirectBoxEditor(QStringLiteral("MULX 1.0.6.1")))},
         {.name = QStringLiteral("Form_3000_1_0_6_2"),
          .window = window<TForm_3000_1_0_6_2>(DimmerWindowSpec{
@@ -75,7 +76,8 @@ void addDimmerFactories(FormFactories& f)
              .uptime = DimmerWindowSpec::Uptime::None,
              .reportForm = dimmer::LevelReportForm::D2Marked,
              .calibration = true,
-             .notesCaption = QStringLiteral("Note")}),
+             .notesCaption = QStringLiteral("Note"),
+             .levelText = QStringLiteral("255")}),
          .boxEditor = boxEditor<TForm_3000_1_0_6_11_Box>(dimmerBoxEditor({.section = QStringLiteral("MULX 1.0.6.11")}))},
         {.name = QStringLiteral("Form_3000_1_0_6_21"),
          .window = window<TForm_3000_1_0_6_21>(DimmerWindowSpec{

@@ -100,7 +100,8 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
                                  .timeCode = spec.timeCode,
                                  .mains = spec.mains,
                                  .uptime = spec.uptime == DimmerWindowSpec::Uptime::None ? nullptr : Label9,
-                                 .reportForm = spec.reportForm});
+                                 .reportForm = spec.reportForm,
+                                 .levelText = spec.levelText});
 
     // --- Configure tab: the settings block
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), spec.settingsTitle);

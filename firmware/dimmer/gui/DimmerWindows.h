@@ -48,6 +48,7 @@ struct DimmerWindowSpec {
     // the window's section.
     bool calibration = false;
     QString notesCaption = QStringLiteral("Notes");
+    QString levelText = QStringLiteral("Set Value");  // Label100 before the first level report
     QString dimmingTimeCaption = QStringLiteral("Dimming time from 0 -100%");
     QString settingsTitle = QStringLiteral("Settings");
     QList<Setting> settings{};  // beyond minimum, maximum, dimming time and power-up value

@@ -46,7 +46,10 @@ QLabel* valueLabel(QWidget* parent, const QString& name)
 }  // namespace
 
 TemperatureSensorWindow::TemperatureSensorWindow(TFormMain& main)
-    : DirectAccessWindow(main, temperatureFrame(), {.boxGroup = QStringLiteral("GroupBox5")})
+    : DirectAccessWindow(main, temperatureFrame(),
+                         {.boxGroup = QStringLiteral("GroupBox5"),
+                          .columnWidths = {40, 150, 80, 70, 100},
+                          .rowsResetOnConfigure = true})
 {
     Panel2->setFixedWidth(177);
 
@@ -115,9 +118,6 @@ TemperatureSensorWindow::TemperatureSensorWindow(TFormMain& main)
     control->setRowStretch(1, 1);
 
     // --- Configure tab
-    ListView1->headerItem()->setText(4, QStringLiteral("sent"));
-    for (auto [c, width] : {std::pair{1, 150}, {2, 80}, {3, 70}, {4, 100}})
-        ListView1->setColumnWidth(c, width);
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), QStringLiteral("Settings"));
     Label18 = ui::label(GroupBox4, QStringLiteral("Label18"), QStringLiteral("Thermostat power up  value:"));
     ComboBox1 = ui::keepText(ui::combo(GroupBox4, QStringLiteral("ComboBox1"), thermometer::temperatureTexts()));
@@ -168,17 +168,9 @@ void TemperatureSensorWindow::resetAfterControl()
     TabSheet4Show();
 }
 
-bool TemperatureSensorWindow::pageLeft(int from, int to)
-{
-    if (to == pageIndex(TabSheet4))
-        TabSheet4Show();
-    return DirectAccessWindow::pageLeft(from, to);
-}
-
 void TemperatureSensorWindow::TabSheet4Show()
 {
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        boxlist::clearRow(ListView1, k);
+    DirectAccessWindow::TabSheet4Show();
     CheckBox2->setChecked(false);
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->setCurrentIndex(-1);

@@ -63,13 +63,12 @@ public slots:
     void ListBox1Click();
     void CheckBox2Click();
     // Every showing of the Configure tab shows an unread tab.
-    void TabSheet4Show();
+    void TabSheet4Show() override;
 
 protected:
     std::array<QString, 4> rowTexts(const box::Entry& e) const override;
     void readImage(const EepromBytes& eeprom) override;
     void resetAfterControl() override;
-    bool pageLeft(int from, int to) override;
     StatusCycle statusCycle() override;
     QWidget* controlFocus() override { return Edit11; }
 

@@ -149,15 +149,16 @@ BoxEditorSpec transmitterEepromBoxEditor()
 
 TransmitterDirectWindow::TransmitterDirectWindow(TFormMain& main)
     : DirectAccessWindow(main, transmitterFrame(k1050, true),
-                         {.delayColumn = false, .eraseSection = QStringLiteral("MULX 1.0.2.1")})
+                         {.delayColumn = false,
+                          .lastColumn = QStringLiteral("sends"),
+                          .columnWidths = {40, 200, 110, 110},
+                          .eraseSection = QStringLiteral("MULX 1.0.2.1")})
 {
     setFixedSize(815, 483);
     Panel2->setFixedWidth(177);
     ListBox3->hide();  // no delays
     ListBox3->setObjectName(QString());
     control = new TransmitterControls(*this, TabSheet3, kProtocols1050, QStringLiteral("ON/OFF"));
-    for (auto [c, width] : {std::pair{1, 200}, {2, 110}, {3, 110}})
-        ListView1->setColumnWidth(c, width);
 }
 
 void TransmitterDirectWindow::resetAfterControl()
@@ -165,8 +166,6 @@ void TransmitterDirectWindow::resetAfterControl()
     DirectAccessWindow::resetAfterControl();
     ListView1->setEnabled(false);
     BitBtn4->setEnabled(false);
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        boxlist::clearRow(ListView1, k);
     control->reset();
 }
 

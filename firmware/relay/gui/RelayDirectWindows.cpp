@@ -20,8 +20,18 @@ FirmwareWindowSpec relayDirectFrame(const QString& version)
             .size = {814, 483}};
 }
 
+namespace {
+// The box list's last column is "sends" beside the channel selector.
+DirectAccessSpec directSpec(const RelayDirectSpec& spec)
+{
+    return {.lastColumn = spec.selector ? QStringLiteral("sends") : QStringLiteral("sent"),
+            .columnWidths = {40, 150, 80, 70, 100},
+            .rowsResetOnConfigure = spec.rowsResetOnConfigure};
+}
+}  // namespace
+
 RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spec)
-    : DirectAccessWindow(main, spec.frame, {}), selector_(spec.selector), decode_(spec.decode)
+    : DirectAccessWindow(main, spec.frame, directSpec(spec)), selector_(spec.selector), decode_(spec.decode)
 {
     Panel2->setFixedWidth(177);
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), spec.statusCaption);
@@ -63,8 +73,6 @@ RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spe
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2, 1);
-    if (!selector_)
-        ListView1->headerItem()->setText(4, QStringLiteral("sent"));
     connect(BitBtn2, &QPushButton::clicked, this, &RelayDirectWindow::BitBtn2Click);
 }
 
@@ -75,9 +83,6 @@ void RelayDirectWindow::resetAfterControl()
         ListView1->setEnabled(false);
         BitBtn4->setEnabled(false);
     }
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        for (int c = 1; c < 5; ++c)
-            ListView1->topLevelItem(k)->setText(c, QStringLiteral("-"));
     ListBox1->setCurrentRow(0);
     ListBox3->setCurrentRow(0);
     if (ListBox2)

@@ -18,6 +18,9 @@ struct RelayDirectSpec {
     int channels = 6;
     bool selector = true;  // the channel selector ListBox2 (else 0xFF is sent)
     QString statusCaption = QStringLiteral("Relays status");  // GroupBox1
+    // Every showing of the Configure tab shows the box list unread (else
+    // only the window's showing does).
+    bool rowsResetOnConfigure = false;
     // The module's relay message of node tn,tg read with the window's
     // instruction texts and translated "in" (none: the MULX relay message
     // with the channel selector's texts).

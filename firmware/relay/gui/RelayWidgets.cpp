@@ -71,9 +71,12 @@ RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, const R
         w.on << on;
         const int row = linePerChannel ? 2 * ((n - 1) % 3) : 0;
         const int col = linePerChannel ? 2 * ((n - 1) / 3) : n - 1;
-        grid->addWidget(label, row, col);
-        grid->addWidget(off, row + 1, col);
-        grid->addWidget(on, row + 1, col);  // the same place as the off picture
+        // In one row each channel stands in the middle of its share of the
+        // width, so that the one line under the row goes across the group.
+        const Qt::Alignment at = linePerChannel ? Qt::Alignment() : Qt::AlignHCenter;
+        grid->addWidget(label, row, col, at);
+        grid->addWidget(off, row + 1, col, at);
+        grid->addWidget(on, row + 1, col, at);  // the same place as the off picture
         if (linePerChannel || n == 1) {
             auto* text = ui::named(new QLineEdit(group), name("Edit", 10 + n));
             w.texts << text;

@@ -31,7 +31,7 @@ struct RelayStatusLayout {
 };
 
 // Pictures in two columns (K1..K3, K4..K6) or one row; a status line beside
-// each channel, or one wide line under the row. Clicks on either picture of
+// each channel, or one line under the row across the group. Clicks on either picture of
 // channel n call clicked(n) (none without clicked).
 RelayStatusWidgets buildRelayStatus(QGroupBox* group, QGridLayout* grid, const RelayStatusLayout& layout,
                                     const std::function<void(int)>& clicked);
