@@ -1,5 +1,6 @@
 #include "core/gui/Main.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "core/gui/Logo.h"
 #include "core/gui/OnLine.h"
 #include "core/gui/Progress.h"
+#include "core/gui/WindowRules.h"
 
 namespace vaskor {
 
@@ -53,6 +55,7 @@ QString readWebPage(const QString& settingsFile)
 TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
+    installWindowRules();
     // The splash comes first and stays until the main window is first shown.
     splash_ = new TFormLogo;
     setObjectName(QStringLiteral("FormMain"));
@@ -296,6 +299,19 @@ MonitorBase* TFormMain::monitorWindow() const
     return openChild(monitor_);
 }
 
+namespace {
+// Moves a child window's frame wholly into the area, shrinking it only
+// where it is larger than the area.
+void keepInside(QMdiSubWindow* sub, const QRect& area)
+{
+    sub->resize(sub->size().boundedTo(area.size()));
+    const QSize size = sub->size();
+    const int x = std::max(area.left(), std::min(sub->x(), area.left() + area.width() - size.width()));
+    const int y = std::max(area.top(), std::min(sub->y(), area.top() + area.height() - size.height()));
+    sub->move(x, y);
+}
+}  // namespace
+
 QMdiSubWindow* TFormMain::addChild(QWidget* w)
 {
     // A factory may have put the window into the area already.
@@ -303,13 +319,24 @@ QMdiSubWindow* TFormMain::addChild(QWidget* w)
     // The frame is sized to what the window asks for, not to its smallest
     // size: the area would otherwise open it at its size hint.
     const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
+    // A maximized area stays so: the new child fills it.
+    bool maximized = false;
+    for (QMdiSubWindow* other : mdiArea->subWindowList())
+        maximized |= other != sub && !other->isHidden() && other->isMaximized();
     if (!sub || sub->mdiArea() != mdiArea)
         sub = mdiArea->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     w->installEventFilter(this);
+    // Placed by the area as a normal window, sized, then kept inside the
+    // area: that is also where it goes when it is restored.
     sub->show();
+    if (sub->isMaximized())
+        sub->showNormal();
     if (wanted.isValid() && w->size() != wanted)
         sub->resize(sub->size() - w->size() + wanted);
+    keepInside(sub, mdiArea->viewport()->rect());
+    if (maximized)
+        sub->showMaximized();
     mdiArea->setActiveSubWindow(sub);
     return sub;
 }

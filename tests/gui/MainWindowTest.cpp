@@ -1,5 +1,6 @@
 // The main window: menus, tool bars, child windows, splash and shutdown.
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -285,6 +286,81 @@ TEST_F(MainWindowTest, TilingLaysTheChildWindowsOutInStripsOrColumns)
     EXPECT_EQ(monitor->geometry().height(), area.height() / 2);
 }
 
+// --- where child windows open
+
+class ChildPlacementTest : public MainWindowTest {
+protected:
+    // A main window of a normal size whose children ask for the given sizes.
+    TFormMain& shownWith(const QSize& project, const QSize& monitor)
+    {
+        TFormMain& w = makeMain();
+        w.projectWindowFactory = [this, project](TFormMain*) {
+            lastProject = new FakeProject(QStringLiteral("FormNodes"), &log);
+            lastProject->resize(project);
+            return lastProject.data();
+        };
+        w.monitorFactory = [this, monitor](TFormMain*) {
+            lastMonitor = new FakeMonitor(QStringLiteral("FormMonitor"), &log);
+            lastMonitor->resize(monitor);
+            return lastMonitor.data();
+        };
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1000, 600);
+        w.show();
+        return w;
+    }
+    static QMdiSubWindow* frameOf(QWidget* child) { return qobject_cast<QMdiSubWindow*>(child->parentWidget()); }
+    static std::string str(const QRect& r)
+    {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    }
+};
+
+TEST_F(ChildPlacementTest, ANewChildWindowLiesWhollyInsideTheAreaShrunkOnlyWhereItMustBe)
+{
+    const struct {
+        const char* what;
+        QSize asked;
+    } cases[] = {{"small", {300, 200}},
+                 {"wider than the room beside the project window", {980, 360}},
+                 {"wider than the area", {1500, 300}},
+                 {"larger than the area", {1500, 900}}};
+    for (const auto& c : cases) {
+        TFormMain& w = shownWith({800, 400}, c.asked);
+        w.NewProject1Click();
+        w.Monitor1Click();
+        const QRect area = w.mdiArea->viewport()->rect();
+        QMdiSubWindow* project = frameOf(lastProject);
+        QMdiSubWindow* monitor = frameOf(lastMonitor);
+        for (QMdiSubWindow* sub : {project, monitor})
+            EXPECT_TRUE(area.contains(sub->geometry())) << c.what << ": " << str(sub->geometry()) << " in " << str(area);
+        EXPECT_EQ(lastProject->size(), QSize(800, 400)) << c.what;
+        // The frame around the window, as the area draws it.
+        const QSize frame = project->size() - lastProject->size();
+        EXPECT_EQ(monitor->size(), (c.asked + frame).boundedTo(area.size())) << c.what;
+        EXPECT_FALSE(monitor->isMaximized()) << c.what;
+        main.reset();
+    }
+}
+
+TEST_F(ChildPlacementTest, AMaximizedAreaStaysMaximizedWithTheNewChildFillingIt)
+{
+    TFormMain& w = shownWith({800, 400}, {980, 360});
+    w.NewProject1Click();
+    frameOf(lastProject)->showMaximized();
+    w.Monitor1Click();
+    const QRect area = w.mdiArea->viewport()->rect();
+    QMdiSubWindow* monitor = frameOf(lastMonitor);
+    EXPECT_EQ(w.mdiArea->activeSubWindow(), monitor);
+    EXPECT_TRUE(monitor->isMaximized());
+    EXPECT_EQ(monitor->geometry(), area) << str(monitor->geometry());
+
+    // Restored, it stands inside the area at the size it asked for.
+    monitor->showNormal();
+    EXPECT_TRUE(area.contains(monitor->geometry())) << str(monitor->geometry()) << " in " << str(area);
+    EXPECT_EQ(lastMonitor->size(), QSize(980, 360));
+}
+
 TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
 {
     TFormMain& w = shownMain();
@@ -315,6 +391,9 @@ TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
 {
     main = std::make_unique<TFormMain>(paths);  // the real project window and monitor
     TFormMain& w = *main;
+    // With room for both in the area.
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1300, 700);
     w.show();
     if (!w.projectWindowFactory || !w.monitorFactory)
         GTEST_SKIP() << "project window or monitor not built";
