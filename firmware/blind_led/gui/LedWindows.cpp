@@ -377,7 +377,6 @@ void LedWindow::showReport(int channel, int level, const QString& text)
     // A report moves the slider and sends nothing.
     sliders[i]->showLevel(level);
     statusTexts[i]->setText(text);
-    statusTexts[i]->setCursorPosition(0);  // a long text shows its beginning
     if (i < 3) {
         QPalette p = Panel1->palette();
         p.setColor(QPalette::Window, QColor(levels[0]->gauge->value(), levels[1]->gauge->value(),
