@@ -5,12 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "EveryFirmwareWindow.h"
 #include "RelayFixture.h"
 #include "core/gui/FormFactories.h"
 #include "firmware/common/gui/BoxEditor.h"
@@ -271,35 +271,8 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
 
 namespace {
 
-// The firmware windows the program has, by instance name.
-std::vector<std::string> firmwareWindowNames()
-{
-    static const QRegularExpression name(QStringLiteral("^Form_[0-9A-F]{4}(_\\d+){4}$"));
-    std::vector<std::string> out;
-    for (const QString& n : allFormFactories().keys())
-        if (name.match(n).hasMatch())
-            out.push_back(n.toStdString());
-    return out;
-}
-
-// A window of each firmware, opened on a node of that firmware
-// (Form_HHHH_major_minor_app_version).
-class WindowFitTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<std::string> {
-protected:
-    QStringList parts() const { return QString::fromStdString(GetParam()).split(QLatin1Char('_')); }
-    QString windowName() const override { return QString::fromStdString(GetParam()); }
-    Byte appVersion() const override { return Byte(parts()[5].toInt()); }
-    sim::NodeSpec nodeSpec() const override
-    {
-        const QStringList p = parts();
-        sim::NodeSpec s = SimFixture::relaySpec(kNode, kGroup);
-        s.hardwareType = p[1].toInt(nullptr, 16);
-        s.hwMajor = Byte(p[2].toInt());
-        s.hwMinorRev = Byte(p[3].toInt() * 10);
-        s.appType = Byte(p[4].toInt());
-        return s;
-    }
-};
+// A window of each firmware, opened on a node of that firmware.
+class WindowFitTest : public EveryFirmwareFixture {};
 
 // Whether w lies inside a list's or an editor's scrolled contents, which
 // may reach beyond what is shown.
@@ -349,7 +322,7 @@ TEST_P(WindowFitTest, EveryTabFitsTheClientArea)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFirmware, WindowFitTest, ::testing::ValuesIn(firmwareWindowNames()),
+INSTANTIATE_TEST_SUITE_P(EachFirmware, WindowFitTest, ::testing::ValuesIn(firmwareFormNames(false)),
                          [](const auto& info) { return info.param.substr(5); });
 
 }  // namespace
