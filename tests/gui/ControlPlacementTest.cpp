@@ -7,10 +7,12 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "EveryFirmwareWindow.h"
 
@@ -156,6 +158,33 @@ TEST_P(ControlPlacementTest, EveryControlOnEveryTabIsPlacedAndOverlapsNoOther)
         const QStringList faults = placementFaults(window);
         EXPECT_TRUE(faults.isEmpty()) << report(faults, on);
     }
+}
+
+// The uptime changes its length as the node runs ("0d 0h 0min 5s" to
+// "12d 23h 59min 59s"): nothing else on the Control tab moves with it.
+TEST_P(ControlPlacementTest, AChangingUptimeMovesNothingElse)
+{
+    Dialogs::showModal(frame());
+    ASSERT_TRUE(window->isVisible());
+    QLabel* uptime = frame()->Label9;
+    if (!uptime->isVisibleTo(window))
+        return;  // the window has no uptime
+    frame()->StopStatusThread();
+    QApplication::processEvents();
+    const auto places = [&](const QString& text) {
+        uptime->setText(text);
+        QApplication::processEvents();
+        std::map<QWidget*, QRect> out;
+        for (QWidget* c : frame()->TabSheet3->findChildren<QWidget*>())
+            if (c != uptime && c->isVisibleTo(window))
+                out[c] = QRect(c->mapTo(window, QPoint(0, 0)), c->size());
+        return out;
+    };
+    const auto shortText = places(QStringLiteral("Uptime: 0d 0h 0min 5s"));
+    const auto longText = places(QStringLiteral("Uptime: 49709d 23h 59min 59s"));
+    for (const auto& [c, at] : shortText)
+        EXPECT_EQ(longText.at(c), at) << c->objectName().toStdString() << " (" << c->metaObject()->className() << ")";
+    EXPECT_GE(uptime->width(), uptime->sizeHint().width()) << "the long uptime is cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFirmware, ControlPlacementTest, ::testing::ValuesIn(firmwareFormNames(false)),
