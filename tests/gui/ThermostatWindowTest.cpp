@@ -203,6 +203,14 @@ TEST_F(ThermostatWindowTest, LastSavedShowsByte41AndUntickingItChoosesNoValue)
     EXPECT_EQ(simImage()[42], 89);
 }
 
+TEST_F(ThermostatWindowTest, TheHealthCheckIsTranslated)
+{
+    useLanguage("[MULX 1.0.1.x]\r\nHealth Check=Kontrola\r\nThermometer status=Termometr\r\n");
+    open();
+    EXPECT_EQ(w->BitBtn6->text(), QStringLiteral("Kontrola"));
+    EXPECT_EQ(w->GroupBox3->title(), QStringLiteral("Termometr"));
+}
+
 TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
 {
     const ConfigBytes img = imageWith({

@@ -91,6 +91,7 @@ void addButtonFactories(FormFactories& f)
          .window = window<TForm_3000_1_0_1_33>(ButtonWindowSpec{
              .frame = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel", {865, 613}),
              .channels = {8, 8, button::Reports::Combined},
+             .healthTranslated = true,
              .eventButtons = 8,
              .events = {.group = QStringLiteral("GroupBox6"),
                         .caption = QStringLiteral("Label22"),

@@ -75,8 +75,10 @@ ButtonConfigWindow::ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& 
         health->addWidget(Label9, 0, Qt::AlignRight);
         health->addWidget(BitBtn6, 0, Qt::AlignRight);
         c.statusTop->addLayout(health);
-        // The button family shows the Health Check as the form has it.
-        ui::keepText(BitBtn6);
+        // The button family shows the Health Check as the form has it,
+        // unless the window translates it.
+        if (!spec.healthTranslated)
+            ui::keepText(BitBtn6);
     }
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);

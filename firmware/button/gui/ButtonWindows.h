@@ -37,6 +37,8 @@ struct ButtonWindowSpec {
     int diodeBits = 8;     // LEDs a box's LED mask names in its text
     // The status cycle asks for the status only (no uptime, no health).
     bool statusOnly = false;
+    // The Health Check's caption is translated (the family's forms keep it).
+    bool healthTranslated = false;
     bool askWhenConfigureLeft = false;   // see ConfigImageSpec
     int comparedBytes = kConfigSize;     // see ConfigImageSpec
     // Buttons whose events are set on the Configure tab (0: none).
