@@ -300,7 +300,8 @@ TEST_P(WindowFitTest, EveryTabFitsTheClientArea)
         QApplication::processEvents();
         const std::string on = pages > 1 ? tabs->tabText(page).toStdString() : std::string("the window");
         for (QWidget* c : window->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(window) || c->isWindow() || scrolled(c))
+            // A control that takes no room (a focus holder) shows nothing.
+            if (!c->isVisibleTo(window) || c->isWindow() || scrolled(c) || c->size().isEmpty())
                 continue;
             const std::string name = c->objectName().toStdString() + " (" + c->metaObject()->className() + ") on " + on;
             EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))

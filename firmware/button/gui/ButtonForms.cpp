@@ -63,7 +63,7 @@ void addButtonFactories(FormFactories& f)
          .window = window<TForm_3000_1_0_1_2>(ButtonWindowSpec{
              .frame = olderFrame("1.0.1.2", QStringLiteral("MULX 1.0.1.2"), "Image25", {865, 459}),
              .channels = kSix,
-             .pictures = {.pressedBase = 6, .litBase = 12, .darkBase = 18, .releasedOnTop = {3}},
+             .pictures = {.pressedBase = 6, .litBase = 12, .darkBase = 18, .releasedOnTop = {3}, .firstCentre = 144},
              .boxes = 128,
              .diodeBits = 6,
              .statusOnly = true,
@@ -74,6 +74,7 @@ void addButtonFactories(FormFactories& f)
         {.name = QStringLiteral("Form_3000_1_0_1_3"),
          .window = window<TForm_3000_1_0_1_3>(ButtonWindowSpec{.frame = olderFrame("1.0.1.3", kSection, "Image33", {865, 457}),
                                                                .channels = kEight,
+                                                               .pictures = {.firstCentre = 64},
                                                                .boxes = 128,
                                                                .statusOnly = true,
                                                                .askWhenConfigureLeft = true,
@@ -85,7 +86,7 @@ void addButtonFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_1_21_Box>(buttonBoxEditor({.leds = 6}))},
         {.name = QStringLiteral("Form_3000_1_0_1_31"),
          .window = window<TForm_3000_1_0_1_31>(
-             ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", "8 channel", {865, 613}), .channels = kEight}),
+             ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", "8 channel", {865, 457}), .channels = kEight}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_31_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_33"),
          .window = window<TForm_3000_1_0_1_33>(ButtonWindowSpec{

@@ -84,6 +84,10 @@ ButtonConfigWindow::ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& 
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2);
     control->addStretch();
+    if (!spec.frame.healthCheck) {
+        Edit4 = ui::focusHolder(TabSheet3, QStringLiteral("Edit4"));
+        control->addWidget(Edit4);
+    }
 
     // --- Configure tab: the events on which each button sends a message
     settingsRow = new QHBoxLayout;
@@ -172,7 +176,7 @@ StatusCycle ButtonConfigWindow::statusCycle()
 
 QWidget* ButtonConfigWindow::controlFocus()
 {
-    return buttonSpec_.frame.healthCheck ? BitBtn6 : nullptr;
+    return buttonSpec_.frame.healthCheck ? static_cast<QWidget*>(BitBtn6) : Edit4;
 }
 
 // --- box editors ----------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
     QGroupBox* GroupBox1;  // "Buttons status"
     QGroupBox* GroupBox2;  // "Simulate"
     ButtonPanel panel;
+    QLineEdit* Edit4 = nullptr;  // takes the focus where there is no Health Check
     // Configure tab: the event check boxes, [button - 1][bit], in the row
     // of settings groups under the box list.
     QGroupBox* eventGroup = nullptr;
