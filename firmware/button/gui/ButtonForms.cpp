@@ -68,7 +68,8 @@ void addButtonFactories(FormFactories& f)
              .diodeBits = 6,
              .statusOnly = true,
              .askWhenConfigureLeft = true,
-             .comparedBytes = 1280}),
+             .comparedBytes = 1280,
+             .savedMessageFirst = true}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_2_Box>(
              buttonBoxEditor({.leds = 6, .section = QStringLiteral("MULX 1.0.1.2")}))},
         {.name = QStringLiteral("Form_3000_1_0_1_3"),
@@ -78,7 +79,8 @@ void addButtonFactories(FormFactories& f)
                                                                .boxes = 128,
                                                                .statusOnly = true,
                                                                .askWhenConfigureLeft = true,
-                                                               .comparedBytes = 1280}),
+                                                               .comparedBytes = 1280,
+                                                               .savedMessageFirst = true}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_3_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_21"),
          .window = window<TForm_3000_1_0_1_21>(

@@ -35,6 +35,7 @@ ConfigImageSpec buttonConfig(const ButtonWindowSpec& spec)
     c.settings = eventSettings(spec) + spec.settings;
     c.askWhenConfigureLeft = spec.askWhenConfigureLeft;
     c.comparedBytes = spec.comparedBytes;
+    c.savedMessageFirst = spec.savedMessageFirst;
     c.boxGroup = spec.boxGroup;
     // A code between the own and the box instructions shows as its number.
     c.unknownCodesAsNumbers = true;

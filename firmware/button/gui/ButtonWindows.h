@@ -41,6 +41,7 @@ struct ButtonWindowSpec {
     bool healthTranslated = false;
     bool askWhenConfigureLeft = false;   // see ConfigImageSpec
     int comparedBytes = kConfigSize;     // see ConfigImageSpec
+    bool savedMessageFirst = false;      // see ConfigImageSpec
     // Buttons whose events are set on the Configure tab (0: none).
     int eventButtons = 0;
     EventGridNames events{};

@@ -82,9 +82,12 @@ bool ConfigImageWindow::SaveConfig()
     boxlist::marksToImage(ListView1, c.EditedConfigImage.data(), box::kConfigImageLayout);
     if (!c.WriteNodeConfigChanges(0, kConfigSize))
         return false;
+    if (config_.savedMessageFirst)
+        Dialogs::message(messageText("Configuration has been saved."));
     c.ConfigImage = c.EditedConfigImage;
     ShowConfig(c.ConfigImage, true);
-    Dialogs::message(messageText("Configuration has been saved."));
+    if (!config_.savedMessageFirst)
+        Dialogs::message(messageText("Configuration has been saved."));
     return true;
 }
 

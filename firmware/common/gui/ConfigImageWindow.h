@@ -25,6 +25,9 @@ struct ConfigImageSpec : BoxTableSpec {
     bool askWhenConfigureLeft = false;
     // The bytes ConfigChanged compares (the image's first ones).
     int comparedBytes = kConfigSize;
+    // Save says "Configuration has been saved." before it takes the written
+    // image as read and shows it again (else after).
+    bool savedMessageFirst = false;
 };
 
 class ConfigImageWindow : public BoxImageWindow {
