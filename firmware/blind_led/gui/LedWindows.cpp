@@ -41,6 +41,8 @@ ConfigImageSpec ledConfig(const LedWindowSpec& spec)
     c.instructions = led::boxInstructionTexts();
     c.ownCount = led::kInstructionCount;
     c.boxGroup = QStringLiteral("GroupBox8");
+    c.gridLines = true;
+    c.eraseWithProgress = true;
     // Yes to the question when the Control tab is shown saves, then takes the
     // node out of programming mode, before the tab does so too.
     c.exitAfterSaveOnControl = true;
@@ -289,10 +291,10 @@ void LedWindow::resetAfterControl()
     ListBox7Click();
 }
 
-void LedWindow::readStateChanged(bool read)
+void LedWindow::showReadPages(bool shown)
 {
-    ConfigImageWindow::readStateChanged(read);
-    PageControl1->setTabVisible(pageIndex(settingsPage), read);
+    ConfigImageWindow::showReadPages(shown);
+    PageControl1->setTabVisible(pageIndex(settingsPage), shown);
 }
 
 box::Listing LedWindow::listing() const

@@ -33,6 +33,8 @@ struct BoxTableSpec {
     // The box list has a "with delay" column; no rows: the window has no
     // box list (nor check marks), only Read and Save.
     bool delayColumn = true;
+    // The box list draws grid lines.
+    bool gridLines = false;
     // Object names of the buttons and of the Control tab's lists (no
     // erase button or delay list: the window has none).
     QString readButton = QStringLiteral("BitBtn3");
