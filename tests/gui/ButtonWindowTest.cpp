@@ -307,28 +307,13 @@ TEST_F(Button3Test, LeavingTheConfigureTabAsksAndNoRestoresTheMark)
 // written image as read and refreshes the list; the newer windows after.
 TEST_F(Button3Test, SaveSaysSoBeforeTheListIsRefreshed)
 {
-    openAndReadImage(imageWith({{5, {5, 1, 1, 0xFF, 0, 2, 0x01, 0}, 0x06}}));
-    w->ListView1->topLevelItem(5)->setCheckState(0, Qt::Unchecked);
-    bool refreshedFirst = true;
-    Dialogs::setOnShown([&](const ShownMessage&) { refreshedFirst = core().ConfigImage[64] == 0x00; });
-    w->saveButton()->click();
-    Dialogs::setOnShown({});
-    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
-    EXPECT_FALSE(refreshedFirst);
-    EXPECT_EQ(core().ConfigImage[64], 0x00);
+    EXPECT_FALSE(refreshedBeforeTheSavedMessage());
     EXPECT_FALSE(w->ConfigChanged());
 }
 
 TEST_F(Button31Test, SaveSaysSoAfterTheListIsRefreshed)
 {
-    openAndReadImage(imageWith({{5, {5, 1, 1, 0xFF, 0, 2, 0x01, 0}, 0x06}}));
-    w->ListView1->topLevelItem(5)->setCheckState(0, Qt::Unchecked);
-    bool refreshedFirst = false;
-    Dialogs::setOnShown([&](const ShownMessage&) { refreshedFirst = core().ConfigImage[64] == 0x00; });
-    w->saveButton()->click();
-    Dialogs::setOnShown({});
-    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
-    EXPECT_TRUE(refreshedFirst);
+    EXPECT_TRUE(refreshedBeforeTheSavedMessage());
 }
 
 TEST_F(Button3Test, TheNotesAreaIsNeitherShownNorCompared)
