@@ -39,6 +39,8 @@ SimulateButtonsWindow::SimulateButtonsWindow(TFormMain& main, const SimulateButt
     page->addWidget(GroupBox1);
     page->addWidget(GroupBox2);
     page->addStretch();
+    Edit4 = ui::focusHolder(TabSheet3, QStringLiteral("Edit4"));
+    page->addWidget(Edit4);
 }
 
 void SimulateButtonsWindow::SpeedButtonMouseDown(int n)

@@ -12,6 +12,7 @@
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "firmware/common/StatusDecoders.h"
 #include "firmware/common/gui/Controls.h"
 #include "tools/gui/Health.h"
 
@@ -39,6 +40,9 @@ QStringList listTexts(const QListWidget* list)
 }
 
 namespace {
+// The uptime with the most digits a node can report (49709d 23h 59min 59s).
+constexpr quint32 kLongestUptime = 49709u * 86400u + 86399u;
+
 template <class T> T* named(T* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
@@ -182,6 +186,10 @@ void FirmwareWindow::translateFrame()
 {
     ui::translateWidgets(this, spec_.section);
     translateMember();
+    // The uptime takes the room of the longest it can be, so that its
+    // neighbours stay where they are while it counts.
+    Label9->setMinimumWidth(Label9->fontMetrics().horizontalAdvance(
+        status::uptimeText(kLongestUptime, Translate(spec_.section, QStringLiteral("Uptime")))));
 }
 
 void FirmwareWindow::fillIdentity()
