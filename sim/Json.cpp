@@ -79,40 +79,35 @@ struct Reader {
         out = T(x);
     }
 
-    void flag(const char* key, bool& out)
+    // The value of key when it is given and of the kind asked; undefined
+    // when it is not given, and a fault when it is of another kind.
+    QJsonValue given(const char* key, bool (QJsonValue::*isKind)() const, const char* kind)
     {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            return;
-        if (!v.isBool()) {
-            fail(QLatin1String(key), QStringLiteral("is not true or false"));
-            return;
-        }
-        out = v.toBool();
+        if (v.isUndefined() || (v.*isKind)())
+            return v;
+        fail(QLatin1String(key), QStringLiteral("is not %1").arg(QLatin1String(kind)));
+        return QJsonValue(QJsonValue::Undefined);
+    }
+
+    void flag(const char* key, bool& out)
+    {
+        if (const QJsonValue v = given(key, &QJsonValue::isBool, "true or false"); !v.isUndefined())
+            out = v.toBool();
     }
 
     void text(const char* key, QByteArray& out, int maxBytes)
     {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            return;
-        if (!v.isString()) {
-            fail(QLatin1String(key), QStringLiteral("is not a text"));
-            return;
-        }
-        out = v.toString().toLatin1().left(maxBytes);
+        if (const QJsonValue v = given(key, &QJsonValue::isString, "a text"); !v.isUndefined())
+            out = v.toString().toLatin1().left(maxBytes);
     }
 
     // "memory": blocks of bytes at offsets of the configuration image.
     void memory(const char* key, std::vector<NodeSpec::MemoryBytes>& out)
     {
-        const QJsonValue v = o.value(QLatin1String(key));
+        const QJsonValue v = given(key, &QJsonValue::isArray, "an array of blocks");
         if (v.isUndefined())
             return;
-        if (!v.isArray()) {
-            fail(QLatin1String(key), QStringLiteral("is not an array of blocks"));
-            return;
-        }
         const QJsonArray blocks = v.toArray();
         for (qsizetype i = 0; i < blocks.size() && ok; ++i) {
             const QString name = QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(i);
@@ -144,11 +139,13 @@ struct Reader {
         QByteArray out;
         bool good = v.isString();
         const QStringList parts = v.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto hexDigit = [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        };
         for (const QString& part : parts) {
-            bool digits = part.size() == 2;
-            const uint b = part.toUInt(&digits, 16);
-            good = good && digits && part.size() == 2;
-            out.append(char(b));
+            const bool digits = part.size() == 2 && hexDigit(part[0]) && hexDigit(part[1]);
+            good = good && digits;
+            out.append(char(part.toUInt(nullptr, 16)));
         }
         if (!good || out.isEmpty()) {
             fail(QLatin1String(key), QStringLiteral("is not a text of hexadecimal bytes (\"0A F0 05\")"));

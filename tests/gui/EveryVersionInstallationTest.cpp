@@ -8,11 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "FirmwareWindowNames.h"
 #include "RelayFixture.h"
-#include "core/gui/FormFactories.h"
 #include "tools/NodeInfo.h"
 
 using namespace vaskor;
@@ -52,16 +51,6 @@ std::vector<InstalledNode> installedNodes()
         n.notes = o.value(QStringLiteral("notes")).toString();
         out.push_back(n);
     }
-    return out;
-}
-
-std::vector<std::string> firmwareWindowNames()
-{
-    static const QRegularExpression name(QStringLiteral("^Form_[0-9A-F]{4}(_\\d+){4}$"));
-    std::vector<std::string> out;
-    for (const QString& n : allFormFactories().keys())
-        if (name.match(n).hasMatch())
-            out.push_back(n.toStdString());
     return out;
 }
 

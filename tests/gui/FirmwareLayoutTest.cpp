@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "FirmwareWindowNames.h"
 #include "RelayFixture.h"
 #include "core/gui/FormFactories.h"
 #include "firmware/common/gui/BoxEditor.h"
@@ -270,17 +271,6 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
 }  // namespace
 
 namespace {
-
-// The firmware windows the program has, by instance name.
-std::vector<std::string> firmwareWindowNames()
-{
-    static const QRegularExpression name(QStringLiteral("^Form_[0-9A-F]{4}(_\\d+){4}$"));
-    std::vector<std::string> out;
-    for (const QString& n : allFormFactories().keys())
-        if (name.match(n).hasMatch())
-            out.push_back(n.toStdString());
-    return out;
-}
 
 // A window of each firmware, opened on a node of that firmware
 // (Form_HHHH_major_minor_app_version).

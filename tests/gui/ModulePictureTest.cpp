@@ -4,11 +4,11 @@
 // space out.
 #include <map>
 #include <QImage>
-#include <QRegularExpression>
+#include <QLayout>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "FirmwareWindowNames.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 #include "tests/gui/MainOnBus.h"
@@ -46,14 +46,12 @@ TEST(ModulePicture, EachWindowShowsTheDrawingOfItsModuleOrNone)
 {
     QTemporaryDir dir;
     TFormMain main(test::tempProgramPaths(dir));
-    static const QRegularExpression firmware(QStringLiteral("^Form_[0-9A-F]{4}(_\\d+){4}$"));
     std::map<QString, QImage> drawings;  // the first window's of each module
     int windows = 0;
-    for (QWidget* w : main.registry().all()) {
-        if (!firmware.match(w->objectName()).hasMatch())
-            continue;
+    for (const std::string& name : test::firmwareWindowNames()) {
+        QWidget* w = main.registry().find(QString::fromStdString(name));
+        ASSERT_TRUE(w) << name;
         ++windows;
-        const std::string name = w->objectName().toStdString();
         auto* frame = qobject_cast<FirmwareWindow*>(w);
         ASSERT_TRUE(frame) << name;
         QLabel* picture = frame->Image25;

@@ -375,6 +375,8 @@ TEST(SimulatorJson, WritesTheConfigurationOfANode)
         R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "0A F"}]}]})",
         R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "0x0A"}]}]})",
         R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "GG"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "+F"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": ""}]}]})",
         R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": [10, 20]}]}]})",
         R"({"nodes": [{"node": 5, "memory": {"at": 40, "bytes": "0A"}}]})",
         R"({"nodes": [{"node": 5, "memory": [7]}]})",
