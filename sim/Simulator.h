@@ -41,6 +41,16 @@ struct NodeSpec {
     // hardware-type answer), as the node settings window shows it.
     int defaultNode = 0;
     int defaultGroup = 0;
+    // Bytes written over the node's memory when it is added (after its
+    // identifier, description and firmware identity), at offsets as the
+    // configuration image maps them: 0..255 the EEPROM, 256..2303 the flash
+    // at 0x7800..0x7FFF, the notes from 1280 on. Its configuration: boxes,
+    // settings, notes.
+    struct MemoryBytes {
+        int offset = 0;
+        QByteArray bytes;
+    };
+    std::vector<MemoryBytes> memory;
 };
 
 // A universal module (hardware MULX 1.0) with firmware: the defaults above
