@@ -111,6 +111,29 @@ TEST_P(LinkWaitTest, DisconnectingEndsAWait)
     EXPECT_EQ(f.host.statusPanel[0], QString());
 }
 
+// A wait that begins after the link closed, or after it dropped by itself
+// (the program not told yet), ends at once: nothing can come.
+TEST_P(LinkWaitTest, AWaitThatBeginsOnAClosedLinkEndsAtOnce)
+{
+    const bool tcp = GetParam() == SimFixture::Tcp;
+    for (const bool byTheUser : {true, false}) {
+        SCOPED_TRACE(byTheUser ? "closed" : "dropped");
+        if (!f.core->IsConnected())
+            ASSERT_TRUE(f.connectFast());
+        if (byTheUser) {
+            f.core->OfflineClick();
+        } else {
+            if (tcp)
+                f.sim.closeConnection();
+            else
+                f.sim.stop();
+            ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
+        }
+        LongWait wait(*f.core);
+        EXPECT_TRUE(eventually([&] { return wait.done.load(); }));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, LinkWaitTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),
                          test::TransportName());
 
