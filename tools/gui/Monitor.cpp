@@ -211,8 +211,6 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     ListView1->setShowGrid(true);
     ListView1->setSortingEnabled(false);
     ListView1->setWordWrap(false);
-    ListView1->verticalHeader()->hide();
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->horizontalHeader()->setSectionsClickable(false);
     ListView1->horizontalHeader()->setHighlightSections(false);
     ListView1->horizontalHeader()->setStretchLastSection(false);
@@ -221,7 +219,7 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(12);
     ListView1->setFont(font);
-    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    setRowHeader();
     ListView1->setColumnWidth(MonitorModel::TimeColumn, 70);
     ListView1->setColumnWidth(MonitorModel::FrameColumn, 300);
     ListView1->setColumnWidth(MonitorModel::NoteColumn, 500);
@@ -266,7 +264,19 @@ void TFormMonitor::Clear()
     main_.frameLog().takeAll();
     main_.frameLog().takeDropped();
     model_->clear();
+    // The row header keeps an entry a row however few are left: a new one
+    // gives that memory back.
+    setRowHeader();
     showDropped();
+}
+
+void TFormMonitor::setRowHeader()
+{
+    auto* rows = new QHeaderView(Qt::Vertical, ListView1);
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 4);
+    ListView1->setVerticalHeader(rows);
 }
 
 void TFormMonitor::drainLog()

@@ -159,6 +159,7 @@ protected:
 
 private:
     void showDropped();
+    void setRowHeader();
     void subWindowActivated(QMdiSubWindow* sub);
     void startReader();
     void stopReader();
