@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SimFixture.h"
+#include "tools/NodeInfo.h"
 #include "tools/NodeTools.h"
 
 using namespace vaskor;
@@ -80,6 +81,19 @@ struct RetriedExchange {
     std::function<bool(Core&)> run;
 };
 
+// A node-list row of its own for Refresh.
+class Row : public NodeRow {
+public:
+    QString cell(int c) const override { return cells_.value(c); }
+    bool descriptionEmpty() const override { return description_.isEmpty(); }
+    void setCell(int c, const QString& text) override { cells_[c] = text; }
+    void appendDescription(const QByteArray& bytes) override { description_ += bytes; }
+
+private:
+    QMap<int, QString> cells_;
+    QByteArray description_;
+};
+
 void PrintTo(const RetriedExchange& x, std::ostream* os)
 {
     *os << x.name;
@@ -140,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Core& c) { return requestDefaultId(c, 3, 1, 1, 1); }},
         RetriedExchange{"HardwareTypeRequest", FrameType::HardwareType, false,
                         [](Core& c) { return requestHardwareType(c, 3, 1, 10, Core::kTries).has_value(); }},
+        RetriedExchange{"Refresh", FrameType::HardwareType, false,
+                        [](Core& c) {
+                            Row row;
+                            return RefreshNodeRow(c, row);
+                        }},
         RetriedExchange{"InterfaceMemoryStep", FrameType::Address, true,
                         [](Core& c) { return writeInterfaceDescription(c, QByteArray(16, 'x')); }}),
     [](const ::testing::TestParamInfo<RetriedExchange>& info) { return std::string(info.param.name); });
