@@ -19,14 +19,7 @@ bool measure(bool pty)
     sim::Simulator sim;
     Settings settings;
     bench::QuietHost host;
-    if (pty) {
-        settings.LinkPort = 1;
-        settings.comDevices[1] = sim.openPty();
-    } else {
-        settings.LinkPort = 0;
-        settings.InterfaceIp = QStringLiteral("127.0.0.1");
-        settings.InterfacePort = QString::number(sim.listenTcp(0));
-    }
+    bench::pointAtSimulator(settings, sim, pty);
     Core core(settings, host);
     host.newProject();
     if (!core.OpenRawLink()) {

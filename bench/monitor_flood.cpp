@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "BenchSupport.h"
+#include "MonitorBench.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
 #include "tests/gui/MainOnBus.h"
@@ -25,15 +26,6 @@
 using namespace vaskor;
 
 namespace {
-
-long residentBytes()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 
 void runEvents(QApplication& app, int ms)
 {
@@ -56,22 +48,11 @@ int main(int argc, char** argv)
     sim::Simulator sim;
     const quint16 port = sim.listenTcp(0);
     TFormMain main(test::tempProgramPaths(dir));
-    main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new test::NullProjectWindow<>; };
-    test::pointAtLoopback(main.settings(), port);
-    main.show();
-    if (!main.core().OpenRawLink()) {
-        std::fprintf(stderr, "link to the simulator failed\n");
+    TFormMonitor* monitor = bench::openMonitorOnBus(main, port);
+    if (!monitor)
         return 1;
-    }
-    main.NewProject1Click();
-    main.Monitor1Click();
-    auto* monitor = qobject_cast<TFormMonitor*>(main.monitorWindow());
-    if (!monitor || !monitor->readerRunning()) {
-        std::fprintf(stderr, "monitor not open or its loop not running\n");
-        return 1;
-    }
     runEvents(app, 200);
-    const long rssBefore = residentBytes();
+    const long rssBefore = bench::residentBytes();
 
     QElapsedTimer tick;
     tick.start();
@@ -83,7 +64,7 @@ int main(int argc, char** argv)
     QObject::connect(&probe, &QTimer::timeout, &app, [&] {
         stallMax = std::max(stallMax, double(tick.nsecsElapsed()) / 1e6 - 10);
         tick.restart();
-        rssMax = std::max(rssMax, residentBytes());
+        rssMax = std::max(rssMax, bench::residentBytes());
     });
     probe.start();
     sim.startFlood(Frame::make(FrameType::ButtonMessage, false, 7, 1, {0xFF, 0xFF, 1, 0xFF, 0, 0xFF, 0xFF, 0xFF}));
@@ -95,7 +76,7 @@ int main(int argc, char** argv)
     const quint64 dropped = monitor->model()->droppedRows();
     main.SpeedButton1Click();  // Clear
     runEvents(app, 200);
-    const long rssCleared = residentBytes();
+    const long rssCleared = bench::residentBytes();
 
     std::printf("monitor_flood_frames_streamed: %llu frames\n", (unsigned long long)sim.streamedCount());
     std::printf("monitor_flood_rows_kept: %d rows\n", rows);

@@ -16,6 +16,7 @@
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
 #include "support/SimFixture.h"
+#include "tests/gui/LinkPeer.h"
 #include "tests/gui/MainOnBus.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
@@ -393,12 +394,7 @@ TEST_F(ProjectOnBus, ASearchWhoseLinkIsLostSaysSoAndKeepsWhatWasFound)
     connectLink();
     auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet"));
     main->SearchNetClick();
-    QElapsedTimer t;
-    t.start();
-    while (!search->Label1->text().endsWith(QLatin1String("group: 2"))) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_LT(t.elapsed(), 30000);
-    }
+    ASSERT_TRUE(test::waitUntil([&] { return search->Label1->text().endsWith(QLatin1String("group: 2")); }, 30000));
     bus.stop();
     waitForSearch(search);
 

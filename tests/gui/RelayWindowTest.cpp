@@ -462,10 +462,8 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
 TEST_F(RelayWindowTest, CatchTakesOnlyWhatArrivesAfterThePress)
 {
     openAndRead(sampleImage());
-    auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
-    w->ListView1DblClick();
-    ASSERT_TRUE(editor->isVisible());
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
     for (int i = 0; i < 120; ++i)
         sim.emitFrame(Frame::make(0x301, false, 9, 9, {0xFF, 0xFF, 0x05, 0x06, Byte(i), 0, 0, 0}));
     ASSERT_TRUE(waitUntil([&] { return core().BytesWaiting() == 120 * 12; }));

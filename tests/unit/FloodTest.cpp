@@ -15,6 +15,7 @@
 namespace vaskor {
 namespace {
 
+using test::eventually;
 using test::SimFixture;
 
 const Frame kFlood = Frame::make(FrameType::ButtonMessage, false, 7, 1, {0xFF, 0xFF, 1, 0xFF, 0, 0xFF, 0xFF, 0xFF});
@@ -47,18 +48,6 @@ private:
     sim::Simulator& sim_;
     std::atomic<bool> done_{false}, stoppedByWatch_{false};
 };
-
-template <typename F>
-bool eventually(F cond)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 class FloodTest : public ::testing::TestWithParam<SimFixture::Transport> {
 protected:

@@ -12,20 +12,8 @@
 namespace vaskor {
 namespace {
 
+using test::eventually;  // five seconds: far less than any wait below
 using test::SimFixture;
-
-// Polls cond for up to five seconds (far less than any wait below).
-template <typename F>
-bool eventually(F cond)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // A wait of a minute for a frame, on a thread of its own.
 class LongWait {

@@ -60,6 +60,12 @@ private:
     QStringList events;
 };
 
+// Waits until the pass has begun its nth group (false after 30 s).
+bool waitForGroups(RecordingSink& sink, int n)
+{
+    return test::eventually([&] { return sink.matching(QStringLiteral("group:")).size() >= n; }, 30000);
+}
+
 void runToEnd(SearchThread& t)
 {
     t.start();
@@ -114,9 +120,7 @@ TEST(SearchPass, AskedToStopItEndsWithoutFurtherResults)
     RecordingSink sink;
     SearchThread t(*f.core, sink);
     t.start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (sink.matching(QStringLiteral("group:")).size() < 2 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    waitForGroups(sink, 2);
     t.stopAndWait();
     EXPECT_FALSE(t.running());
     const QStringList seen = sink.take();
@@ -171,9 +175,7 @@ TEST_P(SearchLinkLost, ThePassEndsAtOnceSaysSoAndKeepsWhatItFound)
     RecordingSink sink;
     SearchThread t(*f.core, sink);
     t.start();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (sink.matching(QStringLiteral("group:")).size() < 2 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(waitForGroups(sink, 2));
     ASSERT_EQ(sink.matching(QStringLiteral("group:")).size(), 2);
     if (gone)
         f.sim.stop();
