@@ -94,8 +94,6 @@ void SearchThread::run()
                                               {FrameType::GroupSupplyVoltage, kReadPauseMs}})
             if (st == Step::Go)
                 st = phase(type, Byte(g), readPause);
-        if (st == Step::Go && g < to_)
-            st = state();
     }
     if (st == Step::Stopped)
         return;
