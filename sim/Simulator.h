@@ -153,6 +153,10 @@ public:
     void emitRaw(const QByteArray& bytes);   // stray or partial bytes
     // A steady stream of copies of f at perSecond for durationMs (0 = until stopStream).
     void startStream(const Frame& f, int perSecond, int durationMs = 0);
+    // A flooding interface: copies of f without a pause, as fast as the
+    // program takes them (answers still get through between them), until
+    // stopStream.
+    void startFlood(const Frame& f);
     void stopStream();
     quint64 streamedCount() const;
 
