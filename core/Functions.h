@@ -7,37 +7,18 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <QString>
 
 #include "core/Frame.h"
 #include "core/Host.h"
 #include "core/Link.h"
+#include "core/LinkLock.h"
 #include "core/Settings.h"
 
 namespace vaskor {
-
-// The re-entrant link lock. Unlike std::recursive_mutex it can be let go
-// completely while a worker waits for the user-interface thread, and taken
-// back to the same depth afterwards.
-class LinkLock {
-public:
-    void lock();
-    void unlock();
-    bool heldByMe() const;
-    int releaseAll();          // answers the depth that was held
-    void reacquire(int depth);
-
-private:
-    mutable std::mutex m_;
-    std::condition_variable cv_;
-    std::thread::id owner_;
-    int depth_ = 0;
-};
 
 constexpr int kEepromSize = 256;
 constexpr int kConfigSize = 2304;
@@ -175,7 +156,7 @@ private:
     // link cannot be brought up, the operation ends there and says so
     // ("Transmission error."), unless connecting has just told why.
     bool ensureConnectedOrTell();
-    bool ensureConnectedOnUi();
+    // Opens the link and runs the rest of the connect procedure on it.
     bool connectProcedure();
     void linkDropped(const LinkDevice* which, int code);
     void setProgrammingStatus(const QString& text);

@@ -1,6 +1,5 @@
 #include "tools/NodeInfo.h"
 
-#include <mutex>
 #include <optional>
 
 #include "core/Functions.h"
@@ -38,18 +37,24 @@ bool fromTarget(const Core& core, const Frame& f)
     return f.node() == core.TargetNode && f.group() == core.TargetGroup;
 }
 
-// Sends the request and polls every 10 ms for up to limitMs; onFrame sees
-// each frame read after the request once and answers whether the wait ends.
-bool ask(Core& core, int type, int limitMs, const std::function<bool(const Frame&)>& onFrame)
+// Polls every 10 ms for up to limitMs; onFrame sees each frame read after
+// seen once (seen follows the reads) and answers whether the wait ends.
+bool pollNew(Core& core, int limitMs, quint64& seen, const std::function<bool(const Frame&)>& onFrame)
 {
-    quint64 seen = core.rxSequence();
-    core.SendFrame(targetRequest(core, type));
     return core.PollFrame(10, limitMs, seen, [&](const Frame& f) {
         if (core.rxSequence() == seen)
             return false;  // nothing new was read in this poll
         seen = core.rxSequence();
         return onFrame(f);
     });
+}
+
+// Sends the request to the target and polls for up to limitMs.
+bool ask(Core& core, int type, int limitMs, const std::function<bool(const Frame&)>& onFrame)
+{
+    quint64 seen = core.rxSequence();
+    core.SendFrame(targetRequest(core, type));
+    return pollNew(core, limitMs, seen, onFrame);
 }
 
 }  // namespace
@@ -160,40 +165,33 @@ FirmwareAnswer AskTargetFirmware(Core& core)
 {
     FirmwareAnswer answer;
     const int rt = core.settings().ResponseTimeout;
+    std::optional<Core::Clock::time_point> firstFrame;
+    const auto take = [&](const Frame& f) {
+        if (!firstFrame)
+            firstFrame = Core::Clock::now();
+        if (!fromTarget(core, f))
+            return false;
+        const Byte* d = f.b.data() + 4;
+        if (f.is(FrameType::FirmwareVersion, true)) {
+            answer.kind = FirmwareAnswer::Version;
+            answer.windowName = firmwareWindowName(d);
+        } else if (f.is(FrameType::Error, true)) {
+            answer.kind = FirmwareAnswer::Error;
+            answer.errorCode = d[0];
+        }
+        return answer.kind != FirmwareAnswer::None;
+    };
+    quint64 seen = core.rxSequence();
     core.SendFrame(targetRequest(core, FrameType::FirmwareVersion));
-    // Reading frames that keep coming (a bus that never falls silent) ends
-    // one time-out after the first frame came.
-    std::optional<Core::Clock::time_point> readEnd;
-    for (int round = 0; round < rt; round += 10) {
-        // Wait up to the time-out for a whole frame.
-        const auto deadline = Core::Clock::now() + std::chrono::milliseconds(rt);
-        while (core.IsConnected() && core.BytesWaiting() <= 11 && Core::Clock::now() < deadline)
-            core.PauseForUnit(10, 12);
-        if (core.BytesWaiting() <= 11)
-            break;
-        if (!readEnd)
-            readEnd = Core::Clock::now() + std::chrono::milliseconds(rt);
-        else if (Core::Clock::now() >= *readEnd)
-            break;
-        do {
-            std::lock_guard g(core.linkLock());
-            if (!core.ReceiveFrame())
-                break;
-            const Frame f = core.rxFrame();
-            if (!fromTarget(core, f))
-                continue;
-            const Byte* d = f.b.data() + 4;
-            if (f.is(FrameType::FirmwareVersion, true)) {
-                answer.kind = FirmwareAnswer::Version;
-                answer.windowName = firmwareWindowName(d);
-                return answer;
-            }
-            if (f.is(FrameType::Error, true)) {
-                answer.kind = FirmwareAnswer::Error;
-                answer.errorCode = d[0];
-                return answer;
-            }
-        } while (core.BytesWaiting() > 11 && Core::Clock::now() < *readEnd);
+    if (pollNew(core, rt, seen, take))
+        return answer;
+    // Frames of others that keep coming are read on for one time-out after
+    // the first of them came.
+    if (firstFrame && core.IsConnected()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*firstFrame + std::chrono::milliseconds(rt) -
+                                                                         Core::Clock::now()).count();
+        if (left > 0)
+            pollNew(core, int(left), seen, take);
     }
     return answer;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/InterfaceAnswers.h"
 #include "support/SimFixture.h"
 
 namespace vaskor {
@@ -178,6 +179,54 @@ TEST(ConnectFailures, LinkUpWithoutProjectOnlyOpensTheProject)
     EXPECT_TRUE(f.core->EnsureConnected());
     EXPECT_TRUE(f.host.project);
     EXPECT_TRUE(f.sim.bytesReceived().isEmpty());
+}
+
+}  // namespace
+}  // namespace vaskor
+
+namespace vaskor {
+namespace {
+
+// The interface's answers as the connect procedure takes them: each decoder
+// answers its own message only.
+TEST(InterfaceAnswers, EachDecoderTakesItsOwnAnswerOnly)
+{
+    const Data8 d = {0x24, 0x30, 0x01, 0x00, 0x00, 0x00, 0xAB, 0xCD};
+    // The message as RxFrame holds it; it lives until the end of the
+    // expression that reads it.
+    struct Read {
+        std::array<Byte, 13> b{};
+        operator const Byte*() const { return b.data(); }
+    };
+    const auto msg = [](int type, bool response, const Data8& data) {
+        const QByteArray m = InterfaceMessage::withData(type, response, data);
+        Read r;
+        std::copy(m.begin(), m.end(), r.b.begin());
+        return r;
+    };
+    using namespace InterfaceMessage;
+    const auto id = identification(msg(FrameType::HardwareType, true, d));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->treeText, QStringLiteral("Ethernet - NAVO 1.0"));
+    EXPECT_EQ(id->serial, QStringLiteral("0000ABCDh"));
+    EXPECT_FALSE(identification(msg(FrameType::HardwareType, false, d)));  // the request itself
+    EXPECT_FALSE(identification(msg(FrameType::FirmwareVersion, true, d)));
+    Read frameLike = msg(FrameType::HardwareType, true, d);
+    frameLike.b[0] = 0x10;  // no lead byte
+    EXPECT_FALSE(identification(frameLike));
+
+    const Data8 blank = {3, 0, 0, 0, 0, 0, 1, 4};
+    const Data8 broken = {1, 0, 0, 0, 0, 0, 1, 4};
+    EXPECT_EQ(firmware(msg(FrameType::Error, true, blank))->firmwareVersion, QStringLiteral("node blank"));
+    EXPECT_EQ(firmware(msg(FrameType::Error, true, broken))->firmwareVersion, QStringLiteral("firmware error"));
+    EXPECT_EQ(firmware(msg(FrameType::Error, true, blank))->bootloaderVersion, QStringLiteral("1.4"));
+    EXPECT_FALSE(firmware(msg(FrameType::Description, true, d)));
+
+    EXPECT_EQ(descriptionPart(msg(FrameType::Description, true, d)),
+              QByteArray(reinterpret_cast<const char*>(d.data()), 8));
+    EXPECT_FALSE(descriptionPart(msg(FrameType::SupplyVoltage, true, d)));
+    EXPECT_EQ(supplyVoltage(msg(FrameType::SupplyVoltage, true, {0x63, 0x40, 0, 0, 0, 0, 0, 0})), QStringLiteral("12.03V"));
+    EXPECT_FALSE(supplyVoltage(msg(FrameType::SupplyVoltage, false, d)));
 }
 
 }  // namespace
