@@ -12,8 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-asan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASKOR_SANITIZE=ON \
-  -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ >/dev/null
+# gcc, whose sanitizers work with Debian's Qt (CXX is read when the folder
+# is first configured).
+CC=gcc CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASKOR_SANITIZE=ON >/dev/null
+if ! grep -q '^VASKOR_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "sanitize: $build is not configured with VASKOR_SANITIZE=ON; remove it and run again" >&2
+  exit 1
+fi
 cmake --build "$build" -j"${VASKOR_JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
