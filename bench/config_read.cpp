@@ -114,7 +114,6 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     TFormMain main(test::tempProgramPaths(dir));
-    main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new test::NullProjectWindow<>; };
     auto pointAt = [&](Settings& s) {
         s.LinkPort = 0;
         s.InterfaceIp = host;

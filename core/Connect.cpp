@@ -8,6 +8,7 @@
 #include "core/Functions.h"
 #include "core/InterfaceAnswers.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "core/Worker.h"
 
 namespace vaskor {
@@ -95,7 +96,7 @@ private:
         });
         if (!id)
             return false;
-        host_.listInterface(id->treeText, id->type, id->serial, id->hardwareVersion);
+        core_.changeNodeList([id = *id](NodeList& l) { l.ListInterface(id.treeText, id.type, id.serial, id.hardwareVersion); });
         host_.setStatusPanel(0, connectedText_);
         host_.connectingSetLabel(message("Connected"));
         host_.setConnectButtons(true);
@@ -110,10 +111,11 @@ private:
             cells = InterfaceMessage::firmware(m.data());
             return cells.has_value();
         });
-        if (cells && host_.hasNodeRow(row_)) {
-            host_.setNodeListCell(row_, NodeCell::FirmwareVersion, cells->firmwareVersion);
-            host_.setNodeListCell(row_, NodeCell::BootloaderVersion, cells->bootloaderVersion);
-        }
+        if (cells)
+            core_.changeNodeList([row = row_, cells = *cells](NodeList& l) {
+                l.SetNodeListCell(row, NodeCell::FirmwareVersion, cells.firmwareVersion);
+                l.SetNodeListCell(row, NodeCell::BootloaderVersion, cells.bootloaderVersion);
+            });
     }
 
     // Two answers of eight characters each.
@@ -125,8 +127,10 @@ private:
         const auto readEnd = Core::Clock::now() + std::chrono::milliseconds(rt_);
         while (core_.BytesWaiting() > 12 && Core::Clock::now() < readEnd) {
             if (core_.ReceiveInterfaceMessage())
-                if (const auto part = InterfaceMessage::descriptionPart(core_.RxFrame.data()); part && host_.hasNodeRow(row_))
-                    host_.appendNodeListBytes(row_, NodeCell::Description, *part);
+                if (const auto part = InterfaceMessage::descriptionPart(core_.RxFrame.data()))
+                    core_.changeNodeList([row = row_, part = *part](NodeList& l) {
+                        l.AppendNodeListCell(row, NodeCell::Description, part);
+                    });
             core_.PauseForUnit(5, 13);
         }
     }
@@ -139,14 +143,16 @@ private:
             voltage = InterfaceMessage::supplyVoltage(m.data());
             return voltage.has_value();
         });
-        if (voltage && host_.hasNodeRow(row_))
-            host_.setNodeListCell(row_, NodeCell::SupplyVoltage, *voltage);
+        if (voltage)
+            core_.changeNodeList([row = row_, voltage = *voltage](NodeList& l) {
+                l.SetNodeListCell(row, NodeCell::SupplyVoltage, voltage);
+            });
     }
 
     Core& core_;
     Host& host_;
     const int rt_;
-    const QString row_;  // the interface row: the computer ID's node text
+    const QString row_;  // the interface row's caption: the computer ID's node text
     const QString connectedText_;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "core/Worker.h"
 
 namespace vaskor {
@@ -18,8 +19,8 @@ std::uint32_t configOffsetAddress(int o)
 
 // --- Core --------------------------------------------------------------------
 
-Core::Core(Settings& settings, Host& host)
-    : settings_(settings), host_(host), alive_(std::make_shared<std::atomic<bool>>(true))
+Core::Core(Settings& settings, Host& host, NodeList* nodes)
+    : settings_(settings), host_(host), nodes_(nodes), alive_(std::make_shared<std::atomic<bool>>(true))
 {
 }
 
@@ -165,7 +166,7 @@ void Core::OfflineClick()
         l->close();
     host_.setConnectButtons(false);
     if (host_.projectOpen())
-        host_.unlistInterface();
+        changeNodeList([](NodeList& l) { l.UnlistInterface(); });
     host_.setStatusPanel(0, QString());
 }
 
@@ -226,6 +227,23 @@ void Core::CloseRawLink()
     }
     if (l)
         l->close();
+}
+
+void Core::changeNodeList(std::function<void(NodeList&)> change)
+{
+    NodeList* list = nodes_;
+    if (!list)
+        return;
+    if (host_.onUiThread()) {
+        change(*list);
+        return;
+    }
+    // The call owns what it uses: a worker asked to stop gives up waiting
+    // for it while it may still run.
+    host_.callOnUi([list, change = std::move(change)] {
+        change(*list);
+        return true;
+    });
 }
 
 // --- waits ---------------------------------------------------------------
@@ -318,7 +336,7 @@ bool Core::EnterNodeProgramming(Byte node, Byte group)
     }
     ProgrammingModeActive = true;
     const QString text = nodeText(node, group);
-    host_.setNodeTreeIcon(text, true);
+    changeNodeList([text](NodeList& l) { l.SetNodeTreeIcon(text, true); });
     setProgrammingStatus(QStringLiteral(" ") + Translate(QStringLiteral("General"), QStringLiteral("Node")) + QStringLiteral(" ") +
                          text + QStringLiteral(" ") + Translate(QStringLiteral("General"), QStringLiteral("is in the programming mode.")));
     return true;
@@ -331,7 +349,7 @@ bool Core::ExitNodeProgramming(Byte node, Byte group)
     SendFrame(exitProgrammingFrame(node, group));
     Pause(10);
     SendFrame(exitProgrammingFrame(node, group));
-    host_.setNodeTreeIcon(nodeText(node, group), false);
+    changeNodeList([text = nodeText(node, group)](NodeList& l) { l.SetNodeTreeIcon(text, false); });
     setProgrammingStatus(QString());
     ProgrammingModeActive = false;
     return true;

@@ -20,6 +20,8 @@
 
 namespace vaskor {
 
+class NodeList;
+
 constexpr int kEepromSize = 256;
 constexpr int kConfigSize = 2304;
 using EepromBytes = std::array<Byte, kEepromSize>;
@@ -33,7 +35,10 @@ class Core {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Core(Settings& settings, Host& host);
+    // The node list is where the core lists the interface and shows a
+    // node's programming mode; without one (a tool that has no project
+    // window) that is left out.
+    Core(Settings& settings, Host& host, NodeList* nodes = nullptr);
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
@@ -94,6 +99,11 @@ public:
                    bool readFirst = false);
     bool PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
                               const std::function<bool(const std::array<Byte, 13>&)>& match, bool readFirst = false);
+
+    // --- the node list
+    // Makes the change on the user-interface thread, which owns the list;
+    // a worker waits for it as for other window work. Nothing without a list.
+    void changeNodeList(std::function<void(NodeList&)> change);
 
     // --- connect procedure
     bool EnsureConnected();
@@ -164,6 +174,7 @@ private:
 
     Settings& settings_;
     Host& host_;
+    NodeList* nodes_;
     mutable LinkLock lock_;
     std::shared_ptr<LinkDevice> link_;
     quint64 linkSerial_ = 0;  // counts the links opened

@@ -54,7 +54,7 @@ private:
     ChildLog* log_;
 };
 
-using FakeProject = NullProjectWindow<FakeChild<ProjectWindowBase>>;
+using FakeProject = FakeChild<ProjectWindowBase>;
 
 class FakeMonitor : public FakeChild<MonitorBase> {
 public:

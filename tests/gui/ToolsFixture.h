@@ -15,10 +15,6 @@
 
 namespace vaskor::test {
 
-// Stands in for the project window where a test needs one open (workers
-// then use the link without the connect procedure).
-using StubProjectWindow = NullProjectWindow<>;
-
 class ToolsFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,7 +22,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         main = std::make_unique<TFormMain>(tempProgramPaths(dir));
-        main->projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new StubProjectWindow; };
         main->show();
         pointAtLoopback(main->settings(), peer.port());
     }

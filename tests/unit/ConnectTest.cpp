@@ -30,8 +30,8 @@ TEST_P(ConnectTest, SendsTheSequenceAndListsTheInterface)
     const auto& h = f.host;
     EXPECT_TRUE(h.project);
     EXPECT_TRUE(h.connected);
-    EXPECT_EQ(h.interfaceTree, QStringLiteral("Ethernet - NAVO 1.0"));
-    const QStringList row = h.rows.value(QStringLiteral("(240,240)"));
+    EXPECT_EQ(f.interfaceTree(), QStringLiteral("Ethernet - NAVO 1.0"));
+    const QStringList row = f.row(QStringLiteral("(240,240)"));
     ASSERT_EQ(row.size(), 7);
     EXPECT_EQ(row[NodeCell::Type], QStringLiteral("NAVO 1.0 - Ethernet"));
     EXPECT_EQ(row[NodeCell::SerialNumber], QStringLiteral("0000ABCDh"));
@@ -39,7 +39,8 @@ TEST_P(ConnectTest, SendsTheSequenceAndListsTheInterface)
     EXPECT_EQ(row[NodeCell::FirmwareVersion], QStringLiteral("1.0.2.0 - "));
     EXPECT_EQ(row[NodeCell::BootloaderVersion], QStringLiteral("1.0"));
     EXPECT_EQ(row[NodeCell::SupplyVoltage], QStringLiteral("12.03V"));
-    EXPECT_EQ(h.rawDescription.value(QStringLiteral("(240,240)")), QByteArray("Interface\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(f.nodes.rowDescriptionBytes(f.nodes.FindNodeRow(QStringLiteral("(240,240)"))),
+              QByteArray("Interface\0\0\0\0\0\0\0", 16));
     if (GetParam() == SimFixture::Tcp)
         EXPECT_EQ(h.statusPanel[0], QStringLiteral(" Connected to 127.0.0.1"));
     else
@@ -62,9 +63,9 @@ TEST_P(ConnectTest, SilentInterfaceGivesNoResponseAndClosesTheLink)
     EXPECT_FALSE(f.connect());
     EXPECT_FALSE(f.core->IsConnected());
     EXPECT_TRUE(f.host.events.contains(QStringLiteral("label:No response")));
-    EXPECT_TRUE(f.host.events.contains(QStringLiteral("unlistInterface")));
+    EXPECT_FALSE(f.nodes.InterfaceListed());
     EXPECT_FALSE(f.host.connected);
-    EXPECT_FALSE(f.host.rows.contains(QStringLiteral("(240,240)")));
+    EXPECT_EQ(f.nodes.FindNodeRow(QStringLiteral("(240,240)")), -1);
     EXPECT_EQ(f.host.statusPanel[0], QString());
     // The whole sequence went out all the same.
     const QByteArray exit = InterfaceMessage::exitProgramming();
@@ -135,8 +136,8 @@ TEST_P(IdentificationTest, ListsTheInterfaceWithItsTexts)
     s.supplyRaw = c.supplyRaw;
     f.sim.setInterface(s);
     ASSERT_TRUE(f.connect());
-    EXPECT_EQ(f.host.interfaceTree, QString::fromLatin1(c.tree));
-    const QStringList row = f.host.rows.value(QStringLiteral("(240,240)"));
+    EXPECT_EQ(f.interfaceTree(), QString::fromLatin1(c.tree));
+    const QStringList row = f.row(QStringLiteral("(240,240)"));
     ASSERT_EQ(row.size(), 7);
     EXPECT_EQ(row[NodeCell::Type], QString::fromLatin1(c.type));
     EXPECT_EQ(row[NodeCell::SerialNumber], QString::fromLatin1(c.serialText));
