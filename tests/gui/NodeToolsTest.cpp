@@ -308,6 +308,22 @@ TEST_F(NodeTools, CaptionsAreTranslatedFromTheirDesignTextAtEveryShowing)
     setLanguageFile(QStringLiteral("Default"));
 }
 
+TEST_F(NodeTools, TheNumberListsAndTheFieldsKeepTheirTextsWhenTheCaptionsAreTranslated)
+{
+    QDir().mkpath(dir.filePath("Lang"));
+    writeFile(dir.filePath("Lang/pl.lng"), "[File]\nLanguage=Polski\n[NodeSettings]\n"
+                                           "1=jeden\n2=dwa\nRelay=Przeka\xC5\xBAnik\nNode=W\xC4\x99ze\xC5\x82\n");
+    setLanguageFile(QStringLiteral("pl.lng"));
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    EXPECT_EQ(w->Label4->text(), QString::fromUtf8("W\xC4\x99ze\xC5\x82"));
+    EXPECT_EQ(w->ComboBox1->itemText(0), "1");
+    EXPECT_EQ(w->ComboBox2->itemText(1), "2");
+    EXPECT_EQ(w->Edit13->text(), "Relay");
+    setLanguageFile(QStringLiteral("Default"));
+}
+
 TEST_F(NodeTools, ChangeIdWritesTheIdentifierBlockAndRenamesTheNode)
 {
     connectFast();

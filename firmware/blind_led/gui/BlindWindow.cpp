@@ -6,7 +6,7 @@
 
 #include "core/Language.h"
 #include "firmware/blind_led/BlindDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {

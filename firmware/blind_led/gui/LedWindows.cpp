@@ -9,7 +9,7 @@
 #include "firmware/blind_led/LedSettings.h"
 #include "firmware/common/DimmerSettings.h"
 #include "firmware/common/StatusDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 
@@ -481,7 +481,7 @@ void LedInstructionPart::translate(const QString& section)
 {
     SelectorPart::translate(section);
     for (QLabel* l : colourCaptions)
-        translateInPlace(section, l);
+        ui::translateControl(l, section);
 }
 
 void LedInstructionPart::laidOut(int index)

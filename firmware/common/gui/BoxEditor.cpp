@@ -10,8 +10,8 @@
 #include "core/Functions.h"
 #include "core/Language.h"
 #include "core/Note.h"
+#include "core/gui/Controls.h"
 #include "core/gui/Main.h"
-#include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {
 
@@ -191,13 +191,13 @@ void BoxEditor::FormActivate()
     if (!owner)
         return;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4})
-        translateInPlace(section_, w);
+        ui::translateControl(w, section_);
     if (!style_.compareCaption.isEmpty())
         for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, CheckBox3})
-            translateInPlace(section_, w);
+            ui::translateControl(w, section_);
     const QString buttons = buttonSection_.isEmpty() ? section_ : buttonSection_;
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4})
-        translateInPlace(buttons, w);
+        ui::translateControl(w, buttons);
     part_->translate(section_);
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));

@@ -7,7 +7,7 @@
 #include "core/gui/GridLines.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxList.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

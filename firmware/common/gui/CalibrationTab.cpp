@@ -7,7 +7,7 @@
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "firmware/common/gui/BoxImageWindow.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

@@ -13,22 +13,10 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/StatusDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "tools/gui/Health.h"
 
 namespace vaskor {
-
-void translateInPlace(const QString& section, QWidget* w)
-{
-    if (!w)
-        return;
-    if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(Translate(section, l->text()));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(Translate(section, b->text()));
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(Translate(section, g->title()));
-}
 
 QStringList listTexts(const QListWidget* list)
 {

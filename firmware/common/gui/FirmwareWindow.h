@@ -89,9 +89,6 @@ struct StatusCycle {
     }
 };
 
-// Texts translated in place: the control's current text is the key, so a
-// text translated at an earlier showing stays as it is.
-void translateInPlace(const QString& section, QWidget* w);
 // The item texts of a list (none for a null list).
 QStringList listTexts(const QListWidget* list);
 

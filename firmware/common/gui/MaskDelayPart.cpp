@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "firmware/common/gui/FirmwareWindow.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 
@@ -68,8 +68,8 @@ void MaskDelayPart::build(BoxEditor&, QGroupBox* group)
 
 void MaskDelayPart::translate(const QString& section)
 {
-    translateInPlace(section, Label1);
-    translateInPlace(section, Label5);
+    ui::translateControl(Label1, section);
+    ui::translateControl(Label5, section);
 }
 
 void MaskDelayPart::fill(const BoxLists& lists)

@@ -11,7 +11,7 @@
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/DimmerRows.h"
 #include "firmware/common/gui/BoxImageWindow.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
 
 namespace vaskor {

@@ -11,7 +11,7 @@
 #include "firmware/common/DimmerMessages.h"
 #include "firmware/common/DimmerRows.h"
 #include "firmware/common/StatusDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

@@ -10,7 +10,7 @@
 #include "core/Language.h"
 #include "core/Note.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/infrared_temperature/gui/ModulePicture.h"
 
 namespace vaskor {
