@@ -158,7 +158,7 @@ TEST_F(BlindWindowTest, ReadShowsTheBoxesAndTheRunningTimes)
     emit w->runningTimes[2]->activated(1);
     EXPECT_EQ(core().EditedConfigImage[42], 2);
     EXPECT_TRUE(w->ConfigChanged());
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_EQ(simImage()[42], 2);
     EXPECT_FALSE(w->ConfigChanged());
@@ -182,7 +182,7 @@ TEST_F(BlindWindowTest, BoxesTheListsCannotShowMakeReadAskTheNotCompatibleQuesti
             open();
             configure();
             readNotCompatible(answer);
-            EXPECT_FALSE(w->BitBtn5->isEnabled());
+            EXPECT_FALSE(w->saveButton()->isEnabled());
             EXPECT_FALSE(w->runningTimes[0]->isEnabled());
             ConfigBytes expected = img;
             if (answer == Answer::Yes)
@@ -259,7 +259,7 @@ TEST_F(BlindWindowTest, BoxEditorLoadsAndStoresBlindAndBoxInstructions)
     // count.
     part().ComboBox1->setCurrentIndex(7);
     emit part().ComboBox1->activated(7);
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_FALSE(editor()->isVisible());
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2),
               (box::Entry{5, 1, 0x03, 0, 0, 222, 0, 0}));
@@ -278,7 +278,7 @@ TEST_F(BlindWindowTest, BoxEditorLoadsAndStoresBlindAndBoxInstructions)
     EXPECT_EQ(part().ComboBox3->currentText(), QStringLiteral("0s"));
     for (QCheckBox* c : part().channels)
         c->setChecked(false);
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[5], 0);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[6], 0);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[7], 0);
@@ -292,13 +292,13 @@ TEST_F(BlindWindowTest, BoxEditorLoadsAndStoresBlindAndBoxInstructions)
     EXPECT_TRUE(part().channels[0]->isVisible());
     EXPECT_FALSE(part().ComboBox2->isVisible());
     EXPECT_TRUE(part().Label5->isVisible());
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     box::Entry empty;
     empty.fill(0xFF);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5), empty);
     ASSERT_TRUE(openEditor(0));
-    editor()->BitBtn1->click();  // Clear
-    editor()->BitBtn3->click();
+    editor()->clearButton()->click();
+    editor()->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 0), empty);
     EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(cell(0, 1), QStringLiteral("-"));
@@ -314,15 +314,15 @@ TEST_F(BlindWindowTest, BoxEditorKeepsACodeItHasNoInstructionFor)
         box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 4, {5, 1, 0, 0, 0, code, 3, 2});
         ASSERT_TRUE(openEditor(4));
         EXPECT_EQ(part().ComboBox1->currentIndex(), -1) << int(code);
-        EXPECT_FALSE(editor()->BitBtn3->isEnabled()) << int(code);
-        editor()->BitBtn4->click();
+        EXPECT_FALSE(editor()->okButton()->isEnabled()) << int(code);
+        editor()->cancelButton()->click();
         EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 4)[5], code);
     }
     ASSERT_TRUE(openEditor(4));
     part().ComboBox1->setCurrentIndex(3);
     emit part().ComboBox1->activated(3);
-    EXPECT_TRUE(editor()->BitBtn3->isEnabled());
-    editor()->BitBtn3->click();
+    EXPECT_TRUE(editor()->okButton()->isEnabled());
+    editor()->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 4),
               (box::Entry{5, 1, 0, 0, 0, 3, 0x03, 0}));
     EXPECT_EQ(cell(4, 1), QStringLiteral("UP Blind 1 2"));

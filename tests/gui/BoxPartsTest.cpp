@@ -178,7 +178,7 @@ protected:
     box::Entry ok()
     {
         store.stored.reset();
-        editor->BitBtn3->click();
+        editor->okButton()->click();
         EXPECT_TRUE(store.stored.has_value());
         return store.stored.value_or(box::Entry{});
     }
@@ -239,7 +239,7 @@ TEST_F(BoxPartsTest, ChoosingAnInstructionLaysOutItsListsAtTheirFirstItems)
         reopen();
         choose(part.ComboBox1, c.index);
         expectLayout(part, c);
-        EXPECT_TRUE(editor->BitBtn3->isEnabled()) << c.index;
+        EXPECT_TRUE(editor->okButton()->isEnabled()) << c.index;
         const box::Entry e = ok();
         EXPECT_EQ((std::array<Byte, 3>{e[5], e[6], e[7]}), c.stored) << c.index;
         store.entry = {3, 1, 0, 0, 0, 0, 200, 5};
@@ -289,7 +289,7 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
     store.mark = true;
     auto& part = open(std::make_unique<SelectorPart>(dimmerSpec()));
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
-    EXPECT_TRUE(editor->BitBtn3->isEnabled());
+    EXPECT_TRUE(editor->okButton()->isEnabled());
     EXPECT_EQ(ok(), (box::Entry{4, 1, 0x10, 0x20, 0x30, 8, 9, 10}));
     EXPECT_TRUE(store.mark);  // nobody chose to disable it
 
@@ -300,7 +300,7 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
     // Clear empties the box.
     store.entry[5] = 8;
     reopen();
-    editor->BitBtn1->click();
+    editor->clearButton()->click();
     EXPECT_EQ(ok(), (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_FALSE(store.mark);
 
@@ -308,9 +308,9 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
     store.listing.unknownCodesAsNumbers = false;
     store.entry = {4, 1, 0x10, 0x20, 0x30, 8, 9, 10};
     reopen();
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     choose(part.ComboBox1, 0);
-    EXPECT_TRUE(editor->BitBtn3->isEnabled());
+    EXPECT_TRUE(editor->okButton()->isEnabled());
 }
 
 TEST_F(BoxPartsTest, OkIsOffWhileTheBoxCannotBeShownAndAfterAFailedRead)
@@ -329,18 +329,18 @@ TEST_F(BoxPartsTest, OkIsOffWhileTheBoxCannotBeShownAndAfterAFailedRead)
         store.entry = c.e;
         reopen();
         EXPECT_EQ(part.ComboBox2->currentIndex(), -1) << int(c.e[5]);
-        EXPECT_FALSE(editor->BitBtn3->isEnabled()) << int(c.e[5]);
+        EXPECT_FALSE(editor->okButton()->isEnabled()) << int(c.e[5]);
         choose(part.ComboBox2, c.pick);
-        EXPECT_TRUE(editor->BitBtn3->isEnabled()) << int(c.e[5]);
+        EXPECT_TRUE(editor->okButton()->isEnabled()) << int(c.e[5]);
     }
 
     // A box that could not be read: nothing the user does turns OK on.
     store.readable = false;
     reopen();
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     choose(part.ComboBox1, 6);
     editor->ComboBox4->setCurrentIndex(3);
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     store.stored.reset();
     editor->BitBtn3Click();
     EXPECT_FALSE(store.stored);
@@ -369,7 +369,7 @@ TEST_F(BoxPartsTest, ListsThatKeepTheirPlaceStayWithoutASelectionWhenNotInUse)
     // After Clear no list has a selection: a hidden one stays so, one in use
     // takes its first item.
     reopen();
-    editor->BitBtn1->click();
+    editor->clearButton()->click();
     choose(part.ComboBox1, 1);
     EXPECT_EQ(part.ComboBox2->currentIndex(), -1);
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
@@ -443,7 +443,7 @@ TEST_F(BoxPartsTest, TheChannelPartsOpenACodeBetweenTheOwnAndTheBoxInstructionsA
             store.entry = {5, 1, 0x10, 0x20, 0x30, code, 4, 3};
             reopen();
             EXPECT_EQ(part.ComboBox1->currentIndex(), index) << int(code);
-            EXPECT_TRUE(editor->BitBtn3->isEnabled()) << int(code);
+            EXPECT_TRUE(editor->okButton()->isEnabled()) << int(code);
             EXPECT_EQ(ok(), (box::Entry{5, 1, 0x10, 0x20, 0x30, code, 4, 3})) << int(code);
             EXPECT_TRUE(store.mark) << int(code);
         }

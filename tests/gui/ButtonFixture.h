@@ -26,10 +26,10 @@ protected:
     template <class T = QWidget> T* child(const QString& name) { return window->template findChild<T*>(name); }
     bool shown(int image) { return child(QStringLiteral("Image") + QString::number(image))->isVisible(); }
 
-    // Read on the Configure tab (BitBtn2 in the button windows).
+    // Read on the Configure tab.
     void readImage(const QString& answer = QStringLiteral("Configuration has been read."))
     {
-        child<QPushButton>(QStringLiteral("BitBtn2"))->click();
+        this->frame()->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{answer});
     }
     void openAndReadImage(const ConfigBytes& image)

@@ -202,7 +202,7 @@ TEST_F(Dimmer1062Test, PowerUpChoiceWritesTheFlagsByteWhole)
     // The save writes the block, the node keeps it.
     choose(w->settingLists[0], 20);
     Dialogs::takeTexts();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     const ConfigBytes node = simImage();
     EXPECT_EQ((std::array<Byte, 4>{node[40], node[45], node[46], node[47]}), (std::array<Byte, 4>{20, 189, 1, 77}));
@@ -216,7 +216,7 @@ TEST_F(Dimmer1062Test, AnInstructionTheListsCannotShowOffersTheErase)
     open();
     configure();
     readNotCompatible(Answer::No);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->settingLists[0]->isEnabled());
 }
 
@@ -232,7 +232,7 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("5"));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 2"));
     EXPECT_FALSE(part.Label5->isVisibleTo(editor));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 0),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 221, 4, 2}));
 
@@ -242,7 +242,7 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
     choose(part.ComboBox1, 1);  // Toggle: no value, the delay at 0s
     EXPECT_FALSE(part.ComboBox2->isEnabled());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{7, 1, 1, 2, 3, 1, 0xFF, 0}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("Toggle "));
@@ -253,7 +253,7 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     ASSERT_TRUE(editor);
     choose(part.ComboBox1, 9);
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("1"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(cell(2, 1), QStringLiteral("TOGGLE BOX 1 + 0"));
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
 }
@@ -289,7 +289,7 @@ TEST_F(Dimmer10621Test, UptimeIsAskedForAndTheDimmersOwnUptimeIsNotRead)
     open();
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
     EXPECT_GT(sentCount([](const Frame& f) { return f.type() == FrameType::Uptime && !f.isResponse(); }), 0);
-    EXPECT_FALSE(w->BitBtn6->isVisible());
+    EXPECT_FALSE(w->healthButton()->isVisible());
 }
 
 TEST_F(Dimmer10621Test, LastInstructionTextsOfTheNineInstructions)
@@ -344,19 +344,19 @@ TEST_F(Dimmer10621Test, EditorSetMinTakesAValueAndBoxInstructionsFollowTheNine)
     choose(part.ComboBox1, 7);
     EXPECT_TRUE(part.ComboBox2->isEnabled());
     part.ComboBox2->setCurrentIndex(30);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[5], 7);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[6], 30);
     editor = openEditor(2);
     ASSERT_TRUE(editor);
     choose(part.ComboBox1, 9);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2)[5], 221);
     // Code 9 is not this firmware's: the image cannot be shown.
     image[256 + 5] = 9;
     setSimImage(image);
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
 
@@ -442,7 +442,7 @@ TEST_F(Dimmer10611Test, CalibrationWriteKeepsTheImagesInStepSoASaveNeverRevertsT
     w->PageControl1->setCurrentIndex(1);
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     choose(w->settingLists[1], 250);
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     dimmer::Block expected = written;
     expected[1] = 250;
@@ -549,7 +549,7 @@ TEST_F(Dimmer10622Test, LastSetBoxesShowTheValuesLastSetAndWriteOnlyTheirBits)
     image[46] = 0;
     image[42] = 13;
     setSimImage(image);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().contains(QStringLiteral("Configuration has been read.")));
     EXPECT_EQ(w->settingLists[2]->currentIndex(), -1);
     EXPECT_TRUE(w->settingLists[2]->isEnabled());
@@ -578,7 +578,7 @@ TEST_F(Dimmer10622Test, SendNeverSendsAValueNobodySees)
     // The frame's cycle: uptime asked for, shown in Label9, Health Check there.
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
     EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label9"));
-    EXPECT_TRUE(w->BitBtn6->isVisible());
+    EXPECT_TRUE(w->healthButton()->isVisible());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("1 channel 230V/300W"));
 }
 
@@ -592,7 +592,7 @@ TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
     choose(part.ComboBox1, 1);  // Toggle: the value hidden and kept
     EXPECT_FALSE(part.ComboBox2->isVisibleTo(editor));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{4, 1, 1, 2, 3, 1, 200, 5}));
 
@@ -603,13 +603,13 @@ TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
     choose(part.ComboBox1, 9);
     EXPECT_EQ(part.ComboBox2->count(), 13);
     choose(part.ComboBox2, 2);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{4, 1, 1, 2, 3, 9, 2, 0}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("Set dimming time to 10s"));
     editor = openEditor(1);
     ASSERT_TRUE(editor);
-    editor->BitBtn1->click();  // Clear
+    editor->clearButton()->click();
     choose(part.ComboBox1, 0);
     EXPECT_NE(part.ComboBox2->currentText(), QStringLiteral("255"));
     EXPECT_NE(part.ComboBox3->currentText(), QStringLiteral("20h"));
@@ -632,7 +632,7 @@ TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
             configure();
         }
         Dialogs::pushAnswer(Answer::No);
-        w->BitBtn3->click();
+        w->readButton()->click();
         EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << at;
     }
     ConfigBytes image = sample();
@@ -640,7 +640,7 @@ TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
     image[264 + 6] = 96;  // ENABLE BOX 97 of 96
     setSimImage(image);
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
 

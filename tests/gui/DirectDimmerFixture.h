@@ -37,7 +37,7 @@ protected:
     }
     void readNode()
     {
-        this->w->BitBtn3->click();  // "Read" (BitBtn2)
+        this->w->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     std::array<Byte, 8> nodeBytes(int at)
@@ -56,7 +56,7 @@ protected:
         this->configure();
         this->readNode();
         Dialogs::pushAnswer(Answer::No);
-        this->w->BitBtn4->click();  // "Erase" (BitBtn3)
+        this->w->eraseButton()->click();
         const QList<ShownMessage> asked = Dialogs::takeShown();
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked[0].kind, ShownMessage::Question);
@@ -64,7 +64,7 @@ protected:
         EXPECT_EQ(asked[0].caption, caption);
         EXPECT_EQ(this->nodeBytes(64)[0], 3);
         Dialogs::pushAnswer(Answer::Yes);
-        this->w->BitBtn4->click();
+        this->w->eraseButton()->click();
         const QList<ShownMessage> shown = Dialogs::takeShown();
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[0].caption, caption);

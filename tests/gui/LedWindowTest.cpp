@@ -114,7 +114,7 @@ TEST_F(Led12Test, OpensOnTheControlTabWithTheSettingsAndNotesTabsHidden)
         EXPECT_EQ(w->PageControl1->isTabVisible(i), i < 2);
     }
     EXPECT_FALSE(w->ListView1->isEnabled());
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_EQ(w->ListBox1->currentRow(), 0);
     EXPECT_EQ(w->Label160->text(), QStringLiteral("INSTR2= 0x00"));
     EXPECT_EQ(w->Label161->text(), QStringLiteral("INSTR3= 0x00"));
@@ -319,7 +319,7 @@ TEST_F(Led12Test, ReadShowsTheBoxesTheSettingsAndTheNotes)
     ConfigBytes img = sampleImage();
     img[152] = 0x18;
     this->setSimImage(img);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(w->powerUp[3]->currentText(), QStringLiteral("Last state"));
     EXPECT_EQ(label(83), QStringLiteral("77"));
@@ -336,7 +336,7 @@ TEST_F(Led12Test, ACodeNoLedFirmwareHereKnowsShowsAsItsNumberNotAnEarlierText)
         ConfigBytes img = sampleImage();
         img[256 + 8 * 3 + 5] = code;
         this->setSimImage(img);
-        w->BitBtn3->click();
+        w->readButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")}) << int(code);
         EXPECT_EQ(this->cell(3, 1), QString::number(code));
         EXPECT_EQ(this->cell(3, 2), QStringLiteral("-"));
@@ -349,7 +349,7 @@ TEST_F(Led12Test, ACodeNoLedFirmwareHereKnowsShowsAsItsNumberNotAnEarlierText)
         this->setSimImage(img);
         this->readNotCompatible(Answer::No);
         EXPECT_EQ(this->simImage(), img);  // No erases nothing
-        EXPECT_FALSE(w->BitBtn5->isEnabled());
+        EXPECT_FALSE(w->saveButton()->isEnabled());
     }
 }
 
@@ -369,7 +369,7 @@ TEST_F(Led12Test, SettingsWriteTheirBytesAndSaveTakesThemToTheNode)
     // The labels keep showing the image as read.
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label63"))->text(), QStringLiteral("240"));
     EXPECT_TRUE(w->ConfigChanged());
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     const ConfigBytes node = this->simImage();
     EXPECT_EQ(node[47], 230);
@@ -415,14 +415,14 @@ TEST_F(Led12Test, BoxEditorListsFollowTheInstruction)
     EXPECT_EQ(part().colourLists[0]->currentText(), QStringLiteral("248"));
     EXPECT_EQ(part().colourLists[1]->currentText(), QStringLiteral("128"));
     EXPECT_EQ(part().colourLists[2]->currentText(), QStringLiteral("0"));
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_EQ(edited(7)[6], 0xFC);
     EXPECT_EQ(edited(7)[7], 0x00);
     ASSERT_TRUE(this->openEditor(0));  // 28, F8 00: the lists follow the box
     EXPECT_EQ(part().colourLists[0]->currentText(), QStringLiteral("248"));
     EXPECT_EQ(part().colourLists[1]->currentText(), QStringLiteral("0"));
     part().Image1MouseDown(QColor(8, 9, 250));
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     // Bytes not compared are stored as 0xFF.
     EXPECT_EQ(edited(0), (box::Entry{0, 0, 0xFF, 0xFF, 0xFF, 28, 0x08, 0x7E}));
     EXPECT_EQ(this->cell(0, 1), QStringLiteral("Set RGB to R:8 G:8 B:248"));
@@ -449,7 +449,7 @@ TEST_F(Led12Test, BoxEditorListsFollowTheInstruction)
             pick(part().ComboBox2, c.pick2);
         if (c.pick3 >= 0)
             pick(part().ComboBox3, c.pick3);
-        editor()->BitBtn3->click();
+        editor()->okButton()->click();
         ASSERT_FALSE(editor()->isVisible()) << c.choice;
         EXPECT_EQ(edited(9)[5], c.choice < 33 ? c.choice : c.choice + 188);
         EXPECT_EQ(edited(9)[6], c.p1) << c.choice;
@@ -472,7 +472,7 @@ TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFo
     EXPECT_EQ(part().ComboBox2->currentText(), QStringLiteral("3"));
     EXPECT_FALSE(part().Label5->isVisible());
     pick(part().ComboBox1, 35);
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_EQ(edited(6)[5], 223);
 
     // 33 is not taken for ENABLE BOX, nor 120 for anything: no instruction
@@ -483,8 +483,8 @@ TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFo
         const Qt::CheckState mark = w->ListView1->topLevelItem(k)->checkState(0);
         ASSERT_TRUE(this->openEditor(k));
         EXPECT_EQ(part().ComboBox1->currentIndex(), -1) << k;
-        EXPECT_TRUE(editor()->BitBtn3->isEnabled());
-        editor()->BitBtn3->click();
+        EXPECT_TRUE(editor()->okButton()->isEnabled());
+        editor()->okButton()->click();
         EXPECT_EQ(instruction(edited(k)), instruction(before)) << k;
         EXPECT_EQ(w->ListView1->topLevelItem(k)->checkState(0), mark) << k;
     }
@@ -499,7 +499,7 @@ TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFo
     EXPECT_TRUE(part().ComboBox3->isEnabled());
     EXPECT_EQ(part().ComboBox3->currentText(), QStringLiteral("0s"));
     EXPECT_FALSE(part().Panel3->isVisible());
-    editor()->BitBtn4->click();
+    editor()->cancelButton()->click();
 }
 
 TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
@@ -512,10 +512,10 @@ TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
     other[256 + 8 * 3 + 5] = 7;
     this->setSimImage(other);
     sim.dropAnswers(FrameType::Data, 100);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     EXPECT_EQ(this->cell(3, 1), row);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());  // nothing to save until a good Read
+    EXPECT_FALSE(w->saveButton()->isEnabled());  // nothing to save until a good Read
     EXPECT_FALSE(w->ConfigChanged());
     // The tabs stay; what they show cannot be edited until a good Read.
     EXPECT_TRUE(tabShown(w->settingsPage));
@@ -525,7 +525,7 @@ TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
     EXPECT_FALSE(w->Memo1->isEnabled());
     EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("LED strip"));
     sim.dropAnswers(FrameType::Data, 0);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(this->cell(3, 1), QStringLiteral("Toggle MASTER"));
     EXPECT_TRUE(w->limits[0]->isEnabled());
@@ -553,7 +553,7 @@ TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
         ranges.back().second = v;
     });
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     // (64..143) in 8-byte steps, then (256..1279) in 64-byte blocks.

@@ -184,7 +184,7 @@ TEST_P(LinkFault, ConfigurationRead)
     open();
     configure();
     FaultWhen f(sim, fault(), [&] { return addressFrames(sim, MemoryCommand::Read) >= 100; });
-    w->BitBtn3->click();
+    w->readButton()->click();
     ASSERT_TRUE(f.injected());
     if (completes()) {
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Configuration has been read."}));
@@ -193,7 +193,7 @@ TEST_P(LinkFault, ConfigurationRead)
     } else {
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Transmission error."}));
         EXPECT_FALSE(w->imageRead());
-        EXPECT_FALSE(w->BitBtn5->isEnabled());
+        EXPECT_FALSE(w->saveButton()->isEnabled());
     }
     EXPECT_EQ(simImage(), img);
     expectStatusAfterAFault();
@@ -212,7 +212,7 @@ TEST_P(LinkFault, ConfigurationSave)
     core().EditedConfigImage = edited;
     sim.clearReceived();
     FaultWhen f(sim, fault(), [&] { return addressFrames(sim, MemoryCommand::Write) >= 40; });
-    w->BitBtn5->click();
+    w->saveButton()->click();
     ASSERT_TRUE(f.injected());
     const ConfigBytes held = simImage();
     if (completes()) {
@@ -231,7 +231,7 @@ TEST_P(LinkFault, ConfigurationSave)
     EXPECT_TRUE(responsive());
     if (fault() == Fault::Stall) {
         answerAgain();
-        w->BitBtn5->click();
+        w->saveButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Configuration has been saved."}));
         EXPECT_EQ(simImage(), edited);
     }

@@ -198,7 +198,7 @@ protected:
     }
     void read()
     {
-        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        frame()->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     // The question a Read asks when the window cannot show the image.
@@ -211,7 +211,7 @@ protected:
     void readNotCompatible(Answer answer)
     {
         Dialogs::pushAnswer(answer);
-        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        frame()->readButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{notCompatibleQuestion()});
     }
     void openAndRead(const ConfigBytes& image)

@@ -89,7 +89,7 @@ protected:
     {
         sim.clearReceived();
         Dialogs::pushAnswer(Answer::Yes);
-        w->BitBtn4->click();
+        w->eraseButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(),
                   (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
         EXPECT_EQ(erasesSent(), erases);
@@ -110,7 +110,7 @@ protected:
     {
         const ConfigBytes before = simImage();
         sim.clearReceived();
-        w->BitBtn5->click();
+        w->saveButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
         const std::vector<Frame> addresses = sentOfType(FrameType::Address);
         const std::vector<Frame> expected = {
@@ -355,7 +355,7 @@ protected:
     void TearDown() override
     {
         if (editor && editor->isVisible())
-            editor->BitBtn4->click();
+            editor->cancelButton()->click();
         Relay23Test::TearDown();
     }
     void edit(int k)
@@ -404,7 +404,7 @@ TEST_F(Relay23BoxTest, RelayAndBoxInstructionsLoadAndStoreUnchanged)
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("10s"));
     EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("5"));
     EXPECT_EQ(editor->ComboBox5->currentText(), QStringLiteral("2"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(stored(2), relayBox);
 
@@ -413,7 +413,7 @@ TEST_F(Relay23BoxTest, RelayAndBoxInstructionsLoadAndStoreUnchanged)
     EXPECT_TRUE(boxLayout());
     EXPECT_EQ(part->ComboBox2->currentText(), QStringLiteral("10"));
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("+ 3"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(9), boxBox);
     EXPECT_EQ(cell(9, 1), QStringLiteral("DISABLE BOX 10 + 3"));
     EXPECT_FALSE(w->ConfigChanged());
@@ -436,7 +436,7 @@ TEST_F(Relay23BoxTest, TheDelayKeepsItsPositionAcrossABoxInstruction)
     EXPECT_TRUE(relayLayout());
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("5s"));
     part->channels[5]->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(3), (box::Entry{0, 3, 0x11, 0x22, 0x33, 2, 0x23, 5}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Toggle K1 K2 K6"));
     EXPECT_EQ(cell(3, 2), QStringLiteral("5s"));
@@ -447,7 +447,7 @@ TEST_F(Relay23BoxTest, TheDelayKeepsItsPositionAcrossABoxInstruction)
     part->ComboBox3->setCurrentIndex(130);
     choose(part->ComboBox1, 3);  // ENABLE BOX
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("+ 0"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(3)[5], 221);
     EXPECT_EQ(stored(3)[7], 0);
 }
@@ -463,7 +463,7 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     // An empty box after a box instruction: the relay layout again.
     edit(9);
     ASSERT_TRUE(boxLayout());
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
     edit(4);
     EXPECT_TRUE(relayLayout());
     EXPECT_EQ(part->ComboBox1->currentIndex(), -1);
@@ -474,13 +474,13 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     choose(part->ComboBox1, 0);
     for (QCheckBox* c : part->channels)
         c->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(4)[6], 0x3F);
     EXPECT_EQ(w->ListView1->topLevelItem(4)->checkState(0), Qt::Checked);
     edit(4);
     for (QCheckBox* c : part->channels)
         c->setChecked(false);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(4)[6], 0x00);
 
     // Clear keeps the layout; OK then stores an empty box and unticks it,
@@ -490,7 +490,7 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     EXPECT_TRUE(boxLayout());
     EXPECT_EQ(part->ComboBox2->currentIndex(), -1);
     editor->CheckBox2->setChecked(false);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(9), (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(w->ListView1->topLevelItem(9)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(box::compareFlags(core().EditedConfigImage.data(), box::kConfigImageLayout, 9), 0x5);
@@ -499,7 +499,7 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     edit(6);
     EXPECT_EQ(editor->ComboBox7->currentIndex(), -1);
     EXPECT_FALSE(editor->ComboBox7->isEnabled());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(6), (box::Entry{3, 3, 0x11, 0xFF, 0x33, 0, 0x01, 0}));
 }
 
@@ -509,8 +509,8 @@ TEST_F(Relay23BoxTest, ButtonsAreTranslatedInTheirOwnSection)
                 "[MULX 1.0.2.2x]\r\nCancel=Anuluj\r\nCatch=Lap\r\nSet instruction=Wrong\r\n");
     openAndRead(sampleImage());
     edit(0);
-    EXPECT_EQ(editor->BitBtn4->text(), QStringLiteral("Anuluj"));
-    EXPECT_EQ(editor->BitBtn2->text(), QStringLiteral("Lap"));
+    EXPECT_EQ(editor->cancelButton()->text(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(editor->catchButton()->text(), QStringLiteral("Lap"));
     EXPECT_EQ(editor->Panel1->text(), QStringLiteral(" Rozkaz"));
     EXPECT_EQ(part->Label5->text(), QStringLiteral("z opoznieniem"));
 }
@@ -537,7 +537,7 @@ TEST_F(Relay10Test, BoxEditorHasTwoChannelsAndTheBoxPanel)
     EXPECT_TRUE(part.Panel3->isHidden());
     part.channels[0]->setChecked(true);
     part.channels[1]->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 6),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 2, 0x03, 0}));

@@ -74,7 +74,7 @@ TEST_F(RelayWindowTest, OpeningFillsTheIdentityPanelAndStartsTheWorker)
     EXPECT_EQ(w->Edit3->text(), QStringLiteral("00120301h"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.3"));
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->PageControl1->isTabVisible(2));
     // Closing without a Read asks nothing and stops the worker.
     w->close();
@@ -103,7 +103,7 @@ TEST_F(RelayWindowTest, ReadShowsTheNodeImageByteForByte)
     EXPECT_EQ(w->powerUp[2]->currentText(), QStringLiteral("OFF"));
     EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("line one\nline two"));
     EXPECT_TRUE(w->PageControl1->isTabVisible(2));
-    EXPECT_TRUE(w->BitBtn5->isEnabled());
+    EXPECT_TRUE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->ConfigChanged());
 }
 
@@ -113,7 +113,7 @@ TEST_F(RelayWindowTest, SaveOfOneChangedBoxErasesItsBlockThenWritesTheChangedSte
     // Box 9 lies in the flash block of boxes 8..15 (0x7840).
     box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 9, {7, 7, 0, 0, 0, 2, 0x01, 3});
     sim.clearReceived();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     std::vector<Frame> addresses;
     for (const Frame& f : sim.framesReceived())
@@ -131,7 +131,7 @@ TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
 {
     openAndRead(sampleImage());
     sim.clearReceived();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty());
 }
@@ -141,7 +141,7 @@ TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
     const ConfigBytes img = sampleImage();
     openAndRead(img);
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     ConfigBytes expected = img;
@@ -165,8 +165,8 @@ TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
         configure();
         readNotCompatible(answer);
         EXPECT_FALSE(w->imageRead());
-        EXPECT_FALSE(w->BitBtn5->isEnabled());
-        EXPECT_FALSE(w->BitBtn4->isEnabled());
+        EXPECT_FALSE(w->saveButton()->isEnabled());
+        EXPECT_FALSE(w->eraseButton()->isEnabled());
         EXPECT_FALSE(w->ConfigChanged());
         ConfigBytes expected = img;
         if (answer == Answer::Yes)
@@ -267,11 +267,11 @@ TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
 
     // A Read that fails: nothing can be saved, erased or edited any more.
     sim.dropAnswers(FrameType::Address, 1000);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     EXPECT_FALSE(w->imageRead());
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
+    EXPECT_FALSE(w->eraseButton()->isEnabled());
     EXPECT_FALSE(w->ListView1->isEnabled());
     EXPECT_FALSE(w->powerUp[0]->isEnabled());
     sim.dropAnswers(FrameType::Address, 0);
@@ -387,7 +387,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x10"));
     EXPECT_EQ(editor->ComboBox7->currentIndex(), -1);
     EXPECT_FALSE(editor->ComboBox7->isEnabled());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     const box::Entry stored = box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3);
     EXPECT_EQ(stored, (box::Entry{5, 1, 0x10, 0xFF, 0x30, 1, 5, 0x3C}));
@@ -405,7 +405,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
     editor->ComboBox4->setCurrentIndex(0);
     editor->ComboBox5->setCurrentIndex(9);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5),
               (box::Entry{0, 9, 0xFF, 0xFF, 0xFF, 2, 0, 0}));
     EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Checked);
@@ -415,7 +415,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     // OK without an instruction stores an empty box and unticks the row.
     w->ListView1DblClick();
     editor->BitBtn1Click();
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5),
               (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Unchecked);
@@ -428,14 +428,14 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     w->ListView1DblClick();
     ASSERT_TRUE(editor->isVisible());
-    editor->BitBtn2->click();
-    EXPECT_FALSE(editor->BitBtn2->isEnabled());
+    editor->catchButton()->click();
+    EXPECT_FALSE(editor->catchButton()->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !editor->StatusBar1->currentMessage().isEmpty(); }));
     // An answer is never listed; ten frames end the catch.
     sim.emitFrame(Frame::make(0x302, true, 7, 7, kAllFF));
     for (int i = 0; i < 10; ++i)
         sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
-    ASSERT_TRUE(waitUntil([&] { return editor->BitBtn2->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return editor->catchButton()->isEnabled(); }));
     ASSERT_EQ(editor->ListView1->topLevelItemCount(), 10);
     EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 10 messages"));
     QTreeWidgetItem* row = editor->ListView1->topLevelItem(0);
@@ -452,7 +452,7 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x01"));
     EXPECT_EQ(editor->ComboBox7->currentText(), QStringLiteral("0x02"));
     EXPECT_EQ(editor->ComboBox8->currentText(), QStringLiteral("0xA0"));
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
     EXPECT_FALSE(editor->isVisible());
 }
 
@@ -476,7 +476,7 @@ TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTh
     open();
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d")); }));
     EXPECT_EQ(healthRequests(sim.framesReceived()), 0);
-    w->BitBtn6->click();
+    w->healthButton()->click();
     EXPECT_TRUE(w->statusRunning());
     ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
     EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label5") == QStringLiteral("3"); }))
@@ -504,7 +504,7 @@ TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
     openAndRead(img);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     int erases = 0;
     for (const Frame& f : sim.framesReceived())
         erases += f.type() == FrameType::Address && !f.isResponse() && f.d(5) == MemoryCommand::Erase;
@@ -539,7 +539,7 @@ TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxe
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
     part.channels[1]->setChecked(true);
     part.ComboBox3->setCurrentIndex(61);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 1, 0x02, 61}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on  K2"));
@@ -557,18 +557,18 @@ TEST_F(Relay22WindowTest, BoxEditorTextsAreTranslatedInItsOwnSection)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->ListView1DblClick();
     ASSERT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->BitBtn2->text(), QStringLiteral("Lap"));
+    EXPECT_EQ(editor->catchButton()->text(), QStringLiteral("Lap"));
     EXPECT_EQ(editor->Label2->text(), QStringLiteral("gdy wezel"));
     EXPECT_EQ(editor->Panel2->text(), QStringLiteral(" Warunek"));
     EXPECT_EQ(editor->ComboBox4->itemText(0), QStringLiteral("dowolny"));
     EXPECT_EQ(editor->relayPart().Label5->text(), QStringLiteral("z opoznieniem"));
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
 }
 
 TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 {
     open();
-    w->BitBtn6->click();
+    w->healthButton()->click();
     ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("20/20"); }));
     main->registry().find(QStringLiteral("FormHealth"))->hide();
 }

@@ -74,10 +74,10 @@ public:
     QListWidget* ListBox4;
     QListWidget* ListBox5;
     QListWidget* ListBox6;
-    QPushButton* readButton() const { return BitBtn3; }
-    QPushButton* eraseButton() const { return BitBtn4; }
-    QPushButton* saveButton() const { return BitBtn5; }
-    QListWidget* instructionList() const { return ListBox4; }
+    QPushButton* readButton() const override { return BitBtn3; }
+    QPushButton* eraseButton() const override { return BitBtn4; }
+    QPushButton* saveButton() const override { return BitBtn5; }
+    QListWidget* instructionList() const override { return ListBox4; }
 
     bool imageRead() const { return imageRead_; }
     // The variant's image: edits not saved yet (false before a Read), and
