@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Progress.h"
+#include "firmware/blind_led/gui/LedBoxEditor.h"
 #include "firmware/blind_led/gui/LedWindows.h"
 #include "sim/LedModule.h"
 #include "RelayFixture.h"
