@@ -28,18 +28,14 @@ protected:
     // Running times 20 s, 25 s, 0 (not set), 5 min; three boxes.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img = erasedImage();
-        img[40] = 20;
-        img[41] = 25;
-        img[42] = 0;
-        img[43] = 108;
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x05;  // boxes 0 and 2 enabled
-        img[80] = 0x54;  // box 0: bytes 1 and 3 compared; box 1: byte 1
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, {5, 1, 0x01, 0x20, 0xFF, 3, 0x05, 0});
-        box::setEntry(img.data(), box::kConfigImageLayout, 1, {0, 3, 0x10, 0, 0, 4, 0x0F, 65});
-        box::setEntry(img.data(), box::kConfigImageLayout, 2, {5, 1, 0x03, 0, 0, 223, 4, 2});
-        return img;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({20, 25, 0, 108})
+            .boxesOff()
+            .enabled({0, 2})
+            .box(0, {5, 1, 0x01, 0x20, 0xFF, 3, 0x05, 0}, 0b101)  // bytes 1 and 3 compared
+            .box(1, {0, 3, 0x10, 0, 0, 4, 0x0F, 65}, 0b100)       // byte 1
+            .box(2, {5, 1, 0x03, 0, 0, 223, 4, 2});
     }
     BoxEditor* editor() { return main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_7_1_Box")); }
     SelectorPart& part() { return static_cast<SelectorPart&>(editor()->part()); }
@@ -167,26 +163,25 @@ TEST_F(BlindWindowTest, ReadShowsTheBoxesAndTheRunningTimes)
 TEST_F(BlindWindowTest, BoxesTheListsCannotShowMakeReadAskTheNotCompatibleQuestion)
 {
     struct Case {
-        int byte;
+        int field;
         Byte value;
     };
     // Instruction 7, instruction 224, ENABLE BOX with first box 200.
-    const Case cases[] = {{5, 7}, {5, 224}, {6, 200}};
+    const Case cases[] = {
+        {box::Field::Instruction, 7}, {box::Field::Instruction, 224}, {box::Field::Param1, 200}};
     for (const Case& c : cases) {
         for (const Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(int(c.value));
-            ConfigBytes img = sampleImage();
-            img[256 + 8 * 2 + 5] = 221;
-            img[256 + 8 * 2 + c.byte] = c.value;
+            const ConfigBytes img =
+                ConfigImage(sampleImage()).boxByte(2, box::Field::Instruction, 221).boxByte(2, c.field, c.value);
             setSimImage(img);
             open();
             configure();
             readNotCompatible(answer);
             EXPECT_FALSE(w->saveButton()->isEnabled());
             EXPECT_FALSE(w->runningTimes[0]->isEnabled());
-            ConfigBytes expected = img;
-            if (answer == Answer::Yes)
-                std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
+            const ConfigBytes expected =
+                answer == Answer::Yes ? ConfigImage(img).erasedAfterIdentifier() : ConfigImage(img);
             EXPECT_EQ(simImage(), expected) << int(c.value);
             w->close();
             EXPECT_TRUE(Dialogs::takeTexts().isEmpty());

@@ -10,6 +10,7 @@
 #include "firmware/common/gui/SelectorPart.h"
 #include "firmware/dimmer/gui/DimmerWindows.h"
 #include "gui/RelayFixture.h"
+#include "support/ImageBuilder.h"
 #include "sim/DimmerModule.h"
 
 using namespace vaskor;
@@ -53,19 +54,14 @@ protected:
     // any node of group 3, box 2 "Set to" 200 in 5s on (7,1), both enabled.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {10, 240, 5, 0xFF, 0xFF, 255, 0, 77};
-        std::copy(block, block + 8, c.begin() + 40);
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        c[64] = 0x03;
-        c[80] = 0x77;
-        const Byte b0[8] = {0, 3, 0x11, 0x22, 0x33, 221, 4, 2};
-        const Byte b1[8] = {7, 1, 1, 2, 3, 0, 200, 5};
-        std::copy(b0, b0 + 8, c.begin() + 256);
-        std::copy(b1, b1 + 8, c.begin() + 264);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({10, 240, 5, 0xFF, 0xFF, 255, 0, 77})
+            .boxesOff()
+            .box(0, {0, 3, 0x11, 0x22, 0x33, 221, 4, 2}, 0b111)
+            .box(1, {7, 1, 1, 2, 3, 0, 200, 5}, 0b111)
+            .enabled({0, 1})
+            .notes({});
     }
 };
 
@@ -210,9 +206,7 @@ TEST_F(Dimmer1062Test, PowerUpChoiceWritesTheFlagsByteWhole)
 
 TEST_F(Dimmer1062Test, AnInstructionTheListsCannotShowOffersTheErase)
 {
-    ConfigBytes image = sample();
-    image[256 + 8 * 2 + 5] = 224;
-    setSimImage(image);
+    setSimImage(ConfigImage(sample()).boxByte(2, box::Field::Instruction, 224));
     open();
     configure();
     readNotCompatible(Answer::No);
@@ -269,17 +263,13 @@ protected:
     // "Last state" and state memory.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {0, 255, 3, 0xFF, 0xFF, 63, 0x03, 40};
-        std::copy(block, block + 8, c.begin() + 40);
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        const Byte b0[8] = {4, 1, 1, 2, 3, 8, 200, 0};
-        const Byte b1[8] = {4, 1, 1, 2, 3, 222, 1, 0};
-        std::copy(b0, b0 + 8, c.begin() + 256);
-        std::copy(b1, b1 + 8, c.begin() + 264);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({0, 255, 3, 0xFF, 0xFF, 63, 0x03, 40})
+            .boxesOff()
+            .box(0, {4, 1, 1, 2, 3, 8, 200, 0})
+            .box(1, {4, 1, 1, 2, 3, 222, 1, 0})
+            .notes({});
     }
 };
 }  // namespace
@@ -353,8 +343,7 @@ TEST_F(Dimmer10621Test, EditorSetMinTakesAValueAndBoxInstructionsFollowTheNine)
     editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2)[5], 221);
     // Code 9 is not this firmware's: the image cannot be shown.
-    image[256 + 5] = 9;
-    setSimImage(image);
+    setSimImage(ConfigImage(image).boxByte(0, box::Field::Instruction, 9));
     Dialogs::pushAnswer(Answer::No);
     w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
@@ -371,13 +360,7 @@ protected:
     // power-up 50 %.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {10, 240, 5, 21, 108, 126, 0, 0};
-        std::copy(block, block + 8, c.begin() + 40);
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage().node(kNode, kGroup).settings({10, 240, 5, 21, 108, 126, 0, 0}).boxesOff().notes({});
     }
     CalibrationTab& tab() { return *w->calibration; }
     void calibrationPage() { w->PageControl1->setCurrentWidget(w->TabSheet5); }
@@ -501,19 +484,15 @@ protected:
     // Box 1 "Set dimming time to" 15s, box 2 "Set to" 200 in 5s.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {10, 240, 2, 20, 230, 126, 0x1D, 200};
-        std::copy(block, block + 8, c.begin() + 40);
-        c[144] = 3;
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        c[64] = 0x03;
-        const Byte b0[8] = {4, 1, 1, 2, 3, 9, 3, 0};
-        const Byte b1[8] = {4, 1, 1, 2, 3, 0, 200, 5};
-        std::copy(b0, b0 + 8, c.begin() + 256);
-        std::copy(b1, b1 + 8, c.begin() + 264);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({10, 240, 2, 20, 230, 126, 0x1D, 200})
+            .at(144, {3})  // the last set dimming time
+            .boxesOff()
+            .box(0, {4, 1, 1, 2, 3, 9, 3, 0})
+            .box(1, {4, 1, 1, 2, 3, 0, 200, 5})
+            .enabled({0, 1})
+            .notes({});
     }
 };
 }  // namespace
@@ -621,11 +600,15 @@ TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
 
 TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
 {
-    for (const auto& [at, byte] : {std::pair{256 + 6, Byte(13)}, std::pair{256 + 5, Byte(10)}}) {
-        ConfigBytes image = sample();
-        image[at] = byte;
-        if (at == 256 + 5)
-            image[256 + 6] = 0;
+    namespace Field = box::Field;
+    // Box 1: a dimming time code without a text, then instruction 10; box
+    // 2: ENABLE BOX 97 of 96.
+    const ConfigBytes images[] = {
+        ConfigImage(sample()).boxByte(0, Field::Param1, 13),
+        ConfigImage(sample()).boxByte(0, Field::Instruction, 10).boxByte(0, Field::Param1, 0),
+        ConfigImage(sample()).boxByte(1, Field::Instruction, 221).boxByte(1, Field::Param1, 96),
+    };
+    for (const ConfigBytes& image : images) {
         setSimImage(image);
         if (!w->isVisible()) {
             open();
@@ -633,15 +616,8 @@ TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
         }
         Dialogs::pushAnswer(Answer::No);
         w->readButton()->click();
-        EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << at;
+        EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << &image - images;
     }
-    ConfigBytes image = sample();
-    image[264 + 5] = 221;
-    image[264 + 6] = 96;  // ENABLE BOX 97 of 96
-    setSimImage(image);
-    Dialogs::pushAnswer(Answer::No);
-    w->readButton()->click();
-    EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
 
 namespace {

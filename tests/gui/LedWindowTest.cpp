@@ -35,23 +35,18 @@ protected:
     // Limits, power-up values and dimming times, four boxes and a note.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img = FirmwareWindowFixture::erasedImage();
-        const Byte limits[] = {0, 255, 5, 250, 0, 255, 10, 240};
-        std::copy(std::begin(limits), std::end(limits), img.begin() + 40);
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x03;
-        std::fill(img.begin() + 80, img.begin() + 144, Byte(0));
-        img[81] = 0x06;  // box 3: bytes 1 and 2 compared
-        const Byte powerUp[] = {0, 0, 200, 0, 126, 0, 100, 77, 0x00, 0, 1, 2, 13};
-        std::copy(std::begin(powerUp), std::end(powerUp), img.begin() + 144);
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, {0, 0, 0, 0, 0, 28, 0xF8, 0x00});
-        box::setEntry(img.data(), box::kConfigImageLayout, 3, {3, 1, 7, 0xFF, 0, 0, 200, 60});
-        box::setEntry(img.data(), box::kConfigImageLayout, 4, {3, 1, 0, 0, 0, 223, 0, 127});
-        box::setEntry(img.data(), box::kConfigImageLayout, 5, {3, 1, 0, 0, 0, 29, 2, 0});
-        const QByteArray notes("LED strip");
-        std::fill(img.begin() + 1280, img.end(), Byte(0));
-        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
-        return img;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({0, 255, 5, 250, 0, 255, 10, 240})  // the channels' limits
+            .at(144, {0, 0, 200, 0, 126, 0, 100, 77, 0x00, 0, 1, 2, 13})  // power-up values, dimming times
+            .boxesOff()
+            .enabled({0, 1})
+            .masks(0)
+            .box(0, {0, 0, 0, 0, 0, 28, 0xF8, 0x00})
+            .box(3, {3, 1, 7, 0xFF, 0, 0, 200, 60}, 0b110)  // bytes 1 and 2 compared
+            .box(4, {3, 1, 0, 0, 0, 223, 0, 127})
+            .box(5, {3, 1, 0, 0, 0, 29, 2, 0})
+            .notes("LED strip");
     }
     std::vector<Frame> directControls() { return this->sentFrames(FrameType::DirectControl); }
     Frame control(Byte instr, Byte p1, Byte p2) { return directControlFrame(240, 240, kNode, kGroup, instr, p1, p2); }
@@ -317,9 +312,7 @@ TEST_F(Led12Test, ReadShowsTheBoxesTheSettingsAndTheNotes)
     EXPECT_FALSE(w->ConfigChanged());
 
     // "Last state" for MASTER shows the level beside it.
-    ConfigBytes img = sampleImage();
-    img[152] = 0x18;
-    this->setSimImage(img);
+    this->setSimImage(ConfigImage(sampleImage()).at(152, {0x18}));
     w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(w->powerUp[3]->currentText(), QStringLiteral("Last state"));
@@ -334,9 +327,7 @@ TEST_F(Led12Test, ACodeNoLedFirmwareHereKnowsShowsAsItsNumberNotAnEarlierText)
     // The same row now holds codes from between the LED and the box
     // instructions: Read succeeds and the row shows the code.
     for (const Byte code : {Byte(33), Byte(35), Byte(150), Byte(220)}) {
-        ConfigBytes img = sampleImage();
-        img[256 + 8 * 3 + 5] = code;
-        this->setSimImage(img);
+        this->setSimImage(ConfigImage(sampleImage()).boxByte(3, box::Field::Instruction, code));
         w->readButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")}) << int(code);
         EXPECT_EQ(this->cell(3, 1), QString::number(code));
@@ -344,9 +335,9 @@ TEST_F(Led12Test, ACodeNoLedFirmwareHereKnowsShowsAsItsNumberNotAnEarlierText)
         EXPECT_EQ(this->cell(3, 3), QStringLiteral("(3,1)"));
     }
     // Codes from 224 on and a box instruction beyond the boxes still ask.
-    for (const auto& [at, value] : {std::pair{5, Byte(224)}, std::pair{6, Byte(128)}}) {
-        ConfigBytes img = sampleImage();
-        img[256 + 8 * 4 + at] = value;
+    for (const auto& [field, value] :
+         {std::pair{box::Field::Instruction, Byte(224)}, std::pair{box::Field::Param1, Byte(128)}}) {
+        const ConfigBytes img = ConfigImage(sampleImage()).boxByte(4, field, value);
         this->setSimImage(img);
         this->readNotCompatible(Answer::No);
         EXPECT_EQ(this->simImage(), img);  // No erases nothing
@@ -461,12 +452,12 @@ TEST_F(Led12Test, BoxEditorListsFollowTheInstruction)
 
 TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFor)
 {
-    ConfigBytes img = sampleImage();
-    box::setEntry(img.data(), box::kConfigImageLayout, 6, {3, 1, 0, 0, 0, 222, 2, 1});
-    box::setEntry(img.data(), box::kConfigImageLayout, 7, {3, 1, 0, 0, 0, 33, 4, 9});
-    box::setEntry(img.data(), box::kConfigImageLayout, 8, {3, 1, 0, 0, 0, 120, 200, 7});
-    img[64] = 0x80;  // box 7 enabled
-    this->openAndRead(img);
+    this->openAndRead(ConfigImage(sampleImage())
+                          .box(6, {3, 1, 0, 0, 0, 222, 2, 1})
+                          .box(7, {3, 1, 0, 0, 0, 33, 4, 9})
+                          .box(8, {3, 1, 0, 0, 0, 120, 200, 7})
+                          .boxesOff()
+                          .enabled({7}));
     ASSERT_TRUE(this->openEditor(6));
     EXPECT_EQ(part().ComboBox1->currentIndex(), 34);
     EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("DISABLE BOX"));

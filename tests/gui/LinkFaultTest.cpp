@@ -129,15 +129,10 @@ protected:
     // notes of their own.
     static ConfigBytes relayImage(int seed)
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        for (int i = 0; i < 38; ++i)
-            img[i] = Byte(i + seed);
-        img[38] = kNode;
-        img[39] = kGroup;
-        for (int i = 1280; i < kConfigSize; ++i)
-            img[i] = Byte('A' + (i + seed) % 26);
-        return img;
+        QByteArray notes;
+        for (int i = notes::kConfigImageOffset; i < kConfigSize; ++i)
+            notes += char('A' + (i + seed) % 26);
+        return ConfigImage().numberedHeader(seed).node(kNode, kGroup).notes(notes);
     }
     // The program still runs its event loop: a queued call comes through.
     bool responsive()

@@ -19,21 +19,15 @@ protected:
     Byte appVersion() const override { return 21; }
     EepromBytes sample()
     {
-        EepromBytes e;
-        e.fill(0xFF);
-        e[0x26] = kNode;
-        e[0x27] = kGroup;
-        e[1] = 0x04;  // box 2 enabled
-        e[2] = 0;
-        e[3] = 0;
-        std::fill(e.begin() + 4, e.begin() + 16, Byte(0));
-        e[5] = 0x75;  // box 2: all compared; box 3: data bytes 1 and 3
-        e[45] = 0x02;
-        e[46] = 0x04;
-        box::setEntry(e.data(), box::kEepromImageLayout, 2, {3, 1, 0x0A, 0x0B, 0x0C, 2, 1, 60});
-        box::setEntry(e.data(), box::kEepromImageLayout, 3, {3, 1, 0x0A, 0x0B, 0x0C, 1, 2, 5});
-        box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
-        return e;
+        return EepromImage()
+            .node(kNode, kGroup)
+            .at(45, {0x02, 0x04})  // power-up values
+            .boxesOff()
+            .enabled({2})
+            .masks(0)
+            .box(2, {3, 1, 0x0A, 0x0B, 0x0C, 2, 1, 60}, 0b111)
+            .box(3, {3, 1, 0x0A, 0x0B, 0x0C, 1, 2, 5}, 0b101)  // data bytes 1 and 3 compared
+            .box(4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
     }
     int steps(Byte command)
     {
@@ -103,8 +97,7 @@ TEST_F(RelayEepromWindowTest, EraseClearsTheBoxTableOnly)
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     EXPECT_EQ(steps(MemoryCommand::Write), 24);
-    EepromBytes expected = e;
-    std::fill(expected.begin() + 64, expected.end(), Byte(0xFF));
+    const EepromBytes expected = EepromImage(e).emptyBoxes(0, 24);
     EXPECT_EQ(simEeprom(), expected);
     EXPECT_EQ(core().EepromImage, expected);
     EXPECT_EQ(cell(2, 1), QStringLiteral("-"));
@@ -137,16 +130,13 @@ TEST_F(RelayEepromWindowTest, LeavingTheConfigureTabAsksAndAFailedSaveKeepsTheTa
 
 TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
 {
-    EepromBytes e = sample();
-    e[64 + 8 * 6 + 5] = 3;  // no instruction 3 in this firmware
+    const EepromBytes e = EepromImage(sample()).boxByte(6, box::Field::Instruction, 3);  // no instruction 3 here
     setSimEeprom(e);
     open();
     configure();
     readNotCompatible(Answer::Yes);
     EXPECT_FALSE(w->saveButton()->isEnabled());
-    EepromBytes expected = e;
-    std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
-    EXPECT_EQ(simEeprom(), expected);
+    EXPECT_EQ(simEeprom(), EepromImage(e).erasedAfterIdentifier().bytes());
 }
 
 TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)

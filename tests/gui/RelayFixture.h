@@ -24,6 +24,7 @@
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 #include "sim/Simulator.h"
+#include "support/ImageBuilder.h"
 #include "support/SimFixture.h"
 
 namespace vaskor::test {
@@ -159,14 +160,7 @@ protected:
         setLanguageFile(QStringLiteral("Test.lng"));
     }
     // An erased image that names the test node (0x26, 0x27).
-    static ConfigBytes erasedImage()
-    {
-        ConfigBytes img;
-        img.fill(0xFF);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
-        return img;
-    }
+    static ConfigBytes erasedImage() { return ConfigImage().node(kNode, kGroup); }
     ConfigBytes simImage()
     {
         ConfigBytes out{};

@@ -19,6 +19,7 @@ using namespace vaskor;
 
 namespace {
 
+using test::ConfigImage;
 using test::kGroup;
 using test::kNode;
 
@@ -39,26 +40,16 @@ protected:
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        for (int i = 0; i < 40; ++i)
-            img[i] = Byte(i);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
-        img[44] = 0x00;
-        img[45] = 0x20;
-        img[46] = 0x01;
-        img[47] = 0x00;
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x01;
-        img[79] = 0x80;  // box 127 enabled
-        std::fill(img.begin() + 80, img.begin() + 144, Byte(0x77));
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, {5, 1, 0x10, 0x20, 0x30, 1, 0x03, 10});
-        box::setEntry(img.data(), box::kConfigImageLayout, 100, {7, 2, 1, 2, 3, 2, 0x01, 5});
-        const QByteArray notes("relay notes");
-        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
-        std::fill(img.begin() + 1280 + notes.size(), img.end(), Byte(0));
-        return img;
+        return ConfigImage()
+            .numberedHeader()
+            .node(kNode, kGroup)
+            .at(44, {0x00, 0x20, 0x01, 0x00})  // polarity and power-up values
+            .boxesOff()
+            .enabled({0, 127})
+            .masks(0x77)
+            .box(0, {5, 1, 0x10, 0x20, 0x30, 1, 0x03, 10})
+            .box(100, {7, 2, 1, 2, 3, 2, 0x01, 5})
+            .notes("relay notes");
     }
 
     QWidget* child(const char* name) { return w->template findChild<QWidget*>(QString::fromLatin1(name)); }
@@ -83,9 +74,9 @@ protected:
             n += f.d(5) == MemoryCommand::Erase;
         return n;
     }
-    // Erase of the boxes: every box disabled and compared, the table from
-    // 256 up to `to` erased.
-    void expectErased(const ConfigBytes& before, int to, int erases)
+    // Erase of the boxes: every box disabled and compared, the table's
+    // first `boxes` erased.
+    void expectErased(const ConfigBytes& before, int boxes, int erases)
     {
         sim.clearReceived();
         Dialogs::pushAnswer(Answer::Yes);
@@ -93,10 +84,7 @@ protected:
         EXPECT_EQ(Dialogs::takeTexts(),
                   (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
         EXPECT_EQ(erasesSent(), erases);
-        ConfigBytes expected = before;
-        std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
-        std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
-        std::fill(expected.begin() + 256, expected.begin() + to, Byte(0xFF));
+        const ConfigBytes expected = ConfigImage(before).boxesOff().masks(0xFF).emptyBoxes(0, boxes);
         EXPECT_EQ(simImage(), expected);
         EXPECT_EQ(core().ConfigImage, expected);
         EXPECT_EQ(core().EditedConfigImage, expected);
@@ -237,7 +225,7 @@ TEST_F(Relay10Test, EraseClearsTheWholeBoxTable)
 {
     const ConfigBytes img = sampleImage();
     openAndRead(img);
-    expectErased(img, 1280, 16);
+    expectErased(img, 128, 16);
 }
 
 // --- 1.0.2.23 -------------------------------------------------------------
@@ -331,7 +319,7 @@ TEST_F(Relay23Test, EraseLeavesTheBoxesBeyondTheShownOnes)
 {
     const ConfigBytes img = sampleImage();
     openAndRead(img);
-    expectErased(img, 1024, 12);
+    expectErased(img, 96, 12);
     // Box 100 keeps its bytes, while its enable bit and compare flags are reset.
     EXPECT_EQ(box::entryAt(simImage().data(), box::kConfigImageLayout, 100), (box::Entry{7, 2, 1, 2, 3, 2, 0x01, 5}));
     EXPECT_EQ(simImage()[79], 0x00);
@@ -387,14 +375,9 @@ protected:
 
 TEST_F(Relay23BoxTest, RelayAndBoxInstructionsLoadAndStoreUnchanged)
 {
-    ConfigBytes img = sampleImage();
     const box::Entry relayBox = {5, 2, 0x01, 0x02, 0x03, 1, 0x24, 10};
     const box::Entry boxBox = {0, 4, 0x11, 0x22, 0x33, 222, 9, 3};
-    box::setEntry(img.data(), box::kConfigImageLayout, 2, relayBox);
-    box::setEntry(img.data(), box::kConfigImageLayout, 9, boxBox);
-    img[64] = 0x05;  // boxes 0 and 2 enabled
-    img[65] = 0x02;  // box 9
-    openAndRead(img);
+    openAndRead(ConfigImage(sampleImage()).box(2, relayBox).box(9, boxBox).enabled({2, 9}));
 
     edit(2);
     EXPECT_EQ(part->ComboBox1->currentText(), QStringLiteral("Turn on "));
@@ -454,11 +437,9 @@ TEST_F(Relay23BoxTest, TheDelayKeepsItsPositionAcrossABoxInstruction)
 
 TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
 {
-    ConfigBytes img = sampleImage();
-    box::setEntry(img.data(), box::kConfigImageLayout, 9, {0, 4, 0x11, 0x22, 0x33, 222, 9, 3});
-    box::setEntry(img.data(), box::kConfigImageLayout, 6, {3, 3, 0x11, 0x22, 0x33, 0, 0x01, 0});
-    img[83] = 0x50;  // box 6: byte [3] not compared
-    openAndRead(img);
+    openAndRead(ConfigImage(sampleImage())
+                    .box(9, {0, 4, 0x11, 0x22, 0x33, 222, 9, 3})
+                    .box(6, {3, 3, 0x11, 0x22, 0x33, 0, 0x01, 0}, 0b101));  // byte [3] not compared
 
     // An empty box after a box instruction: the relay layout again.
     edit(9);

@@ -38,26 +38,18 @@ protected:
     // An image with a few boxes, power-up values and notes.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        for (int i = 0; i < 40; ++i)
-            img[i] = Byte(i);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x09;  // boxes 0 and 3 enabled
-        img[45] = 0x03;
-        img[46] = 0x01;
-        const box::Entry b0 = {5, 1, 0x10, 0x20, 0x30, 1, 0x25, 0};
-        const box::Entry b3 = {0, 3, 0x11, 0x22, 0x33, 223, 9, 3};
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, b0);
-        box::setEntry(img.data(), box::kConfigImageLayout, 3, b3);
-        img[80] = 0xD7;  // box 0: data bytes 1 and 3 compared; box 1: all
-        img[81] = 0x07;  // box 3: all compared
-        const QByteArray notes("line one\r\nline two");
-        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
-        std::fill(img.begin() + 1280 + notes.size(), img.end(), Byte(0));
-        return img;
+        return ConfigImage()
+            .numberedHeader()
+            .node(kNode, kGroup)
+            .at(45, {0x03, 0x01})  // power-up values
+            .boxesOff()
+            .enabled({0, 3})
+            .box(0, {5, 1, 0x10, 0x20, 0x30, 1, 0x25, 0})
+            .box(3, {0, 3, 0x11, 0x22, 0x33, 223, 9, 3})
+            // The compare masks as they are, unused top bits too: box 0 data
+            // bytes 1 and 3 compared, box 1 all, box 2 none, box 3 all.
+            .at(box::kConfigImageLayout.masks, {0xD7, 0x07})
+            .notes("line one\r\nline two");
     }
 
 };
@@ -144,10 +136,7 @@ TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
     w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
-    ConfigBytes expected = img;
-    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
-    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
-    std::fill(expected.begin() + 256, expected.begin() + 1280, Byte(0xFF));
+    const ConfigBytes expected = ConfigImage(img).boxesOff().masks(0xFF).emptyBoxes(0, 128);
     EXPECT_EQ(simImage(), expected);
     EXPECT_EQ(core().ConfigImage, expected);
     EXPECT_EQ(cell(0, 1), QStringLiteral("-"));
@@ -158,8 +147,7 @@ TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
 TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
 {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
-        ConfigBytes img = sampleImage();
-        img[256 + 8 * 2 + 5] = 4;  // instruction 4 in box 2
+        const ConfigBytes img = ConfigImage(sampleImage()).boxByte(2, box::Field::Instruction, 4);
         setSimImage(img);
         open();
         configure();
@@ -168,9 +156,8 @@ TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
         EXPECT_FALSE(w->saveButton()->isEnabled());
         EXPECT_FALSE(w->eraseButton()->isEnabled());
         EXPECT_FALSE(w->ConfigChanged());
-        ConfigBytes expected = img;
-        if (answer == Answer::Yes)
-            std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
+        const ConfigBytes expected =
+            answer == Answer::Yes ? ConfigImage(img).erasedAfterIdentifier() : ConfigImage(img);
         EXPECT_EQ(simImage(), expected);
         w->close();
         EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
@@ -281,9 +268,7 @@ TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
 
 TEST_F(RelayWindowTest, NotesAreLimitedByTheBytesTheNodeStores)
 {
-    ConfigBytes img = sampleImage();
-    std::fill(img.begin() + 1280, img.end(), Byte('x'));  // 1024 characters, no NUL
-    openAndRead(img);
+    openAndRead(ConfigImage(sampleImage()).notes(QByteArray(1024, 'x')));  // no NUL
     ASSERT_EQ(w->Memo1->toPlainText().size(), 1024);
     EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 0"));
     QTextCursor c = w->Memo1->textCursor();
@@ -499,8 +484,7 @@ protected:
 
 TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
 {
-    ConfigBytes img = sampleImage();
-    box::setEntry(img.data(), box::kConfigImageLayout, 100, {1, 1, 1, 1, 1, 0, 1, 1});
+    const ConfigBytes img = ConfigImage(sampleImage()).box(100, {1, 1, 1, 1, 1, 0, 1, 1});
     openAndRead(img);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
@@ -509,10 +493,7 @@ TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
     for (const Frame& f : sim.framesReceived())
         erases += f.type() == FrameType::Address && !f.isResponse() && f.d(5) == MemoryCommand::Erase;
     EXPECT_EQ(erases, 12);
-    ConfigBytes expected = img;
-    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
-    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
-    std::fill(expected.begin() + 256, expected.begin() + 1024, Byte(0xFF));
+    const ConfigBytes expected = ConfigImage(img).boxesOff().masks(0xFF).emptyBoxes(0, 96);
     EXPECT_EQ(simImage(), expected);
     EXPECT_EQ(core().ConfigImage, expected);
 }
