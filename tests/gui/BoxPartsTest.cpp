@@ -189,17 +189,18 @@ protected:
     BoxEditor* editor = nullptr;
 };
 
-// What the instruction part shows after the user chose instruction index,
-// and what OK then stores in bytes 5, 6, 7.
+// What the instruction part shows after the user chose instruction index
+// (ComboBox2 and ComboBox3, the channel check boxes, the "with delay"
+// caption), and what OK then stores in bytes 5, 6, 7.
 struct Layout {
-    int index;
-    bool shown2, enabled2;
-    const char* text2;  // "": no selection
-    int count2;
-    bool shown3, enabled3;
-    const char* text3;
-    bool channelsShown, delayCaptionShown;
-    std::array<Byte, 3> stored;
+    int index = 0;
+    bool shown2 = true, enabled2 = true;
+    const char* text2 = "";  // "": no selection
+    int count2 = 0;
+    bool shown3 = true, enabled3 = true;
+    const char* text3 = "";
+    bool channelsShown = false, delayCaptionShown = false;
+    std::array<Byte, 3> stored{};
 };
 
 void expectLayout(SelectorPart& part, const Layout& c)
@@ -228,12 +229,14 @@ TEST_F(BoxPartsTest, ChoosingAnInstructionLaysOutItsListsAtTheirFirstItems)
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("200"));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
     const Layout cases[] = {
-        {0, true, true, "0", 256, true, true, "0s", false, true, {0, 0, 0}},
-        {1, true, false, "", 256, true, true, "0s", false, true, {1, 0xFF, 0}},
-        {4, true, false, "", 256, true, false, "0s", false, true, {4, 0xFF, 0}},
-        {6, true, true, "0", 256, true, true, "0s", false, true, {6, 0, 0}},
-        {7, true, true, "1", 128, true, true, "+ 0", false, false, {221, 0, 0}},
-        {9, true, true, "1", 128, true, true, "+ 0", false, false, {223, 0, 0}},
+        {.index = 0, .text2 = "0", .count2 = 256, .text3 = "0s", .delayCaptionShown = true, .stored = {0, 0, 0}},
+        {.index = 1, .enabled2 = false, .count2 = 256, .text3 = "0s", .delayCaptionShown = true,
+         .stored = {1, 0xFF, 0}},
+        {.index = 4, .enabled2 = false, .count2 = 256, .enabled3 = false, .text3 = "0s", .delayCaptionShown = true,
+         .stored = {4, 0xFF, 0}},
+        {.index = 6, .text2 = "0", .count2 = 256, .text3 = "0s", .delayCaptionShown = true, .stored = {6, 0, 0}},
+        {.index = 7, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {221, 0, 0}},
+        {.index = 9, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {223, 0, 0}},
     };
     for (const Layout& c : cases) {
         reopen();
@@ -257,10 +260,11 @@ TEST_F(BoxPartsTest, ChannelsOrOneListWithItsOwnBytesPerInstruction)
     EXPECT_EQ(ok(), (box::Entry{0, 2, 0x11, 0, 0xFF, 3, 0xF6, 0xFF}));
 
     const Layout cases[] = {
-        {1, false, false, "", 128, false, false, "+ 0", true, false, {1, 0x42, 0}},
-        {3, true, true, "-55°C", 181, false, false, "", false, false, {3, 0xC9, 0xFF}},
-        {5, true, true, "1°C", 20, false, false, "", false, false, {5, 1, 0xFF}},
-        {8, true, true, "1", 128, true, true, "+ 0", false, false, {223, 0, 0}},
+        {.index = 1, .shown2 = false, .enabled2 = false, .count2 = 128, .shown3 = false, .enabled3 = false,
+         .text3 = "+ 0", .channelsShown = true, .stored = {1, 0x42, 0}},
+        {.index = 3, .text2 = "-55°C", .count2 = 181, .shown3 = false, .enabled3 = false, .stored = {3, 0xC9, 0xFF}},
+        {.index = 5, .text2 = "1°C", .count2 = 20, .shown3 = false, .enabled3 = false, .stored = {5, 1, 0xFF}},
+        {.index = 8, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {223, 0, 0}},
     };
     for (const Layout& c : cases) {
         reopen();
@@ -395,14 +399,21 @@ TEST_F(BoxPartsTest, OlderListsShowAndHideWithTheInstructionAndKeepUnknownBytes)
     s.own = {value, delay, delay, delay, none, none, value};
     s.none = InstructionLists{{P::Items::Parameters, P::Position::Kept}, {P::Items::Delays, P::Position::Kept}};
     store.entry = {3, 1, 1, 2, 3, 1, 128, 5};  // "Toggle " keeps a value of 128
-    auto& part = open(std::make_unique<ListsPart>(s, true), BoxEditorStyle{status::kOlderCatch, false, false, true});
+    auto& part = open(std::make_unique<ListsPart>(s, true),
+                      BoxEditorStyle{.catchVariant = status::kOlderCatch,
+                                     .markFollowsInstruction = false,
+                                     .catchDisablesButton = false,
+                                     .olderCondition = true});
     ASSERT_TRUE(part.StaticText5);
     EXPECT_TRUE(part.ComboBox2->isHidden());
     EXPECT_EQ(part.ComboBox2->currentIndex(), 128);
     const struct {
         int index;
         bool valueShown, delayShown;
-    } cases[] = {{0, true, true}, {1, false, true}, {4, false, false}, {6, true, true}};
+    } cases[] = {{.index = 0, .valueShown = true, .delayShown = true},
+                 {.index = 1, .valueShown = false, .delayShown = true},
+                 {.index = 4, .valueShown = false, .delayShown = false},
+                 {.index = 6, .valueShown = true, .delayShown = true}};
     for (const auto& c : cases) {
         reopen();
         part.ComboBox3->setCurrentIndex(60);

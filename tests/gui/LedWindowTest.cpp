@@ -131,13 +131,19 @@ TEST_F(Led11Test, TheInstructionChosenLaysOutTheValueDelayAndColourLists)
     EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("ComboBox34")));
     struct Case {
         int code;
-        int values;  // items of the value list
-        bool valueOn, delayOn, colour;
+        int values = 256;  // items of the value list
+        bool valueOn = false, delayOn = false, colour = false;
     };
     const Case cases[] = {
-        {0, 256, true, true, false},    {7, 256, false, true, false},  {19, 256, true, true, false},
-        {20, 256, false, false, false}, {27, 256, false, false, false}, {28, 256, false, false, true},
-        {29, 13, true, false, false},   {30, 256, false, false, false}, {32, 256, true, false, false},
+        {.code = 0, .valueOn = true, .delayOn = true},
+        {.code = 7, .delayOn = true},
+        {.code = 19, .valueOn = true, .delayOn = true},
+        {.code = 20},
+        {.code = 27},
+        {.code = 28, .colour = true},
+        {.code = 29, .values = 13, .valueOn = true},
+        {.code = 30},
+        {.code = 32, .valueOn = true},
     };
     w->ListBox3->setCurrentRow(10);
     for (const Case& c : cases) {
