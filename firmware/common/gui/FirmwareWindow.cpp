@@ -31,11 +31,7 @@ namespace {
 // The uptime with the most digits a node can report (49709d 23h 59min 59s).
 constexpr quint32 kLongestUptime = 49709u * 86400u + 86399u;
 
-template <class T> T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using ui::named;
 }  // namespace
 
 FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
