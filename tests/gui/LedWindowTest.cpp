@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "firmware/blind_led/gui/LedWindows.h"
+#include "firmware/blind_led/gui/BlindLedForms.h"
 #include "sim/LedModule.h"
 #include "RelayFixture.h"
 

@@ -11,7 +11,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/relay/gui/RelayWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 #include "sim/Simulator.h"
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"

@@ -11,7 +11,6 @@
 
 #include "firmware/blind_led/gui/ColourStrip.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
@@ -86,9 +85,6 @@ private:
     std::pair<Byte, Byte> colourCode() const;
 };
 
-VASKOR_FORM(TForm_3000_1_0_8_11, LedWindow);
-VASKOR_FORM(TForm_3000_1_0_8_12, LedWindow);
-
 // The LED box editor's instruction part: the instruction lists of the LED
 // instructions, and the colour panel of "Set RGB to" over them.
 class LedInstructionPart : public SelectorPart {
@@ -120,8 +116,5 @@ public:
     LedInstructionPart& ledPart() { return static_cast<LedInstructionPart&>(part()); }
 };
 BoxEditorSpec ledBoxEditor();
-
-VASKOR_FORM(TForm_3000_1_0_8_11_Box, LedBoxEditor);
-VASKOR_FORM(TForm_3000_1_0_8_12_Box, LedBoxEditor);
 
 }  // namespace vaskor
