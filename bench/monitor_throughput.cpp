@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include "app/ProgramWindows.h"
 #include "BenchSupport.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
@@ -133,7 +134,7 @@ int main(int argc, char** argv)
         if (!before.contains(t))
             simThreads << t;
 
-    TFormMain main(paths);
+    TFormMain main(paths, programWindows());
     main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new BenchProjectWindow; };
     test::pointAtLoopback(main.settings(), port);
     main.show();

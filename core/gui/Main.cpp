@@ -22,7 +22,6 @@
 #include "core/Worker.h"
 #include "core/gui/About.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/Logo.h"
 #include "core/gui/OnLine.h"
 #include "core/gui/Progress.h"
@@ -52,7 +51,8 @@ QString readWebPage(const QString& settingsFile)
 }
 }  // namespace
 
-TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
+TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent)
+    : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
     installWindowRules();
@@ -96,18 +96,18 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
     core_ = std::make_unique<Core>(settings_, *this);
-    createWindows();
+    createWindows(windows);
 }
 
-void TFormMain::createWindows()
+void TFormMain::createWindows(const FormCatalogue& windows)
 {
     registry_.add(this);
-    FormFactories factories = allFormFactories();
+    const FormFactories& factories = windows.factories;
     if (auto f = factories.value(QStringLiteral("FormNodes")))
         projectWindowFactory = [f](TFormMain* m) { return qobject_cast<ProjectWindowBase*>(f(*m)); };
     if (auto f = factories.value(QStringLiteral("FormMonitor")))
         monitorFactory = [f](TFormMain* m) { return qobject_cast<MonitorBase*>(f(*m)); };
-    for (const QString& name : formCreationOrder()) {
+    for (const QString& name : windows.creationOrder) {
         if (name == QLatin1String("FormOnLine")) {
             registry_.add(FormOnLine);
             continue;

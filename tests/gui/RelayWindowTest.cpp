@@ -8,6 +8,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
@@ -576,7 +577,7 @@ TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
 {
     QTemporaryDir dir;
-    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))});
+    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))}, programWindows());
     auto* w4 = main.registry().get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
     ASSERT_TRUE(w4);
     EXPECT_EQ(w4->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.4"));
