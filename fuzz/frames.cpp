@@ -14,9 +14,9 @@
 #include "core/Note.h"
 #include "firmware/button/ButtonMessages.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/InfraredCodes.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/common/Thermometer.h"
+#include "firmware/infrared_temperature/InfraredCodes.h"
 #include "firmware/relay/RelayDecoders.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -10,8 +10,8 @@
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 #include "tests/gui/MainOnBus.h"
 
 using namespace vaskor;

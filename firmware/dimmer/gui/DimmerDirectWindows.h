@@ -8,8 +8,8 @@
 #include <QComboBox>
 
 #include "firmware/common/DimmerSettings.h"
-#include "firmware/common/gui/CalibrationTab.h"
 #include "firmware/common/gui/DirectAccessWindow.h"
+#include "firmware/dimmer/gui/CalibrationTab.h"
 #include "firmware/dimmer/gui/DimmerControl.h"
 
 namespace vaskor {

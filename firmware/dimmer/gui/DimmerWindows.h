@@ -10,12 +10,12 @@
 #include <QGroupBox>
 #include <QList>
 
-#include "firmware/common/DimmerMessages.h"
 #include "firmware/common/DimmerSettings.h"
-#include "firmware/common/gui/CalibrationTab.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
 #include "firmware/common/gui/LevelControls.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/dimmer/DimmerMessages.h"
+#include "firmware/dimmer/gui/CalibrationTab.h"
 #include "firmware/dimmer/gui/DimmerControl.h"
 
 namespace vaskor {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <QTreeWidget>
 
-#include "firmware/common/InfraredCodes.h"
 #include "firmware/common/gui/FirmwareWindow.h"
+#include "firmware/infrared_temperature/InfraredCodes.h"
 
 namespace vaskor {
 

@@ -13,8 +13,8 @@
 
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/PictureLabel.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 
 namespace vaskor {
 

@@ -1,4 +1,4 @@
-#include "firmware/common/gui/MaskDelayPart.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 
 #include <algorithm>
 #include <QGridLayout>
