@@ -77,6 +77,10 @@ void NodeFirmwareUpdateThread::run()
     if (!imageUsable())
         return;  // nothing is erased for a file that would fail
     if (!core_.EnsureConnected()) {
+        // The connect procedure has told why; the window says that nothing
+        // was done and can only be closed.
+        view_.setLabel(Translate(QStringLiteral("Message"), QStringLiteral("Not connected")));
+        view_.setButton(T(kNodeSection, QStringLiteral("Close")));
         finish(UpdateResult::NotConnected);
         return;
     }

@@ -22,6 +22,7 @@
 #include "core/Worker.h"
 #include "core/gui/About.h"
 #include "core/gui/Dialogs.h"
+#include "core/gui/LineStarts.h"
 #include "core/gui/Logo.h"
 #include "core/gui/OnLine.h"
 #include "core/gui/Progress.h"
@@ -56,6 +57,8 @@ TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QW
 {
     gMain = this;
     installWindowRules();
+    // Every one-line field of the program's windows shows its text from the start.
+    keepLineStartsShown();
     // The splash comes first and stays until the main window is first shown.
     splash_ = new TFormLogo;
     setObjectName(QStringLiteral("FormMain"));

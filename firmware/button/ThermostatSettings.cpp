@@ -20,12 +20,8 @@ int lastSavedToggled(bool ticked, const Byte* read, Byte* edited)
         return thermometer::temperatureIndex(read[kLastSavedOffset]);
     }
     const Byte v = read[kPowerUpOffset];
-    if (v == thermometer::kPowerUpLastSaved) {
-        edited[kPowerUpOffset] = thermometer::temperatureByte(0);
-        return 0;
-    }
     edited[kPowerUpOffset] = v;
-    return thermometer::temperatureIndex(v);
+    return v == thermometer::kPowerUpLastSaved ? -1 : thermometer::temperatureIndex(v);
 }
 
 setting::Codec powerUpSetting()

@@ -34,8 +34,8 @@ PowerUpShown powerUpShown(const Byte* image);
 // The user ticks or unticks "last saved": byte 40 of the edited image is
 // written and the list index to show is answered. Ticked: 0x80, showing the
 // last saved value as read. Unticked: the power-up value as read; when that
-// was 0x80 the list's first value is shown and stored, so that what the
-// list shows is what will be saved.
+// was 0x80 no value is shown (-1) and the byte stays 0x80 until the user
+// picks one: a value nobody chose is never stored.
 int lastSavedToggled(bool ticked, const Byte* read, Byte* edited);
 // The power-up list as a bound setting: it shows powerUpShown's index, a
 // pick writes byte 40.

@@ -53,6 +53,22 @@ protected:
         return img;
     }
 
+    // An enabled box 6 read, its mark cleared and Save pressed: whether the
+    // written image was taken as read (and the list refreshed) when
+    // "Configuration has been saved." came.
+    bool refreshedBeforeTheSavedMessage()
+    {
+        openAndReadImage(imageWith({{5, {5, 1, 1, 0xFF, 0, 2, 0x01, 0}, 0x06}}));
+        w->ListView1->topLevelItem(5)->setCheckState(0, Qt::Unchecked);
+        bool refreshed = false;
+        Dialogs::setOnShown([&](const ShownMessage&) { refreshed = this->core().ConfigImage[64] == 0x00; });
+        w->saveButton()->click();
+        Dialogs::setOnShown({});
+        EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+        EXPECT_EQ(this->core().ConfigImage[64], 0x00);
+        return refreshed;
+    }
+
     // A mouse button goes down on a widget, then up.
     static void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton b)
     {

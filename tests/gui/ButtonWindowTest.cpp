@@ -303,6 +303,19 @@ TEST_F(Button3Test, LeavingTheConfigureTabAsksAndNoRestoresTheMark)
     EXPECT_EQ(exitsBeforeStatus(), 4);  // after the save, and on entering the Control tab
 }
 
+// The older pair says the configuration is saved before it takes the
+// written image as read and refreshes the list; the newer windows after.
+TEST_F(Button3Test, SaveSaysSoBeforeTheListIsRefreshed)
+{
+    EXPECT_FALSE(refreshedBeforeTheSavedMessage());
+    EXPECT_FALSE(w->ConfigChanged());
+}
+
+TEST_F(Button31Test, SaveSaysSoAfterTheListIsRefreshed)
+{
+    EXPECT_TRUE(refreshedBeforeTheSavedMessage());
+}
+
 TEST_F(Button3Test, TheNotesAreaIsNeitherShownNorCompared)
 {
     ConfigBytes img = imageWith({});
@@ -327,3 +340,71 @@ TEST_F(Button2Test, TextsComeFromItsOwnSection)
     ASSERT_TRUE(editor);
     EXPECT_EQ(dynamic_cast<SelectorPart*>(&editor->part())->ComboBox1->currentText(), QStringLiteral("Zapnij"));
 }
+
+namespace {
+
+// A button window's Control tab: its client area, where its rows of
+// pictures and speed buttons start (the centre of the first column in its
+// group; 0: not given) and whether the focus goes to a field that only
+// takes the focus.
+struct ControlTab {
+    const char* window;
+    QSize client;
+    int firstCentre;
+    int litBase;
+    bool focusHolder;
+};
+
+void PrintTo(const ControlTab& c, std::ostream* os)
+{
+    *os << c.window;
+}
+
+class ButtonControlTabTest : public FirmwareWindowFixture, public ::testing::WithParamInterface<ControlTab> {
+protected:
+    QString windowName() const override { return QString::fromLatin1(GetParam().window); }
+    Byte appVersion() const override { return Byte(windowName().section(QLatin1Char('_'), 5).toInt()); }
+    sim::NodeSpec nodeSpec() const override
+    {
+        return sim::universalNode(kNode, kGroup, 1, appVersion(), 0x00130501, QByteArrayLiteral("Button"));
+    }
+    // The horizontal centre of w in its group.
+    static int centre(const QWidget* w) { return w->mapTo(w->parentWidget(), QPoint(w->width() / 2, 0)).x(); }
+};
+
+TEST_P(ButtonControlTabTest, ClientAreaRowsAndFocus)
+{
+    const ControlTab& c = GetParam();
+    Dialogs::showModal(frame());
+    ASSERT_TRUE(window->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), c.client);
+    if (c.firstCentre > 0)
+        for (int n = 1; n <= 6; ++n) {
+            const int at = c.firstCentre + 72 * (n - 1);
+            auto* lit = window->findChild<QWidget*>(QStringLiteral("Image%1").arg(c.litBase + n));
+            auto* released = window->findChild<QWidget*>(QStringLiteral("Image%1").arg(n));
+            auto* speed = window->findChild<QWidget*>(QStringLiteral("SpeedButton%1").arg(n));
+            ASSERT_TRUE(lit && released && speed) << n;
+            EXPECT_NEAR(centre(lit), at, 1) << "LED " << n;
+            EXPECT_NEAR(centre(released), at, 1) << "button " << n;
+            EXPECT_NEAR(centre(speed), at, 1) << "speed button " << n;
+        }
+    QWidget* focus = window->focusWidget();
+    EXPECT_NE(focus, frame()->Edit1) << "the node ID field opens with the focus";
+    if (c.focusHolder) {
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus->objectName(), QStringLiteral("Edit4"));
+        EXPECT_EQ(focus->size(), QSize(0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, ButtonControlTabTest,
+                         ::testing::Values(ControlTab{"Form_3000_1_0_1_2", {865, 459}, 144, 12, true},
+                                           ControlTab{"Form_3000_1_0_1_3", {865, 457}, 64, 16, true},
+                                           ControlTab{"Form_3000_1_0_1_0", {683, 413}, 0, 0, true},
+                                           ControlTab{"Form_3000_1_0_1_31", {865, 457}, 0, 16, false},
+                                           ControlTab{"Form_3000_1_0_1_21", {865, 457}, 0, 16, false}),
+                         [](const auto& info) { return std::string(info.param.window).substr(10); });
+
+}  // namespace

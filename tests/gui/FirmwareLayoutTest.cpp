@@ -5,12 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "EveryFirmwareWindow.h"
 #include "RelayFixture.h"
 #include "app/ProgramWindows.h"
 #include "firmware/common/gui/BoxEditor.h"
@@ -274,23 +274,8 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,
 
 namespace {
 
-// The firmware windows the program has, by instance name.
-std::vector<std::string> firmwareWindowNames()
-{
-    static const QRegularExpression name(QStringLiteral("^Form_[0-9A-F]{4}(_\\d+){4}$"));
-    std::vector<std::string> out;
-    for (const QString& n : allFormFactories().keys())
-        if (name.match(n).hasMatch())
-            out.push_back(n.toStdString());
-    return out;
-}
-
-// A window of each firmware, opened on a node of that firmware
-// (Form_HHHH_major_minor_app_version).
-class WindowFitTest : public NamedWindowFixture, public ::testing::WithParamInterface<std::string> {
-protected:
-    QString name() const override { return QString::fromStdString(GetParam()); }
-};
+// A window of each firmware, opened on a node of that firmware.
+class WindowFitTest : public EveryFirmwareFixture {};
 
 // Whether w lies inside a list's or an editor's scrolled contents, which
 // may reach beyond what is shown.
@@ -318,7 +303,8 @@ TEST_P(WindowFitTest, EveryTabFitsTheClientArea)
         QApplication::processEvents();
         const std::string on = pages > 1 ? tabs->tabText(page).toStdString() : std::string("the window");
         for (QWidget* c : window->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(window) || c->isWindow() || scrolled(c))
+            // A control that takes no room (a focus holder) shows nothing.
+            if (!c->isVisibleTo(window) || c->isWindow() || scrolled(c) || c->size().isEmpty())
                 continue;
             const std::string name = c->objectName().toStdString() + " (" + c->metaObject()->className() + ") on " + on;
             EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
@@ -340,7 +326,7 @@ TEST_P(WindowFitTest, EveryTabFitsTheClientArea)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFirmware, WindowFitTest, ::testing::ValuesIn(firmwareWindowNames()),
+INSTANTIATE_TEST_SUITE_P(EachFirmware, WindowFitTest, ::testing::ValuesIn(firmwareFormNames(false)),
                          [](const auto& info) { return info.param.substr(5); });
 
 }  // namespace

@@ -4,8 +4,10 @@
 // box rows and settings, the settings' bytes, and the box editor.
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
+#include "core/gui/Progress.h"
 #include "firmware/blind_led/gui/BlindLedForms.h"
 #include "sim/LedModule.h"
 #include "RelayFixture.h"
@@ -504,6 +506,8 @@ TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
 {
     this->openAndRead(sampleImage());
     const QString row = this->cell(3, 1);
+    QTabWidget* tabs = w->PageControl1;
+    const auto tabShown = [&](QWidget* page) { return tabs->isTabVisible(tabs->indexOf(page)); };
     ConfigBytes other = sampleImage();
     other[256 + 8 * 3 + 5] = 7;
     this->setSimImage(other);
@@ -513,8 +517,56 @@ TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
     EXPECT_EQ(this->cell(3, 1), row);
     EXPECT_FALSE(w->BitBtn5->isEnabled());  // nothing to save until a good Read
     EXPECT_FALSE(w->ConfigChanged());
+    // The tabs stay; what they show cannot be edited until a good Read.
+    EXPECT_TRUE(tabShown(w->settingsPage));
+    EXPECT_TRUE(tabShown(w->TabSheet1));
+    EXPECT_EQ(w->limits[0]->currentText(), QStringLiteral("0"));
+    EXPECT_FALSE(w->limits[0]->isEnabled());
+    EXPECT_FALSE(w->Memo1->isEnabled());
+    EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("LED strip"));
     sim.dropAnswers(FrameType::Data, 0);
     w->BitBtn3->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(this->cell(3, 1), QStringLiteral("Toggle MASTER"));
+    EXPECT_TRUE(w->limits[0]->isEnabled());
+    EXPECT_TRUE(w->Memo1->isEnabled());
+    // A new showing starts without them again.
+    w->close();
+    this->open();
+    EXPECT_FALSE(tabShown(w->settingsPage));
+    EXPECT_FALSE(tabShown(w->TabSheet1));
+}
+
+// Erase writes the enable bits and masks, then erases the box table, each
+// with its own progress; the box list draws its grid lines.
+TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
+{
+    this->openAndRead(sampleImage());
+    // Each range's maximum, and how far the gauge went with it.
+    QProgressBar* gauge = this->main->Form_progress->CGauge1;
+    std::vector<std::pair<int, int>> ranges;
+    QObject::connect(gauge, &QProgressBar::valueChanged, gauge, [&](int v) {
+        if (v == 0)
+            return;
+        if (ranges.empty() || ranges.back().first != gauge->maximum())
+            ranges.emplace_back(gauge->maximum(), 0);
+        ranges.back().second = v;
+    });
+    Dialogs::pushAnswer(Answer::Yes);
+    w->BitBtn4->click();
+    EXPECT_EQ(Dialogs::takeTexts(),
+              (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
+    // (64..143) in 8-byte steps, then (256..1279) in 64-byte blocks.
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{10, 10}, {16, 16}}));
+    EXPECT_FALSE(this->main->Form_progress->isVisible());
+    for (int k = 0; k < 128; ++k)
+        ASSERT_EQ(this->cell(k, 1), QStringLiteral("-")) << k + 1;
+    // Grid lines between the rows and the columns.
+    QTreeWidget* list = w->ListView1;
+    const QImage rows = list->viewport()->grab().toImage();
+    const QRect cell = list->visualItemRect(list->topLevelItem(2));
+    const QPoint below(list->columnViewportPosition(2) + 20, cell.bottom());
+    const QPoint right(list->columnViewportPosition(2) + list->columnWidth(2) - 1, cell.center().y());
+    EXPECT_EQ(QColor(rows.pixel(below)), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(QColor(rows.pixel(right)), QColor(0xC0, 0xC0, 0xC0));
 }

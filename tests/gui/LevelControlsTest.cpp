@@ -120,6 +120,43 @@ TEST(LevelTrackBar, WithoutTheLastSentCheckAHeldMoveBackIsSentToo)
     EXPECT_EQ(f.sent, (std::vector<int>{11, 11}));
 }
 
+// The groove is filled from the bottom up to the handle: the filled part is
+// the level (a channel at 0 shows an empty groove, full level a full one).
+TEST(LevelTrackBar, TheFilledPartOfTheGrooveIsTheLevel)
+{
+    QWidget host;
+    auto* slider = new LevelTrackBar(&host, QStringLiteral("TrackBar1"));
+    slider->setGeometry(0, 0, 40, 220);
+    host.resize(40, 220);
+    host.show();
+    // The rows of the groove's middle column drawn in the fill colour, from
+    // the top down.
+    const auto filledRows = [&] {
+        const QImage image = slider->grab().toImage();
+        std::vector<int> rows;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb p = image.pixel(image.width() / 2, y);
+            if (qBlue(p) - qRed(p) > 60)
+                rows.push_back(y);
+        }
+        return rows;
+    };
+    struct Case {
+        int level;
+        int least, most;  // filled rows, as a share of the height in percent
+    };
+    for (const Case& c : {Case{0, 0, 3}, Case{180, 55, 75}, Case{255, 85, 100}, Case{30, 5, 18}}) {
+        slider->showLevel(c.level);
+        const std::vector<int> rows = filledRows();
+        const int share = int(rows.size() * 100 / slider->height());
+        EXPECT_GE(share, c.least) << c.level;
+        EXPECT_LE(share, c.most) << c.level;
+        // What is filled lies below the handle.
+        if (!rows.empty() && c.level < 255)
+            EXPECT_GT(rows.front(), slider->height() * (255 - c.level) / 255 - 12) << c.level;
+    }
+}
+
 TEST(LevelGauge, BulbsGaugeAndTextFollowTheLevel)
 {
     QWidget host;

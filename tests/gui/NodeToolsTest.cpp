@@ -910,6 +910,29 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     EXPECT_EQ(frames().front(), once.front());
 }
 
+// The link cannot be opened when the update starts: the window says so and
+// offers Close, instead of waiting with "Wait..." and Cancel.
+TEST_F(NodeTools, AnUpdateThatCannotConnectSaysSoInItsWindow)
+{
+    main->settings().InterfaceIp.clear();
+    main->core().TargetNode = 3;
+    main->core().TargetGroup = 1;
+    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    ASSERT_TRUE(update);
+    update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
+    Dialogs::showModal(update);
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    EXPECT_EQ(update->Label1->text(), QStringLiteral("Not connected"));
+    EXPECT_EQ(update->CGauge1->value(), 0);
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Enter interface IP (menu->tools->settings).")});
+    // Closing tries nothing more: nothing reached the node.
+    update->SpeedButton1->click();
+    EXPECT_FALSE(update->isVisible());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->refreshes, 0);
+}
+
 TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
 {
     ASSERT_TRUE(main->core().EnsureConnected());

@@ -457,6 +457,35 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     EXPECT_FALSE(editor->isVisible());
 }
 
+// Frames that queued while nobody read the link (the editor open a while
+// before Catch) are not caught: the list shows what comes after the press,
+// and the catch waits for it.
+TEST_F(RelayWindowTest, CatchTakesOnlyWhatArrivesAfterThePress)
+{
+    openAndRead(sampleImage());
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    for (int i = 0; i < 120; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 9, 9, {0xFF, 0xFF, 0x05, 0x06, Byte(i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return core().BytesWaiting() == 120 * 12; }));
+
+    editor->BitBtn2->click();
+    ASSERT_TRUE(waitUntil([&] { return !editor->StatusBar1->currentMessage().isEmpty(); }));
+    QThread::msleep(200);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Waiting for a message on the network..."));
+    EXPECT_FALSE(editor->BitBtn2->isEnabled()) << "the catch still waits";
+
+    for (int i = 0; i < 10; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->BitBtn2->isEnabled(); }));
+    ASSERT_EQ(editor->ListView1->topLevelItemCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(editor->ListView1->topLevelItem(i)->text(0), QStringLiteral("(12,3)")) << i;
+    editor->BitBtn4->click();
+}
+
 namespace {
 int healthRequests(const std::vector<Frame>& frames)
 {

@@ -131,7 +131,7 @@ TEST_F(ThermostatWindowTest, ThermostatButtonsAndTheDirectInstructions)
     ASSERT_TRUE(waitUntil([&] { return shown(17) && shown(24); }));  // LEDs 1 and 8 lit
 }
 
-TEST_F(ThermostatWindowTest, LastSavedShowsByte41AndUntickingStoresWhatTheListShows)
+TEST_F(ThermostatWindowTest, LastSavedShowsByte41AndUntickingItChoosesNoValue)
 {
     ConfigBytes img = imageWith({});
     img[40] = 0x80;
@@ -143,14 +143,37 @@ TEST_F(ThermostatWindowTest, LastSavedShowsByte41AndUntickingStoresWhatTheListSh
     EXPECT_FALSE(w->ComboBox1->isEnabled());
     EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral(" 21°C"));
     EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("1"));
+    // Unticked: no value shown and none stored; nothing can be saved until
+    // the user picks one.
     w->CheckBox9->click();
     EXPECT_TRUE(w->ComboBox1->isEnabled());
-    EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("- 55°C"));
-    EXPECT_EQ(core().EditedConfigImage[40], 0xC9);
-    EXPECT_TRUE(w->ConfigChanged());
-    w->CheckBox9->click();
+    EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
     EXPECT_EQ(core().EditedConfigImage[40], 0x80);
     EXPECT_FALSE(w->ConfigChanged());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
+    w->ComboBox1->setCurrentIndex(0);
+    emit w->ComboBox1->activated(0);
+    EXPECT_EQ(core().EditedConfigImage[40], 0xC9);  // "- 55°C", picked
+    EXPECT_TRUE(w->ConfigChanged());
+    EXPECT_TRUE(w->saveButton()->isEnabled());
+    w->CheckBox9->click();
+    EXPECT_EQ(core().EditedConfigImage[40], 0x80);
+    EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral(" 21°C"));
+    EXPECT_FALSE(w->ConfigChanged());
+    EXPECT_TRUE(w->saveButton()->isEnabled());
+
+    // Unticked again with another edit, and the window closed with Yes: the
+    // edit is saved and byte 40 stays as the node has it.
+    w->CheckBox9->click();
+    EXPECT_FALSE(w->saveButton()->isEnabled());
+    w->eventChecks[0][0]->click();
+    Dialogs::pushAnswer(Answer::Yes);
+    w->close();
+    EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Save settings?"), QStringLiteral("Configuration has been saved.")}));
+    EXPECT_EQ(simImage()[40], 0x80);
+    EXPECT_EQ(simImage()[144] & 0x01, 0x01);
+    openAndReadImage(simImage());
+    EXPECT_TRUE(w->CheckBox9->isChecked());
 
     // A value read comes back when "last saved" is ticked and unticked.
     img[40] = 0x14;
@@ -178,6 +201,14 @@ TEST_F(ThermostatWindowTest, LastSavedShowsByte41AndUntickingStoresWhatTheListSh
     EXPECT_EQ(simImage()[40], 0x7D);
     EXPECT_EQ(simImage()[41], 0x15);
     EXPECT_EQ(simImage()[42], 89);
+}
+
+TEST_F(ThermostatWindowTest, TheHealthCheckIsTranslated)
+{
+    useLanguage("[MULX 1.0.1.x]\r\nHealth Check=Kontrola\r\nThermometer status=Termometr\r\n");
+    open();
+    EXPECT_EQ(w->BitBtn6->text(), QStringLiteral("Kontrola"));
+    EXPECT_EQ(w->GroupBox3->title(), QStringLiteral("Termometr"));
 }
 
 TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)

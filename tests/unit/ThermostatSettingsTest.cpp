@@ -47,7 +47,7 @@ TEST(ThermostatSettings, PowerUpValueShowsTheLastSavedOneBehindItsTick)
     EXPECT_EQ(image[kLastSavedOffset], 0x15);
 }
 
-TEST(ThermostatSettings, UntickingLastSavedStoresWhatTheListShows)
+TEST(ThermostatSettings, UntickingLastSavedGivesBackTheValueReadAndChoosesNothingElse)
 {
     struct Case {
         const char* what;
@@ -57,7 +57,7 @@ TEST(ThermostatSettings, UntickingLastSavedStoresWhatTheListShows)
     };
     const Case cases[] = {
         {"a value read comes back", 0x14, 75, 0x14},
-        {"last saved read: the first value, stored", 0x80, 0, 0xC9},
+        {"last saved read: no value shown, the byte kept", 0x80, -1, 0x80},
         {"a byte without a text stays as read", 0x90, -1, 0x90},
     };
     for (const Case& c : cases) {

@@ -10,12 +10,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 #include "core/Cp1250.h"
 #include "core/Functions.h"
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
+#include "core/gui/GridLines.h"
 #include "core/gui/Main.h"
 #include "tools/NodeInfo.h"
 #include "tools/gui/ToolWindows.h"
@@ -102,21 +102,6 @@ void fitNodeColumn(QTreeWidget* list, int designed)
                         4 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
     list->setColumnWidth(0, std::max({designed, node, caption}));
 }
-
-// Grid lines of the node list.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QColor(0xC0, 0xC0, 0xC0));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
-    }
-};
 
 // The target's row as the node information requests see it.
 class ListRow : public NodeRow {
@@ -215,7 +200,7 @@ TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(par
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setAllColumnsShowFocus(true);
     ListView1->setIconSize(QSize(32, 16));
-    ListView1->setItemDelegate(new GridDelegate(ListView1));
+    showGridLines(ListView1);
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setSectionsMovable(false);
     const QStringList captions = {QStringLiteral("(Node,Group)"),     QStringLiteral("Description"),

@@ -41,6 +41,8 @@ ConfigImageSpec ledConfig(const LedWindowSpec& spec)
     c.instructions = led::boxInstructionTexts();
     c.ownCount = led::kInstructionCount;
     c.boxGroup = QStringLiteral("GroupBox8");
+    c.gridLines = true;
+    c.eraseWithProgress = true;
     // Yes to the question when the Control tab is shown saves, then takes the
     // node out of programming mode, before the tab does so too.
     c.exitAfterSaveOnControl = true;
@@ -96,6 +98,7 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     : ConfigImageWindow(main,
                         {.caption = QStringLiteral("Firmware MULX ") + spec.version,
                          .section = kSection,
+                         .picture = {.kind = ModulePicture::Kind::Led},
                          .size = {1000, 554},
                          .names = {.uptime = QStringLiteral("Label5"),
                                    .notesPage = QStringLiteral("TabSheet6"),
@@ -289,10 +292,10 @@ void LedWindow::resetAfterControl()
     ListBox7Click();
 }
 
-void LedWindow::readStateChanged(bool read)
+void LedWindow::showReadPages(bool shown)
 {
-    ConfigImageWindow::readStateChanged(read);
-    PageControl1->setTabVisible(pageIndex(settingsPage), read);
+    ConfigImageWindow::showReadPages(shown);
+    PageControl1->setTabVisible(pageIndex(settingsPage), shown);
 }
 
 box::Listing LedWindow::listing() const
@@ -377,7 +380,6 @@ void LedWindow::showReport(int channel, int level, const QString& text)
     // A report moves the slider and sends nothing.
     sliders[i]->showLevel(level);
     statusTexts[i]->setText(text);
-    statusTexts[i]->setCursorPosition(0);  // a long text shows its beginning
     if (i < 3) {
         QPalette p = Panel1->palette();
         p.setColor(QPalette::Window, QColor(levels[0]->gauge->value(), levels[1]->gauge->value(),

@@ -71,7 +71,7 @@ public slots:
 
 protected:
     void resetAfterControl() override;
-    void readStateChanged(bool read) override;
+    void showReadPages(bool shown) override;
     box::Listing listing() const override;
     QStringList ownParameters() const override { return listTexts(ListBox11); }
     QList<QStringList> moreParameters() const override { return {listTexts(ListBox10)}; }

@@ -2,6 +2,8 @@
 
 #include "firmware/common/gui/Controls.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QPainter>
@@ -101,6 +103,14 @@ ButtonPanel buildButtonPanel(QGroupBox* status, QGridLayout* grid, QGroupBox* si
     grid->setHorizontalSpacing(0);
     auto* row = new QHBoxLayout(simulate);
     row->setSpacing(0);
+    // The first column's centre where the window has it: the room before it
+    // beyond each group's frame and margin.
+    const auto lead = [&names](QWidget* group) {
+        const int inset = group->contentsMargins().left() + group->layout()->contentsMargins().left();
+        return names.firstCentre > 0 ? std::max(0, names.firstCentre - kColumn / 2 - inset) : 0;
+    };
+    grid->setContentsMargins(lead(status), 0, 0, 0);
+    row->addSpacing(lead(simulate));
     const QPixmap up = buttonPixmap(false), down = buttonPixmap(true), on = ledPixmap(true), off = ledPixmap(false);
     for (int n = 1; n <= channels.buttons; ++n) {
         grid->setColumnMinimumWidth(n - 1, kColumn);

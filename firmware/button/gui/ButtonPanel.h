@@ -36,7 +36,7 @@ private:
 
 // Where a window's pictures are numbered: button n is Image(n) released and
 // Image(pressedBase + n) pressed, LED n Image(litBase + n) lit and
-// Image(darkBase + n) dark.
+// Image(darkBase + n) dark; and where their columns stand.
 struct ButtonPictureNames {
     int pressedBase = 8;
     int litBase = 16;
@@ -44,6 +44,9 @@ struct ButtonPictureNames {
     // Buttons whose released picture lies on top of the pressed one until a
     // message about them arrives (else the pressed one does).
     QList<int> releasedOnTop{};
+    // The centre of the first column (its LED, its button and its speed
+    // button) from the left edge of its group; 0: at the group's margin.
+    int firstCentre = 0;
 };
 
 struct ButtonPanel {

@@ -35,6 +35,7 @@ ConfigImageSpec buttonConfig(const ButtonWindowSpec& spec)
     c.settings = eventSettings(spec) + spec.settings;
     c.askWhenConfigureLeft = spec.askWhenConfigureLeft;
     c.comparedBytes = spec.comparedBytes;
+    c.savedMessageFirst = spec.savedMessageFirst;
     c.boxGroup = spec.boxGroup;
     // A code between the own and the box instructions shows as its number.
     c.unknownCodesAsNumbers = true;
@@ -75,13 +76,19 @@ ButtonConfigWindow::ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& 
         health->addWidget(Label9, 0, Qt::AlignRight);
         health->addWidget(BitBtn6, 0, Qt::AlignRight);
         c.statusTop->addLayout(health);
-        // The button family shows the Health Check as the form has it.
-        ui::keepText(BitBtn6);
+        // The button family shows the Health Check as the form has it,
+        // unless the window translates it.
+        if (!spec.healthTranslated)
+            ui::keepText(BitBtn6);
     }
     auto* control = new QVBoxLayout(TabSheet3);
     control->addWidget(GroupBox1);
     control->addWidget(GroupBox2);
     control->addStretch();
+    if (!spec.frame.healthCheck) {
+        Edit4 = ui::focusHolder(TabSheet3, QStringLiteral("Edit4"));
+        control->addWidget(Edit4);
+    }
 
     // --- Configure tab: the events on which each button sends a message
     settingsRow = new QHBoxLayout;
@@ -170,7 +177,7 @@ StatusCycle ButtonConfigWindow::statusCycle()
 
 QWidget* ButtonConfigWindow::controlFocus()
 {
-    return buttonSpec_.frame.healthCheck ? BitBtn6 : nullptr;
+    return buttonSpec_.frame.healthCheck ? static_cast<QWidget*>(BitBtn6) : Edit4;
 }
 
 // --- box editors ----------------------------------------------------------------------

@@ -36,8 +36,11 @@ struct ButtonWindowSpec {
     int diodeBits = 8;     // LEDs a box's LED mask names in its text
     // The status cycle asks for the status only (no uptime, no health).
     bool statusOnly = false;
+    // The Health Check's caption is translated (the family's forms keep it).
+    bool healthTranslated = false;
     bool askWhenConfigureLeft = false;   // see ConfigImageSpec
     int comparedBytes = kConfigSize;     // see ConfigImageSpec
+    bool savedMessageFirst = false;      // see ConfigImageSpec
     // Buttons whose events are set on the Configure tab (0: none).
     int eventButtons = 0;
     EventGridNames events{};
@@ -63,6 +66,7 @@ public:
     QGroupBox* GroupBox1;  // "Buttons status"
     QGroupBox* GroupBox2;  // "Simulate"
     ButtonPanel panel;
+    QLineEdit* Edit4 = nullptr;  // takes the focus where there is no Health Check
     // Configure tab: the event check boxes, [button - 1][bit], in the row
     // of settings groups under the box list.
     QGroupBox* eventGroup = nullptr;

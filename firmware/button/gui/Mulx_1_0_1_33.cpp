@@ -121,6 +121,7 @@ TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec
     connect(controlInstructions, &QListWidget::currentRowChanged, this, &TForm_3000_1_0_1_33::ListBox4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TForm_3000_1_0_1_33::BitBtn5Click);
     connect(CheckBox9, &QCheckBox::clicked, this, &TForm_3000_1_0_1_33::CheckBox9Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TForm_3000_1_0_1_33::updateSave);
 }
 
 // --- thermostat and direct instructions ------------------------------------------------
@@ -209,6 +210,7 @@ bool TForm_3000_1_0_1_33::showSettings(const ConfigBytes& image)
     const bool lastSaved = button::powerUpShown(image.data()).lastSaved;
     CheckBox9->setChecked(lastSaved);
     ComboBox1->setEnabled(imageRead() && !lastSaved);
+    updateSave();
     return true;
 }
 
@@ -216,6 +218,14 @@ void TForm_3000_1_0_1_33::enableSettings(bool read)
 {
     CheckBox9->setEnabled(read);
     ComboBox1->setEnabled(read && !CheckBox9->isChecked());
+    updateSave();
+}
+
+void TForm_3000_1_0_1_33::updateSave()
+{
+    const bool unchosen = !CheckBox9->isChecked() && ComboBox1->currentIndex() < 0 &&
+                          edited()[button::kPowerUpOffset] == thermometer::kPowerUpLastSaved;
+    saveButton()->setEnabled(imageRead() && !unchosen);
 }
 
 void TForm_3000_1_0_1_33::resetSettings()
@@ -231,6 +241,7 @@ void TForm_3000_1_0_1_33::CheckBox9Click()
     const bool ticked = CheckBox9->isChecked();
     ComboBox1->setCurrentIndex(button::lastSavedToggled(ticked, core().ConfigImage.data(), edited().data()));
     ComboBox1->setEnabled(!ticked);
+    updateSave();
 }
 
 // --- box editor ----------------------------------------------------------------------

@@ -65,6 +65,9 @@ protected:
 
 private:
     void showThermometer(const thermometer::Update& u);
+    // Save is off while "last saved" is unticked and no power-up value has
+    // been picked since.
+    void updateSave();
 };
 
 // The box editor: the LED check boxes, one list of temperatures or steps,

@@ -12,6 +12,7 @@ SimulateButtonsSpec mulx1010Spec()
     static constexpr button::Channels kChannels{6, 0, button::Reports::Separate};
     return {.frame = {.caption = QStringLiteral("MULX 1.0.1.0"),
                       .section = QStringLiteral("MULX 1.0.1.0"),
+                      .picture = {.kind = ModulePicture::Kind::Buttons, .channels = kChannels.buttons},
                       .notesPage = false,
                       .healthCheck = false,
                       .exitProgrammingOnControl = false,
@@ -39,6 +40,8 @@ SimulateButtonsWindow::SimulateButtonsWindow(TFormMain& main, const SimulateButt
     page->addWidget(GroupBox1);
     page->addWidget(GroupBox2);
     page->addStretch();
+    Edit4 = ui::focusHolder(TabSheet3, QStringLiteral("Edit4"));
+    page->addWidget(Edit4);
 }
 
 void SimulateButtonsWindow::SpeedButtonMouseDown(int n)

@@ -33,6 +33,7 @@ public:
     QGroupBox* GroupBox1;  // "Buttons status"
     QGroupBox* GroupBox2;  // "Simulate"
     ButtonPanel panel;
+    QLineEdit* Edit4;  // takes the focus, so that the node's fields open without it
 
 public slots:
     void SpeedButtonMouseDown(int n);
@@ -40,6 +41,7 @@ public slots:
 
 protected:
     StatusCycle statusCycle() override;
+    QWidget* controlFocus() override { return Edit4; }
 
 private:
     SimulateButtonsSpec spec_;

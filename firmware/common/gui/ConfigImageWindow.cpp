@@ -37,9 +37,21 @@ ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& 
 
 void ConfigImageWindow::readStateChanged(bool read)
 {
-    if (pageIndex(TabSheet1) >= 0)
-        PageControl1->setTabVisible(pageIndex(TabSheet1), read);
+    if (read)
+        showReadPages(true);
     Memo1->setEnabled(read);
+}
+
+void ConfigImageWindow::resetAfterControl()
+{
+    BoxImageWindow::resetAfterControl();
+    showReadPages(false);
+}
+
+void ConfigImageWindow::showReadPages(bool shown)
+{
+    if (pageIndex(TabSheet1) >= 0)
+        PageControl1->setTabVisible(pageIndex(TabSheet1), shown);
 }
 
 // --- the image -------------------------------------------------------------
@@ -82,9 +94,12 @@ bool ConfigImageWindow::SaveConfig()
     boxlist::marksToImage(ListView1, c.EditedConfigImage.data(), box::kConfigImageLayout);
     if (!c.WriteNodeConfigChanges(0, kConfigSize))
         return false;
+    if (config_.savedMessageFirst)
+        Dialogs::message(messageText("Configuration has been saved."), QString());
     c.ConfigImage = c.EditedConfigImage;
     ShowConfig(c.ConfigImage, true);
-    Dialogs::message(messageText("Configuration has been saved."), QString());
+    if (!config_.savedMessageFirst)
+        Dialogs::message(messageText("Configuration has been saved."), QString());
     return true;
 }
 
@@ -116,15 +131,17 @@ void ConfigImageWindow::BitBtn4Click()
         return;
     Core& c = core();
     Host& host = c.host();
-    host.progressShow(24);
+    const bool ownProgress = config_.eraseWithProgress;
+    if (!ownProgress)
+        host.progressShow(24);
     std::fill(c.EditedConfigImage.begin() + 64, c.EditedConfigImage.begin() + 80, Byte(0));
     std::fill(c.EditedConfigImage.begin() + 80, c.EditedConfigImage.begin() + 144, Byte(0xFF));
-    if (!c.WriteNodeConfigRange(64, 144, false)) {
+    if (!c.WriteNodeConfigRange(64, 144, ownProgress)) {
         host.progressClose();
         return;
     }
     std::copy(c.EditedConfigImage.begin() + 64, c.EditedConfigImage.begin() + 144, c.ConfigImage.begin() + 64);
-    if (c.EraseNodeConfigRange(config_.eraseFrom, config_.eraseTo, false)) {
+    if (c.EraseNodeConfigRange(config_.eraseFrom, config_.eraseTo, ownProgress)) {
         std::fill(c.ConfigImage.begin() + config_.eraseFrom, c.ConfigImage.begin() + config_.eraseTo, Byte(0xFF));
         std::fill(c.EditedConfigImage.begin() + config_.eraseFrom, c.EditedConfigImage.begin() + config_.eraseTo,
                   Byte(0xFF));

@@ -25,6 +25,13 @@ struct ConfigImageSpec : BoxTableSpec {
     bool askWhenConfigureLeft = false;
     // The bytes ConfigChanged compares (the image's first ones).
     int comparedBytes = kConfigSize;
+    // Save says "Configuration has been saved." before it takes the written
+    // image as read and shows it again (else after).
+    bool savedMessageFirst = false;
+    // Erase shows each of its two steps (the enable bits and masks, the box
+    // table) with its own progress; else one progress window stands over
+    // both.
+    bool eraseWithProgress = false;
 };
 
 class ConfigImageWindow : public BoxImageWindow {
@@ -62,7 +69,11 @@ protected:
     void eraseUnshowable() override;
     void clearImage() override { core().ConfigImage.fill(0); }
     void showEdited() override { ShowConfig(edited(), false); }
+    // The pages a good Read brings (the Notes tab) are shown then and stay
+    // when a later Read fails, their controls off; a showing hides them.
     void readStateChanged(bool read) override;
+    void resetAfterControl() override;
+    virtual void showReadPages(bool shown);
 
     ConfigBytes& edited() { return core().EditedConfigImage; }
     const ConfigImageSpec config_;

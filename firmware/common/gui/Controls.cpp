@@ -56,6 +56,15 @@ QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items)
     return c;
 }
 
+QLineEdit* focusHolder(QWidget* parent, const QString& name)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    e->setReadOnly(true);
+    e->setFrame(false);
+    e->setFixedSize(0, 0);
+    return e;
+}
+
 void keepItemsWhole(QComboBox* c)
 {
     const auto fit = [c] {

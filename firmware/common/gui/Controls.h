@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
@@ -38,6 +39,9 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& text = QSt
 QListWidget* list(QWidget* parent, const QString& name, const QStringList& items);
 // A drop-down that offers its items only (no typing), with no selection.
 QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items);
+// A field that only takes the focus a page gives it, so that no other
+// control opens with a focus frame; it takes no room and shows nothing.
+QLineEdit* focusHolder(QWidget* parent, const QString& name);
 // The drop-down is never made narrower than its widest item: its minimum
 // width follows its items as they change, so a layout short of room squeezes
 // its neighbours rather than cutting the text.

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 
 #include "firmware/common/DimmerSettings.h"
 
@@ -62,6 +63,27 @@ void LevelTrackBar::hideEvent(QHideEvent* e)
 {
     finish();
     QSlider::hideEvent(e);
+}
+
+void LevelTrackBar::paintEvent(QPaintEvent*)
+{
+    // The style fills the groove from the minimum's end, the top here. Drawn
+    // as the slider of the level (its minimum at the bottom), the handle
+    // stands where it stands and the fill runs from the bottom up to it.
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks)
+        opt.subControls |= QStyle::SC_SliderTickmarks;
+    if (isSliderDown()) {
+        opt.activeSubControls = QStyle::SC_SliderHandle;
+        opt.state |= QStyle::State_Sunken;
+    }
+    opt.upsideDown = !opt.upsideDown;
+    opt.sliderPosition = opt.minimum + opt.maximum - opt.sliderPosition;
+    opt.sliderValue = opt.minimum + opt.maximum - opt.sliderValue;
+    QPainter p(this);
+    style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
 }
 
 QPixmap bulbPicture(bool lit)

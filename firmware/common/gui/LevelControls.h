@@ -34,6 +34,9 @@ public:
 
 protected:
     void hideEvent(QHideEvent* e) override;
+    // The groove is filled from the bottom to the handle: the filled part
+    // is the level, not the position.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     std::function<void(Byte)> send_;

@@ -23,7 +23,7 @@ DimmerControl::DimmerControl(FirmwareWindow& window, QWidget* page, QListWidget*
     Edit11->setReadOnly(true);
     auto* status = new QGridLayout(GroupBox1);
     status->addWidget(levelGauge, 0, 0, 3, 1);
-    status->addWidget(Edit11, 0, 1);
+    status->addWidget(Edit11, 0, 1, 1, 2);
     if (spec.mains) {
         Label10 = ui::label(GroupBox1, QStringLiteral("Label10"), QStringLiteral("Mains Frequency:"));
         status->addWidget(Label10, 1, 1);
@@ -32,6 +32,10 @@ DimmerControl::DimmerControl(FirmwareWindow& window, QWidget* page, QListWidget*
         spec.uptime->setParent(GroupBox1);
         spec.uptime->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         status->addWidget(spec.uptime, 2, 1);
+    }
+    if (spec.health) {
+        spec.health->setParent(GroupBox1);
+        status->addWidget(spec.health, 2, 2, Qt::AlignRight);
     }
     status->setColumnStretch(1, 1);
 

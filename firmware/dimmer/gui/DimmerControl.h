@@ -41,6 +41,7 @@ struct DimmerControlSpec {
     int timeCode = -1;
     bool mains = true;           // Label10, the mains report
     QLabel* uptime = nullptr;    // the window's uptime label, placed in the status group
+    QPushButton* health = nullptr;  // the window's Health Check, placed beside the uptime
     QString sendButton = QStringLiteral("BitBtn2");
     QString instructionCaption = QStringLiteral("Instructions");
     dimmer::LevelReportForm reportForm = dimmer::LevelReportForm::Marked;

@@ -100,6 +100,7 @@ DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& 
                                  .timeCode = spec.timeCode,
                                  .mains = spec.mains,
                                  .uptime = spec.uptime == DimmerWindowSpec::Uptime::None ? nullptr : Label9,
+                                 .health = spec.frame.healthCheck && !spec.frame.uptimeOnly ? BitBtn6 : nullptr,
                                  .reportForm = spec.reportForm,
                                  .levelText = spec.levelText});
 
