@@ -217,8 +217,11 @@ private:
     std::unique_ptr<Core> core_;
     WindowRegistry registry_;
     FrameLog frameLog_;
-    QPointer<ProjectWindowBase> project_;
-    QPointer<MonitorBase> monitor_;
+    // Kept as plain widgets: a window being destroyed is no longer a
+    // project window or a monitor once its own part is gone, and only a
+    // checked cast (projectWindow(), monitorWindow()) may say what it is.
+    QPointer<QWidget> project_;
+    QPointer<QWidget> monitor_;
     // Whether the project window is open, as the user-interface thread last
     // saw it: what workers are told.
     std::atomic<bool> projectOpenNow_{false};

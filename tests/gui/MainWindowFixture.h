@@ -30,7 +30,10 @@ public:
     ~FakeChild() override
     {
         if (log_) {
-            log_->events << QStringLiteral("destroy ") + name_;
+            // A child window must go while the main window is still whole
+            // (its part is told when a child goes).
+            log_->events << QStringLiteral("destroy ") + name_ +
+                                (TFormMain::instance() ? QString() : QStringLiteral(" after the main window"));
             log_->settingsExistedAtDestroy |= QFileInfo::exists(log_->settingsFile);
         }
     }

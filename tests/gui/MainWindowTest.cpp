@@ -453,6 +453,22 @@ TEST_F(MainWindowTest, OneRefusalKeepsEverythingOpen)
     EXPECT_EQ(log.events, (QStringList{"ask FormNodes", "ask FormMonitor", "destroy FormMonitor", "destroy FormNodes"}));
 }
 
+TEST_F(MainWindowTest, ChildWindowsClosedButNotYetDeletedGoBeforeTheMainWindow)
+{
+    // Closed, their deletion still waiting for the event loop, when the
+    // main window is destroyed.
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    w.Monitor1Click();
+    ASSERT_TRUE(TFormMain::closeChild(lastMonitor));
+    ASSERT_TRUE(TFormMain::closeChild(lastProject));
+    ASSERT_FALSE(w.ProjectOpen());
+    ASSERT_FALSE(w.MonitorOpen());
+    log.events.clear();
+    main.reset();
+    EXPECT_EQ(log.events, (QStringList{"destroy FormMonitor", "destroy FormNodes"}));
+}
+
 TEST_F(MainWindowTest, ClosingWithoutChildWindowsWritesTheSettings)
 {
     TFormMain& w = shownMain();

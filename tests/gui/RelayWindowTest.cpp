@@ -137,6 +137,47 @@ TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
     EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty());
 }
 
+TEST_F(RelayWindowTest, NotesTheMemoShowsOnlyNearlyStayAsReadUntilEdited)
+{
+    const struct {
+        const char* name;
+        QByteArray notes;
+    } cases[] = {
+        {"a lone carriage return", "one\rtwo"},
+        {"a lone line feed", "one\ntwo"},
+        {"line ends of every kind", "one\rtwo\nthree\r\nfour\n\rfive"},
+        {"bytes without a letter", "\x81\x83\x88\x90\x98"},
+        {"1024 bytes without a NUL", QByteArray(1024, 'x')},
+        {"erased", QByteArray(1024, '\xFF')},
+    };
+    open();
+    configure();
+    for (const auto& c : cases) {
+        ConfigBytes img = sampleImage();
+        std::fill(img.begin() + 1280, img.end(), Byte(0));
+        std::copy(c.notes.begin(), c.notes.end(), img.begin() + 1280);
+        setSimImage(img);
+        read();
+        // Saved unchanged, twice: nothing is written, nothing counts as changed.
+        for (int save = 0; save < 2; ++save) {
+            sim.clearReceived();
+            w->BitBtn5->click();
+            EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")}) << c.name;
+            EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty()) << c.name << ", save " << save + 1;
+            EXPECT_FALSE(w->ConfigChanged()) << c.name << ", save " << save + 1;
+        }
+        EXPECT_EQ(simImage(), img) << c.name;
+    }
+
+    // An edit writes them.
+    w->Memo1->setPlainText(QStringLiteral("edited"));
+    EXPECT_TRUE(w->ConfigChanged());
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    const ConfigBytes saved = simImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(saved.data()) + 1280, 7), QByteArray("edited\0", 7));
+}
+
 TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
 {
     const ConfigBytes img = sampleImage();
