@@ -48,6 +48,22 @@ private:
     bool project_ = false;
 };
 
+// The settings pointed at the simulator over a pseudo-terminal (COM1) or
+// loopback TCP; the TCP port (0 for the terminal).
+inline quint16 pointAtSimulator(Settings& settings, sim::Simulator& sim, bool pty)
+{
+    if (pty) {
+        settings.LinkPort = 1;
+        settings.comDevices[1] = sim.openPty();
+        return 0;
+    }
+    settings.LinkPort = 0;
+    settings.InterfaceIp = QStringLiteral("127.0.0.1");
+    const quint16 port = sim.listenTcp(0);
+    settings.InterfacePort = QString::number(port);
+    return port;
+}
+
 inline double median(std::vector<double> v)
 {
     if (v.empty())

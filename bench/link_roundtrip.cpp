@@ -24,16 +24,7 @@ bool measure(bool pty)
     sim.addNode(sim::universalNode(3, 1, 2, 3, 0x00120301, QByteArrayLiteral("Relay")));
     Settings settings;
     bench::QuietHost host;
-    quint16 port = 0;
-    if (pty) {
-        settings.LinkPort = 1;
-        settings.comDevices[1] = sim.openPty();
-    } else {
-        settings.LinkPort = 0;
-        settings.InterfaceIp = QStringLiteral("127.0.0.1");
-        port = sim.listenTcp(0);
-        settings.InterfacePort = QString::number(port);
-    }
+    const quint16 port = bench::pointAtSimulator(settings, sim, pty);
     settings.ResponseTimeout = 50;
     Core core(settings, host);
     host.newProject();

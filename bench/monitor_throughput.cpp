@@ -28,7 +28,9 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include "app/ProgramWindows.h"
 #include "BenchSupport.h"
+#include "MonitorBench.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
 #include "tests/gui/MainOnBus.h"
@@ -38,20 +40,6 @@ using namespace vaskor;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The project window stands open, as after connecting: the workers use the
-// link without the connect procedure. A bare one, so that only the monitor
-// is measured.
-using BenchProjectWindow = test::NullProjectWindow<>;
-
-long residentBytes()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 
 // The processor time of another thread of this process (ms), by its
 // thread id: the system's per-thread clock (the clock id Linux derives from
@@ -133,26 +121,15 @@ int main(int argc, char** argv)
         if (!before.contains(t))
             simThreads << t;
 
-    TFormMain main(paths);
-    main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new BenchProjectWindow; };
-    test::pointAtLoopback(main.settings(), port);
-    main.show();
-    if (!main.core().OpenRawLink()) {
-        std::fprintf(stderr, "link to the simulator failed\n");
+    TFormMain main(paths, programWindows());
+    TFormMonitor* monitor = bench::openMonitorOnBus(main, port);
+    if (!monitor)
         return 1;
-    }
-    main.NewProject1Click();
-    main.Monitor1Click();
-    auto* monitor = qobject_cast<TFormMonitor*>(main.monitorWindow());
-    if (!monitor || !monitor->readerRunning()) {
-        std::fprintf(stderr, "monitor not open or its loop not running\n");
-        return 1;
-    }
     // The benchmark's own arrays, every page touched, before the first
     // figure: what grows after it is the program's.
     std::vector<Clock::time_point> sentAt(total, Clock::time_point{});
     app.processEvents();
-    const long rssBefore = residentBytes();
+    const long rssBefore = bench::residentBytes();
 
     // The sender: numbered frames at the rate, each sending time kept.
     std::atomic<quint32> sent{0};
@@ -233,7 +210,7 @@ int main(int argc, char** argv)
     for (const QString& t : simThreads)
         simCpu1 += threadCpuMs(t);
     app.processEvents();
-    const long rssAfter = residentBytes();
+    const long rssAfter = bench::residentBytes();
     const int rows = monitor->model()->rowCount();
     const double programCpu = (cpu1 - cpu0) - (simCpu1 - simCpu0) - senderCpuMs;
 

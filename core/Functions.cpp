@@ -114,6 +114,12 @@ bool Core::IsConnected() const
     return l && l->isOpen();
 }
 
+quint64 Core::linkSession() const
+{
+    std::lock_guard g(linkPtrMutex_);
+    return link_ && link_->isOpen() ? linkSerial_ : 0;
+}
+
 int Core::BytesWaiting() const
 {
     const auto l = currentLink();
@@ -167,8 +173,12 @@ void Core::FlushInput()
     if (!IsConnected())
         return;
     std::lock_guard g(lock_);
+    // What has arrived when the flush begins is read and listed, the rest
+    // thrown away; nothing that comes meanwhile is waited for, so that a
+    // flush ends also while the interface streams without a pause.
+    int frames = BytesWaiting() / 12;
     ReceiveFrame();
-    while (BytesWaiting() > 11)
+    while (--frames > 0 && BytesWaiting() > 11)
         if (!ReceiveFrame())
             break;
     if (auto l = currentLink())
@@ -294,6 +304,7 @@ bool Core::openLink()
     });
     std::lock_guard g(linkPtrMutex_);
     link_ = std::move(l);
+    ++linkSerial_;
     return true;
 }
 
@@ -323,6 +334,13 @@ bool Core::OpenRawLink()
 bool Core::ReadRawFrame()
 {
     return readUnit(12);
+}
+
+void Core::DiscardRawInput()
+{
+    std::lock_guard g(lock_);
+    if (auto l = currentLink())
+        l->purge();
 }
 
 void Core::CloseRawLink()
@@ -467,9 +485,12 @@ bool Core::connectProcedure()
         since = rxSequence();
         WriteInterfaceMessage(InterfaceMessage::request(FrameType::Description));
         const auto descEnd = Clock::now() + std::chrono::milliseconds(rt);
-        while (BytesWaiting() <= 12 && Clock::now() < descEnd)
+        while (IsConnected() && BytesWaiting() <= 12 && Clock::now() < descEnd)
             PauseForUnit(5, 13);
-        while (BytesWaiting() > 12) {
+        // Two answers are awaited: what streams in after the time-out is
+        // not read.
+        const auto readEnd = Clock::now() + std::chrono::milliseconds(rt);
+        while (BytesWaiting() > 12 && Clock::now() < readEnd) {
             if (ReceiveInterfaceMessage() && RxFrame[0] == 0xAA && RxFrame[1] == 0x10 && RxFrame[2] == 0xE1 &&
                 host_.hasNodeRow(row))
                 host_.appendNodeListBytes(row, NodeCell::Description,
@@ -515,11 +536,10 @@ void Core::PauseForUnit(int ms, int unitBytes)
 
 void Core::pauseUntil(Clock::time_point deadline, int unitBytes)
 {
-    const auto l = currentLink();
-    if (l && l->isOpen())
+    // Nothing comes on a link that is down: such a wait ends at once, also
+    // when the link closed just before it began.
+    if (const auto l = currentLink())
         l->waitForBytes(unitBytes, deadline);
-    else
-        std::this_thread::sleep_until(deadline);
 }
 
 bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function<bool()>& readAndMatch,
@@ -536,6 +556,10 @@ bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function
             if (readAndMatch())
                 return true;
         }
+        // The read has run the connect procedure when the link was down: a
+        // link still down brings no answer.
+        if (!IsConnected())
+            return false;
         if (readFirst)
             PauseForUnit(pauseMs, unitBytes);
         if (Clock::now() >= deadline || Worker::currentStopRequested())

@@ -63,6 +63,10 @@ public:
 
     // --- link (Link to the bus interface)
     bool IsConnected() const;
+    // Names the link while it is up (0 while it is down); a link opened
+    // again later has another name, so that an operation can tell that the
+    // link it began on was lost.
+    quint64 linkSession() const;
     int BytesWaiting() const;
     void SendFrame(const Frame& f);
     bool ReceiveFrame();
@@ -83,6 +87,9 @@ public:
     // closing the link without the Disconnect button's window work.
     bool ReadRawFrame();
     void CloseRawLink();
+    // Throws away what waits on the link (not listed, no connect attempt),
+    // so that what is counted from now on is what arrives from now on.
+    void DiscardRawInput();
 
     LinkLock& linkLock() { return lock_; }
     std::array<Byte, 13> RxFrame{};
@@ -94,12 +101,14 @@ public:
 
     // --- waits
     void Pause(int ms);
-    // Pauses up to ms, ending as soon as unitBytes wait on the link.
+    // Pauses up to ms, ending as soon as unitBytes wait on the link or the
+    // link is down (at once when it is down already).
     void PauseForUnit(int ms, int unitBytes);
     // Polls for a frame: each poll pauses up to pauseMs (ending early when a
     // frame waits) and reads once; match sees RxFrame after every poll that
-    // follows a read made after sinceSeq. Ends at the first match or when
-    // limitMs have passed.
+    // follows a read made after sinceSeq. Ends at the first match, when
+    // limitMs have passed or as soon as the link is down (after the read's
+    // connect attempt).
     bool PollFrame(int pauseMs, int limitMs, quint64 sinceSeq, const std::function<bool(const Frame&)>& match,
                    bool readFirst = false);
     bool PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
@@ -176,6 +185,7 @@ private:
     Host& host_;
     mutable LinkLock lock_;
     std::shared_ptr<LinkDevice> link_;
+    quint64 linkSerial_ = 0;  // counts the links opened
     mutable std::mutex linkPtrMutex_;
     std::atomic<quint64> rxSeq_{0};
     std::atomic<bool> connecting_{false};

@@ -91,10 +91,9 @@ int LinkDevice::takeIn(bool byPoller)
     const size_t before = tail_ - head_;
     int drop = kNoDrop;
     for (;;) {
-        const size_t room = size_t(kBufferCap) - size_t(buffered());
-        if (room == 0)
+        if (full())
             break;  // the rest stays in the system's buffers, as on a port
-        const size_t chunk = std::min<size_t>(room, 4096);
+        const size_t chunk = size_t(kChunk);
         if (tail_ + chunk > buffer_.size()) {
             // Move what waits to the front; grow only when that is not room
             // enough.
@@ -165,12 +164,13 @@ QByteArray LinkDevice::read(int n)
     QByteArray out;
     // Nothing is read from a link that is down, as nothing waits on it.
     if (open_ && n > 0 && buffered() >= n) {
-        if (buffered() >= kBufferCap)
-            cv_.notify_all();  // room again to take in
+        const bool wasFull = full();
         out = QByteArray(buffer_.data() + head_, n);
         head_ += size_t(n);
         if (head_ == tail_)
             head_ = tail_ = 0;
+        if (wasFull && !full())
+            cv_.notify_all();  // room again to take in
     }
     g.unlock();
     if (drop != kNoDrop)
@@ -218,9 +218,21 @@ void LinkDevice::purge()
             purgeDevice();
     }
     std::unique_lock g(mutex_);
-    // What the system still holds goes too.
-    const int drop = takeIn();
     head_ = tail_ = 0;
+    // What the system holds now goes too, a chunk at a time; what comes
+    // meanwhile is not waited for.
+    int held = 0;
+    if (!open_ || ::ioctl(fd_, FIONREAD, &held) != 0)
+        held = 0;
+    int drop = kNoDrop;
+    do {
+        drop = takeIn();
+        held -= buffered();
+        const bool took = buffered() > 0;
+        head_ = tail_ = 0;
+        if (!took)
+            break;
+    } while (held > 0 && open_ && drop == kNoDrop);
     cv_.notify_all();
     g.unlock();
     if (drop != kNoDrop)
@@ -237,7 +249,7 @@ bool LinkDevice::waitForBytes(int n, Clock::time_point deadline)
         const auto now = Clock::now();
         if (!open_ || enough || now >= deadline)
             break;
-        if (polling_ || buffered() >= kBufferCap) {
+        if (polling_ || full()) {
             // Another thread polls (it tells when it is done), or there is
             // no room to take more in until someone reads.
             ++followers_;
@@ -333,8 +345,8 @@ void LinkDevice::watchLoop()
                 // No room for the rest before the end: look again when a
                 // read has made room. (An end not readable yet: a moment
                 // later.)
-                if (buffered() >= kBufferCap)
-                    cv_.wait(g, [&] { return closing_ || !open_ || buffered() < kBufferCap; });
+                if (full())
+                    cv_.wait(g, [&] { return closing_ || !open_ || !full(); });
                 else
                     cv_.wait_for(g, std::chrono::milliseconds(10), [&] { return closing_ || !open_; });
                 continue;

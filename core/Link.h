@@ -46,7 +46,8 @@ public:
     QByteArray read(int n);
     // Writes all bytes; false when the link is down or the write failed.
     bool write(const QByteArray& bytes);
-    // Throws away everything received so far.
+    // Throws away everything received so far: what the buffer holds and
+    // what the system held when the purge began (never waiting for more).
     void purge();
     void close();
     // Blocks until at least n bytes wait, the deadline passes or the link
@@ -58,6 +59,10 @@ public:
     void setDropHandler(std::function<void(int code)> handler);
 
     static constexpr int kBufferCap = 1 << 20;
+    // What one system call takes in at most. Nothing is taken in while the
+    // buffer has less room than that: a full buffer is drained a chunk at a
+    // time, never a frame at a time.
+    static constexpr int kChunk = 64 * 1024;
 
 protected:
     LinkDevice(int fd, bool socket);
@@ -74,6 +79,7 @@ private:
     // (the caller reports it once mutex_ is let go), else kNoDrop.
     int takeIn(bool byPoller = false);
     int buffered() const { return int(tail_ - head_); }
+    bool full() const { return kBufferCap - buffered() < kChunk; }
     void watchLoop();
     void dropped(int code);
 

@@ -38,9 +38,13 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
     // before the step began does not.
     quint64 since = rxSequence();
     bool ok = false;
+    // No try follows on a link that is gone (the send has tried to bring it
+    // back).
     for (int t = 0; t < kTries && !ok && !Worker::currentStopRequested(); ++t) {
         SendFrame(addr);
         ok = PollFrame(1, rt, since, [&](const Frame& f) { return f == echo; });
+        if (!ok && !IsConnected())
+            break;
     }
     if (!ok)
         return false;
@@ -63,6 +67,8 @@ bool Core::MemoryStep(Byte tn, Byte tg, std::uint32_t address, Byte command, Dat
             answer = f;
             return true;
         });
+        if (!ok && !IsConnected())
+            break;
     }
     if (!ok)
         return false;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/ip.h>
@@ -262,20 +263,32 @@ PingResult programPing(const in_addr& to, const PingOptions& o)
         r.statusText = timedOut();
         return r;
     }
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    return programPingResult(p.readAllStandardOutput(), p.readAllStandardError(),
+                             p.exitStatus() == QProcess::NormalExit, p.exitCode(), dotted(to));
+}
 
-    static const QRegularExpression reply(QStringLiteral("bytes from ([0-9.]+).*time[=<]([0-9.]+) ?ms"));
+}  // namespace
+
+PingResult programPingResult(const QByteArray& output, const QByteArray& errorOutput, bool normalExit, int exitCode,
+                             const QString& ipv4)
+{
+    PingResult r;
+    r.method = PingMethod::Program;
+    const QString out = QString::fromLocal8Bit(output);
+    const QString err = QString::fromLocal8Bit(errorOutput).trimmed();
+
+    static const QRegularExpression reply(QStringLiteral("bytes from ([0-9.]+).*time[=<]([0-9]+(?:\\.[0-9]+)?) ?ms"));
     const auto m = reply.match(out);
-    if (m.hasMatch() && m.captured(1) == dotted(to)) {
+    if (m.hasMatch() && m.captured(1) == ipv4) {
         r.status = PingResult::Status::Reply;
         r.replyFrom = m.captured(1);
-        r.roundTripMs = int(m.captured(2).toDouble());
+        // Whole milliseconds; a time beyond any wait is held at the largest.
+        r.roundTripMs = int(std::min(m.captured(2).toDouble(), double(std::numeric_limits<int>::max())));
         r.statusText = QStringLiteral("Success");
         return r;
     }
     // iputils ping: exit code 1 = no reply, other codes = it could not ping.
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() > 1) {
+    if (!normalExit || exitCode > 1) {
         r.status = PingResult::Status::Unavailable;
         r.statusText = err.isEmpty() ? QStringLiteral("ping failed") : err.section(QLatin1Char('\n'), -1);
         return r;
@@ -286,8 +299,6 @@ PingResult programPing(const in_addr& to, const PingOptions& o)
     r.statusText = u.hasMatch() ? u.captured(1).trimmed() : timedOut();
     return r;
 }
-
-}  // namespace
 
 int resolveIpv4(const QString& name, QString& ip)
 {

@@ -6,6 +6,7 @@
 // the system's ping program. Every call blocks: run it off the
 // user-interface thread.
 
+#include <QByteArray>
 #include <QString>
 
 namespace vaskor {
@@ -37,6 +38,12 @@ int resolveIpv4(const QString& name, QString& ip);
 
 // One echo request to a dotted IPv4 address and the wait for its reply.
 PingResult pingOnce(const QString& ipv4, PingMethod method = PingMethod::Auto, const PingOptions& options = {});
+
+// What the system's ping program said of one echo to the dotted address
+// ipv4: its output and error output, whether it ended normally and its exit
+// code (iputils: 1 = no reply, more = it could not ping).
+PingResult programPingResult(const QByteArray& output, const QByteArray& errorOutput, bool normalExit, int exitCode,
+                             const QString& ipv4);
 
 // The time-out list (50, 100, 200, 400, 800 ms) position suggested by a round
 // trip: the first whose time-out is greater than it, or -1 when none is.

@@ -1,24 +1,34 @@
 // Frames and interface messages from the link, their descriptions and the
 // decoders of module messages: the input is the 12 bytes of a frame (or 13
-// of an interface message), then the target node.
+// of an interface message), then the target node, then up to eight frames
+// more that came before it.
 // - A frame goes to bytes and back unchanged; its type, flag, node and
 //   data read from the bytes as laid down.
-// - Every description and decoder answers the same for the same frame and
+// - Every description and decoder gives a frame the same text whatever came
+//   before it (the frames decoded in their order and again backwards), and
 //   never fails on one (under the sanitizers: no overflow, no undefined
-//   conversion).
+//   conversion); what a report names (channel, blind, level, gauge) lies in
+//   its range.
 // Adding a decoder of another firmware family is one entry of kDecoders.
 
 #include <functional>
+#include <vector>
 
 #include "core/Frame.h"
 #include "core/Note.h"
+#include "firmware/blind_led/BlindDecoders.h"
+#include "firmware/blind_led/LedDecoders.h"
 #include "firmware/button/ButtonMessages.h"
+#include "firmware/dimmer/DimmerMessages.h"
+#include "firmware/common/DimmerSettings.h"
+#include "firmware/dedicated/DedicatedMessages.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/InfraredCodes.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/common/Thermometer.h"
+#include "firmware/infrared_temperature/InfraredCodes.h"
 #include "firmware/relay/RelayDecoders.h"
 #include "fuzz/FuzzSupport.h"
+#include "tools/Health.h"
 
 using namespace vaskor;
 using namespace vaskor::fuzz;
@@ -28,6 +38,15 @@ using namespace vaskor::status;
 namespace {
 
 const QStringList kInstructions = {"Turn off", "Turn on", "Toggle", "ENABLE BOX", "DISABLE BOX", "TOGGLE BOX"};
+
+// A property of a decoder's answer; the run stops when it does not hold.
+void expect(bool holds, const char* decoder, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "%s: property broken: %s\n", decoder, what);
+        std::abort();
+    }
+}
 
 template <class T> QString shown(const std::optional<T>& v, const std::function<QString(const T&)>& text)
 {
@@ -60,7 +79,7 @@ const Decoder kDecoders[] = {
      }},
     {"relay health",
      [](const Frame& f, Byte tn, Byte tg, int) {
-         return shown<HealthUpdate>(decodeRelayHealth(f, tn, tg), [](const HealthUpdate& h) {
+         return shown<relay::HealthUpdate>(decodeRelayHealth(f, tn, tg), [](const relay::HealthUpdate& h) {
              QString t;
              for (const auto& l : h.labels)
                  t += l.first + l.second;
@@ -68,6 +87,93 @@ const Decoder kDecoders[] = {
                  t += g.first + QString::number(g.second);
              return t;
          });
+     }},
+    {"health answer",
+     [](const Frame& f, Byte tn, Byte tg, int) {
+         return shown<vaskor::HealthUpdate>(DecodeHealthAnswer(f, tn, tg), [](const vaskor::HealthUpdate& h) {
+             const int limits[4] = {kHealthRxBufferSize, kHealthTxBufferSize, kHealthRxBufferSize, kHealthTxBufferSize};
+             QString t = QString::number(h.sinceRestart);
+             for (const QString& r : h.rows)
+                 t += u'|' + r;
+             for (int i = 0; i < 4; ++i) {
+                 expect(h.gauges[size_t(i)] >= 0 && h.gauges[size_t(i)] <= limits[i], "health answer", "gauge in its buffer");
+                 t += u'|' + QString::number(h.gauges[size_t(i)]);
+             }
+             return t;
+         });
+     }},
+    {"blind message",
+     [](const Frame& f, Byte tn, Byte tg, int) {
+         return shown<blind::BlindReport>(
+             blind::decodeBlindMessage(f, tn, tg, blind::instructionTexts(), "Blind", "in"),
+             [](const blind::BlindReport& r) {
+                 expect(r.blind >= 1 && r.blind <= blind::kBlinds, "blind message", "blind 1..4");
+                 expect(r.gauge >= 0 && r.gauge <= 255, "blind message", "gauge 0..255");
+                 return QStringLiteral("%1 %2 %3 %4").arg(r.blind).arg(r.gauge).arg(r.motion ? int(*r.motion) : -1).arg(r.text);
+             });
+     }},
+    {"LED message",
+     [](const Frame& f, Byte tn, Byte tg, int) {
+         return shown<led::LedReport>(led::decodeLedMessage(f, tn, tg, led::instructionTexts(), "in"),
+                                      [](const led::LedReport& r) {
+                                          expect(r.channel >= 1 && r.channel <= led::kChannels, "LED message", "channel 1..4");
+                                          expect(r.level >= 0 && r.level <= 255, "LED message", "level 0..255");
+                                          return QStringLiteral("%1 %2 %3").arg(r.channel).arg(r.level).arg(r.text);
+                                      });
+     }},
+    {"dimmer level report",
+     [](const Frame& f, Byte tn, Byte tg, int channels) {
+         // Both message types, every form, with the texts of the status line.
+         QString t;
+         for (const int type : {int(FrameType::DimmerMessage), int(FrameType::LumDimmerMessage)})
+             for (const auto form : {dimmer::LevelReportForm::Marked, dimmer::LevelReportForm::D2Marked,
+                                     dimmer::LevelReportForm::Any}) {
+                 t += shown<dimmer::LevelReport>(dimmer::levelReport(f, type, tn, tg, form), [&](const dimmer::LevelReport& r) {
+                     return dimmer::levelText(r.level) +
+                            dimmer::instructionText(dedicated::lumInstructions(), {0, channels % 7}, r.instruction,
+                                                    r.value, r.delay, "in");
+                 });
+             }
+         return t;
+     }},
+    {"dimmer mains and uptime",
+     [](const Frame& f, Byte tn, Byte tg, int) {
+         return shown<dimmer::MainsReport>(dimmer::mainsReport(f, tn, tg),
+                                           [](const dimmer::MainsReport& m) { return dimmer::mainsText(m.d3, m.d4, "Mains"); }) +
+                shown<quint32>(dimmer::uptimeReport(f, tn, tg),
+                               [](const quint32& s) { return uptimeText(s, "Uptime"); });
+     }},
+    {"PSHB button",
+     [](const Frame& f, Byte tn, Byte tg, int) {
+         return shown<dedicated::ButtonReport>(dedicated::decodePshbButton(f, tn, tg), [](const dedicated::ButtonReport& r) {
+             expect(r.button >= 1 && r.button <= 6, "PSHB button", "button 1..6");
+             return QStringLiteral("%1 %2").arg(r.button).arg(r.pressed);
+         });
+     }},
+    {"SWT relay",
+     [](const Frame& f, Byte tn, Byte tg, int channels) {
+         const bool two = channels & 1;
+         return shown<dedicated::SwtReport>(
+             dedicated::decodeSwtRelay(f, tn, tg, two, dedicated::swtInstructions(two), "in"),
+             [&f, two](const dedicated::SwtReport& r) {
+                 expect(r.relay == (two ? f.d(2) : 1), "SWT relay", "the relay the message names");
+                 return QStringLiteral("%1 %2 %3").arg(r.relay).arg(r.on ? int(*r.on) : -1).arg(r.text);
+             });
+     }},
+    {"thermometer message",
+     [](const Frame& f, Byte tn, Byte tg, int) {
+         QString t;
+         for (const thermometer::ThermometerLayout* l : {&thermometer::kThermostatButton, &thermometer::kTemperatureSensor}) {
+             const thermometer::Texts texts = thermometer::translatedTexts(*l, "MULX 1.0.4.0", kInstructions);
+             t += shown<thermometer::Update>(thermometer::decodeMessage(f, tn, tg, *l, texts), [](const thermometer::Update& u) {
+                 return QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(u.negative ? int(*u.negative) : -1)
+                     .arg(u.temperature.value_or("-"), u.thermostat.value_or("-"), u.hysteresis.value_or("-"))
+                     .arg(int(u.state))
+                     .arg(u.event.value_or("-"));
+             });
+         }
+         return t;
      }},
     {"button message",
      [](const Frame& f, Byte tn, Byte tg, int channels) {
@@ -130,8 +236,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                    {f.d(0), f.d(1), f.d(2), f.d(3), f.d(4), f.d(5), f.d(6), f.d(7)});
     FUZZ_CHECK(made.type() == f.type() && made.node() == f.node() && made.d(7) == f.d(7));
 
-    for (const Decoder& d : kDecoders)
-        FUZZ_CHECK(d.decode(f, tn, tg, channels) == d.decode(f, tn, tg, channels));
+    // What came before: the frames decoded in their order, then again
+    // backwards; each gives the same text both times.
+    std::vector<Frame> frames{f};
+    while (in.left() > 0 && frames.size() < 9)
+        frames.push_back(Frame::fromBytes(in.bytes(12).leftJustified(12, '\0')));
+    for (const Decoder& d : kDecoders) {
+        std::vector<QString> forward;
+        for (const Frame& g : frames)
+            forward.push_back(d.decode(g, tn, tg, channels));
+        for (size_t i = frames.size(); i-- > 0;)
+            if (d.decode(frames[i], tn, tg, channels) != forward[i]) {
+                std::fprintf(stderr, "%s: property broken: the text of frame %zu depends on what came before\n", d.name, i);
+                std::abort();
+            }
+    }
 
     // The interface message: the type as it is tested, the checksum rule.
     const int messageType = (Byte(bytes[1]) << 4) | (Byte(bytes[2]) >> 4);

@@ -1,7 +1,9 @@
 # Sourced by the scripts that work against the simulator's demo installation:
 # starts it on a free local TCP port (its door button pressed once a second)
 # and sets $port, $tmp (a folder removed at exit) and $sim_pid; the
-# simulator stops when the script ends. Needs $root, the checkout.
+# simulator stops when the script ends. Needs $root, the checkout; with
+# $sim_config set, the simulator runs that installation file instead of the
+# demo (and presses nothing).
 tmp=$(mktemp -d)
 sim_pid=""
 cleanup() {
@@ -13,7 +15,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$root/build/sim/vaskor-sim" --tcp 0 --presses >"$tmp/sim.out" &
+sim_args=(--tcp 0 --presses)
+if [ -n "${sim_config:-}" ]; then
+  sim_args+=(--config "$sim_config")
+fi
+"$root/build/sim/vaskor-sim" "${sim_args[@]}" >"$tmp/sim.out" 2>"$tmp/sim.err" &
 sim_pid=$!
 port=""
 for _ in $(seq 1 100); do
@@ -24,5 +30,6 @@ for _ in $(seq 1 100); do
 done
 if [ -z "$port" ]; then
   echo "$(basename "$0"): the simulator did not start" >&2
+  cat "$tmp/sim.err" >&2
   exit 1
 fi

@@ -22,8 +22,10 @@ case "${1:-}" in
   *) seconds=$1 ;;
 esac
 
-# Inputs per target in the check (the slower targets write files per input).
-declare -A runs=([settings_files]=6000 [backup_file]=8000 [firmware_file]=10000)
+# Inputs per target in the check (the slower targets write files or run
+# windows per input).
+declare -A runs=([settings_files]=6000 [backup_file]=8000 [firmware_file]=10000 [frames]=8000
+                 [node_answers]=4000 [config_images]=1200)
 default_runs=20000
 
 probe=$(mktemp -d)
@@ -42,6 +44,8 @@ cmake --build "$build" -j"${VASKOR_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# What Qt and the system keep for the process's life (scripts/sanitizers/).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0}
 failed=0
 total=0
 for seeds in "$root"/fuzz/corpus/*/; do

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything, then
+# Builds the program and the simulator (scripts/test.sh builds the tests
+# too), then
 #   scripts/run.sh         starts the bus simulator with its demo installation
-#                          on a free local port and the program with a settings
-#                          file of its own (in a temporary folder) pointing at
-#                          it; the simulator stops when the program ends;
+#                          on a free local port, its buttons pressed now and
+#                          then, and the program with a settings file of its
+#                          own (in a temporary folder, thrown away at the end)
+#                          pointing at it; the simulator stops when the program
+#                          ends;
 #   scripts/run.sh --own   starts only the program, with the user's own
 #                          settings, as with a real interface.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/build.sh
+scripts/build.sh vaskor-programmer vaskor-sim
 
 if [ "${1:-}" = "--own" ]; then
   shift

@@ -3,6 +3,8 @@
 
 #include "sim/SimulatorImpl.h"
 
+#include "sim/NodeImage.h"
+
 namespace vaskor::sim {
 
 namespace {
@@ -174,6 +176,11 @@ void initNodeMemory(SimNode& n)
     if (n.spec.hasFirmware)
         writeFirmwareIdBlock(n.flash, n.spec.hardwareType, n.spec.hwMajor, n.spec.hwMinorRev, n.spec.appType,
                              n.spec.appVersion);
+    // The configuration the spec gives; bytes beyond the image are left out.
+    for (const NodeSpec::MemoryBytes& m : n.spec.memory)
+        for (qsizetype i = 0; i < m.bytes.size(); ++i)
+            if (const qint64 at = qint64(m.offset) + i; at >= 0 && at < kConfigImageSize)
+                imageByte(n, int(at)) = Byte(m.bytes[i]);
 }
 
 // --- output -------------------------------------------------------------

@@ -9,6 +9,17 @@
 // sim/installations/every-family.json has a node of every family);
 // numbers may be given as JSON numbers or as text ("0x3000", "12").
 // Texts are stored byte for byte (Latin-1), health values are arrays of 7.
+//
+// A node's configuration (NodeSpec::memory) is given as
+//   "memory": [{"at": 40, "bytes": "0A F0 05", "what": "minimum, maximum, time"}, ...],
+//   "notes": "Hall distribution board."
+// "at" is an offset as the configuration image maps the node's memory
+// (0..255 EEPROM, 256..2303 the flash at 0x7800), "bytes" the bytes from
+// there on in hexadecimal, "what" a free description; the blocks are
+// written in their order over what the node starts with (EEPROM and flash
+// 0xFF). "notes" fills the 1024 bytes of the notes from 1280 on: the text,
+// then NUL bytes. sim/installations/every-version.json configures a node
+// of every firmware version this way.
 
 #include <cmath>
 #include <QFile>
@@ -16,11 +27,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "sim/NodeImage.h"
 #include "sim/SimulatorImpl.h"
 
 namespace vaskor::sim {
 
 namespace {
+
+// The node memory a configuration is given in (sim/NodeImage.h).
+constexpr int kImageSize = kConfigImageSize;
+constexpr int kNotesOffset = 1280;
+constexpr int kNotesSize = 1024;
 
 struct Reader {
     const QJsonObject& o;
@@ -62,28 +79,92 @@ struct Reader {
         out = T(x);
     }
 
-    void flag(const char* key, bool& out)
+    // The value of key when it is given and of the kind asked; undefined
+    // when it is not given, and a fault when it is of another kind.
+    QJsonValue given(const char* key, bool (QJsonValue::*isKind)() const, const char* kind)
     {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            return;
-        if (!v.isBool()) {
-            fail(QLatin1String(key), QStringLiteral("is not true or false"));
-            return;
-        }
-        out = v.toBool();
+        if (v.isUndefined() || (v.*isKind)())
+            return v;
+        fail(QLatin1String(key), QStringLiteral("is not %1").arg(QLatin1String(kind)));
+        return QJsonValue(QJsonValue::Undefined);
+    }
+
+    void flag(const char* key, bool& out)
+    {
+        if (const QJsonValue v = given(key, &QJsonValue::isBool, "true or false"); !v.isUndefined())
+            out = v.toBool();
     }
 
     void text(const char* key, QByteArray& out, int maxBytes)
     {
-        const QJsonValue v = o.value(QLatin1String(key));
+        if (const QJsonValue v = given(key, &QJsonValue::isString, "a text"); !v.isUndefined())
+            out = v.toString().toLatin1().left(maxBytes);
+    }
+
+    // "memory": blocks of bytes at offsets of the configuration image.
+    void memory(const char* key, std::vector<NodeSpec::MemoryBytes>& out)
+    {
+        const QJsonValue v = given(key, &QJsonValue::isArray, "an array of blocks");
         if (v.isUndefined())
             return;
-        if (!v.isString()) {
-            fail(QLatin1String(key), QStringLiteral("is not a text"));
-            return;
+        const QJsonArray blocks = v.toArray();
+        for (qsizetype i = 0; i < blocks.size() && ok; ++i) {
+            const QString name = QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(i);
+            if (!blocks[i].isObject()) {
+                fail(name, QStringLiteral("is not an object"));
+                return;
+            }
+            const QJsonObject block = blocks[i].toObject();
+            Reader r{block, error, where + QLatin1Char(' ') + name};
+            NodeSpec::MemoryBytes m;
+            m.offset = -1;
+            r.number("at", m.offset, 0, kImageSize - 1);
+            if (r.ok && m.offset < 0)
+                r.fail(QStringLiteral("at"), QStringLiteral("is missing"));
+            if (r.ok)
+                m.bytes = r.hexBytes("bytes");
+            if (r.ok && m.offset + m.bytes.size() > kImageSize)
+                r.fail(QStringLiteral("bytes"), QStringLiteral("reach beyond offset %1").arg(kImageSize - 1));
+            ok = ok && r.ok;
+            if (ok)
+                out.push_back(m);
         }
-        out = v.toString().toLatin1().left(maxBytes);
+    }
+
+    // Bytes as two hexadecimal digits each, separated by blanks ("0A F0 05").
+    QByteArray hexBytes(const char* key)
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        QByteArray out;
+        bool good = v.isString();
+        const QStringList parts = v.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto hexDigit = [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        };
+        for (const QString& part : parts) {
+            const bool digits = part.size() == 2 && hexDigit(part[0]) && hexDigit(part[1]);
+            good = good && digits;
+            out.append(char(part.toUInt(nullptr, 16)));
+        }
+        if (!good || out.isEmpty()) {
+            fail(QLatin1String(key), QStringLiteral("is not a text of hexadecimal bytes (\"0A F0 05\")"));
+            return {};
+        }
+        return out;
+    }
+
+    // "notes": the notes area, the text and then NUL bytes.
+    void notes(const char* key, std::vector<NodeSpec::MemoryBytes>& out)
+    {
+        if (o.value(QLatin1String(key)).isUndefined())
+            return;
+        QByteArray notes;
+        text(key, notes, kNotesSize + 1);
+        if (ok && notes.size() > kNotesSize)
+            fail(QLatin1String(key), QStringLiteral("is longer than %1 bytes").arg(kNotesSize));
+        if (ok)
+            out.push_back({kNotesOffset, notes.leftJustified(kNotesSize, '\0')});
     }
 
     void values(const char* key, std::array<Byte, 7>& out)
@@ -176,6 +257,8 @@ bool Simulator::loadJsonText(const QByteArray& json, QString* error)
         r.values("healthMax", s.healthMax);
         r.number("defaultNode", s.defaultNode, 0, 255);
         r.number("defaultGroup", s.defaultGroup, 0, 255);
+        r.memory("memory", s.memory);
+        r.notes("notes", s.memory);
         if (!r.ok)
             return false;
         specs.push_back(s);

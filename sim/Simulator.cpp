@@ -109,7 +109,13 @@ void Simulator::Impl::loop()
             }
             if (!queue.empty() && queue.front().due < next)
                 next = queue.front().due;
-            if (hasStream) {
+            if (hasStream && streamFlood) {
+                // Refilled as soon as a connection has room; a full one
+                // wakes the loop when it can take more.
+                for (int c = 0; c < kConnections; ++c)
+                    if (conns[c].fd >= 0 && conns[c].out.isEmpty())
+                        next = SimClock::now();
+            } else if (hasStream) {
                 const auto at = streamStart + std::chrono::nanoseconds(qint64(1e9 * double(streamSent) / streamRate));
                 if (at < next)
                     next = at;
@@ -166,7 +172,19 @@ void Simulator::Impl::loop()
                 if ((s.mask & (1 << c)) && conns[c].fd >= 0 && conns[c].out.size() < kOutCap)
                     conns[c].out.append(s.bytes);
         }
-        if (hasStream) {
+        if (hasStream && streamFlood) {
+            for (int c = 0; c < kConnections; ++c) {
+                if (conns[c].fd < 0)
+                    continue;
+                const int copies = (kOutCap - int(conns[c].out.size())) / int(streamBytes.size());
+                if (copies <= 0)
+                    continue;
+                conns[c].out.reserve(conns[c].out.size() + copies * streamBytes.size());
+                for (int i = 0; i < copies; ++i)
+                    conns[c].out.append(streamBytes);
+                streamSent += quint64(copies);
+            }
+        } else if (hasStream) {
             const double elapsed = std::chrono::duration<double>(now - streamStart).count();
             quint64 due = quint64(elapsed * streamRate) + 1;
             if (!streamForever && now >= streamEnd) {
@@ -427,7 +445,19 @@ void Simulator::startStream(const Frame& f, int perSecond, int durationMs)
     d->streamRate = perSecond;
     d->streamStart = SimClock::now();
     d->streamForever = durationMs <= 0;
+    d->streamFlood = false;
     d->streamEnd = d->streamStart + std::chrono::milliseconds(durationMs);
+    d->streamSent = 0;
+    d->wakeUp();
+}
+
+void Simulator::startFlood(const Frame& f)
+{
+    std::lock_guard g(d->m);
+    d->hasStream = true;
+    d->streamFlood = true;
+    d->streamBytes = f.toBytes();
+    d->streamForever = true;
     d->streamSent = 0;
     d->wakeUp();
 }

@@ -41,6 +41,16 @@ struct NodeSpec {
     // hardware-type answer), as the node settings window shows it.
     int defaultNode = 0;
     int defaultGroup = 0;
+    // Bytes written over the node's memory when it is added (after its
+    // identifier, description and firmware identity), at offsets as the
+    // configuration image maps them: 0..255 the EEPROM, 256..2303 the flash
+    // at 0x7800..0x7FFF, the notes from 1280 on. Its configuration: boxes,
+    // settings, notes.
+    struct MemoryBytes {
+        int offset = 0;
+        QByteArray bytes;
+    };
+    std::vector<MemoryBytes> memory;
 };
 
 // A universal module (hardware MULX 1.0) with firmware: the defaults above
@@ -143,6 +153,10 @@ public:
     void emitRaw(const QByteArray& bytes);   // stray or partial bytes
     // A steady stream of copies of f at perSecond for durationMs (0 = until stopStream).
     void startStream(const Frame& f, int perSecond, int durationMs = 0);
+    // A flooding interface: copies of f without a pause, as fast as the
+    // program takes them (answers still get through between them), until
+    // stopStream.
+    void startFlood(const Frame& f);
     void stopStream();
     quint64 streamedCount() const;
 

@@ -74,6 +74,7 @@ struct Simulator::Impl {
     int streamRate = 0;
     SimClock::time_point streamStart, streamEnd;
     bool streamForever = false;
+    bool streamFlood = false;  // as fast as the link takes them
     quint64 streamSent = 0;
     SimClock::time_point lastTick = SimClock::now();
 

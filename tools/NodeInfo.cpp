@@ -1,6 +1,7 @@
 #include "tools/NodeInfo.h"
 
 #include <mutex>
+#include <optional>
 
 #include "core/Functions.h"
 #include "core/HardwareNames.h"
@@ -130,6 +131,10 @@ bool RefreshNodeRow(Core& core, NodeRow& row)
             RequestDescription(core, &row);
         if (row.cell(NodeCell::SupplyVoltage).isEmpty())
             RequestSupplyVoltage(core, &row);
+        // No more rounds on a link that is gone (the requests have tried to
+        // bring it back).
+        if (!core.IsConnected())
+            break;
     }
     return complete();
 }
@@ -156,12 +161,19 @@ FirmwareAnswer AskTargetFirmware(Core& core)
     FirmwareAnswer answer;
     const int rt = core.settings().ResponseTimeout;
     core.SendFrame(targetRequest(core, FrameType::FirmwareVersion));
+    // Reading frames that keep coming (a bus that never falls silent) ends
+    // one time-out after the first frame came.
+    std::optional<Core::Clock::time_point> readEnd;
     for (int round = 0; round < rt; round += 10) {
         // Wait up to the time-out for a whole frame.
         const auto deadline = Core::Clock::now() + std::chrono::milliseconds(rt);
-        while (core.BytesWaiting() <= 11 && Core::Clock::now() < deadline)
+        while (core.IsConnected() && core.BytesWaiting() <= 11 && Core::Clock::now() < deadline)
             core.PauseForUnit(10, 12);
         if (core.BytesWaiting() <= 11)
+            break;
+        if (!readEnd)
+            readEnd = Core::Clock::now() + std::chrono::milliseconds(rt);
+        else if (Core::Clock::now() >= *readEnd)
             break;
         do {
             std::lock_guard g(core.linkLock());
@@ -181,7 +193,7 @@ FirmwareAnswer AskTargetFirmware(Core& core)
                 answer.errorCode = d[0];
                 return answer;
             }
-        } while (core.BytesWaiting() > 11);
+        } while (core.BytesWaiting() > 11 && Core::Clock::now() < *readEnd);
     }
     return answer;
 }

@@ -35,7 +35,8 @@ bool nodeToolExchange(Core& core, const Frame& request, const std::function<bool
         core.Pause(pauseBeforePollMs);
         if (core.PollFrame(10, rt, since, match))
             return true;
-        if (Worker::currentStopRequested())
+        // No try follows on a link that is gone.
+        if (Worker::currentStopRequested() || !core.IsConnected())
             return false;
     }
     return false;
@@ -91,7 +92,7 @@ std::optional<Byte> firmwareErrorAnswer(Core& core, Byte tn, Byte tg)
                                code = f.d(0);
                            return code.has_value();
                        });
-        if (Worker::currentStopRequested())
+        if (Worker::currentStopRequested() || !core.IsConnected())
             break;
     }
     return code;
@@ -114,7 +115,7 @@ std::optional<Data8> requestHardwareType(Core& core, Byte tn, Byte tg, int pollP
             answer = d;
             return true;
         });
-        if (Worker::currentStopRequested())
+        if (Worker::currentStopRequested() || !core.IsConnected())
             break;
     }
     return answer;
@@ -133,7 +134,7 @@ bool interfaceStep(Core& core, const QByteArray& message, const QByteArray& expe
                 return !testEnd || m[12] == 0xA5;
             }))
             return true;
-        if (Worker::currentStopRequested())
+        if (Worker::currentStopRequested() || !core.IsConnected())
             return false;
     }
     return false;
@@ -177,7 +178,7 @@ std::optional<Data8> requestInterfaceIdentification(Core& core)
             answer = d;
             return true;
         });
-        if (Worker::currentStopRequested())
+        if (Worker::currentStopRequested() || !core.IsConnected())
             break;
     }
     return answer;

@@ -38,6 +38,7 @@ SearchThread::SearchThread(Core& core, SearchSink& sink)
     t_.close = Translate(s, QStringLiteral("Close"));
     t_.blankNode = Translate(s, QStringLiteral("blank node"));
     t_.firmwareError = Translate(s, QStringLiteral("firmware error"));
+    t_.linkLost = Translate(s, QStringLiteral("Search stopped: the link to the interface is lost."));
 }
 
 SearchThread::~SearchThread()
@@ -50,40 +51,71 @@ QString SearchThread::countText() const
     return t_.found + QStringLiteral(" ") + QString::number(found_) + QStringLiteral(" ") + t_.nodes;
 }
 
+SearchThread::Step SearchThread::state() const
+{
+    if (stopRequested())
+        return Step::Stopped;
+    // A pass never goes on over a link opened again meanwhile: the answers
+    // of the groups in between are lost.
+    return core_.linkSession() == session_ ? Step::Go : Step::Lost;
+}
+
+SearchThread::Step SearchThread::pause(int ms)
+{
+    const auto end = Core::Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const Step st = state();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Core::Clock::now()).count();
+        if (st != Step::Go || left <= 0)
+            return st;
+        sleepMs(int(std::min<long long>(10, left)));
+    }
+}
+
 void SearchThread::run()
 {
     found_ = 0;
-    core_.SendFrame(searchStartFrame());
-    sleepMs(timeout_ + 500);
-    if (stopRequested())
-        return;
-    sink_.countChanged(countText());
-    for (int g = from_; g <= to_; ++g) {
-        if (stopRequested())
-            return;
+    session_ = core_.linkSession();
+    Step st = session_ ? Step::Go : Step::Lost;
+    if (st == Step::Go) {
+        core_.SendFrame(searchStartFrame());
+        st = pause(timeout_ + 500);
+    }
+    if (st == Step::Go)
+        sink_.countChanged(countText());
+    for (int g = from_; g <= to_ && st == Step::Go; ++g) {
         sink_.groupStarted(t_.searching + QStringLiteral(" ") + QString::number(from_) + QStringLiteral(" - ") +
                            QString::number(to_) + QStringLiteral("    ") + t_.atTheMoment + QStringLiteral(": ") +
                            QString::number(g));
         core_.FlushInput();
-        if (!phase(FrameType::GroupHardwareType, Byte(g), kReadPauseMs) ||
-            !phase(FrameType::GroupFirmwareVersion, Byte(g), kReadPauseMs) ||
-            !phase(FrameType::GroupDescription, Byte(g), kDescriptionReadPauseMs) ||
-            !phase(FrameType::GroupSupplyVoltage, Byte(g), kReadPauseMs))
-            return;
+        for (const auto& [type, readPause] : {std::pair{FrameType::GroupHardwareType, kReadPauseMs},
+                                              {FrameType::GroupFirmwareVersion, kReadPauseMs},
+                                              {FrameType::GroupDescription, kDescriptionReadPauseMs},
+                                              {FrameType::GroupSupplyVoltage, kReadPauseMs}})
+            if (st == Step::Go)
+                st = phase(type, Byte(g), readPause);
     }
-    sink_.finished(t_.searching + QStringLiteral("  ") + QString::number(from_) + QStringLiteral(" - ") +
-                       QString::number(to_) + QStringLiteral(" ") + t_.finished,
-                   t_.close);
+    if (st == Step::Stopped)
+        return;
+    // The nodes found so far stay listed; only a whole pass is "finished.".
+    if (st == Step::Lost)
+        sink_.finished(t_.linkLost, t_.close);
+    else
+        sink_.finished(t_.searching + QStringLiteral("  ") + QString::number(from_) + QStringLiteral(" - ") +
+                           QString::number(to_) + QStringLiteral(" ") + t_.finished,
+                       t_.close);
 }
 
-bool SearchThread::phase(int type, Byte group, int readPauseMs)
+SearchThread::Step SearchThread::phase(int type, Byte group, int readPauseMs)
 {
+    if (const Step st = state(); st != Step::Go)
+        return st;
     core_.SendFrame(groupRequestFrame(type, cn_, cg_, group));
     // The first answer: up to the time-out, in steps of 10 ms.
     const auto deadline = Core::Clock::now() + std::chrono::milliseconds(timeout_);
     while (core_.BytesWaiting() <= 11) {
-        if (stopRequested())
-            return false;
+        if (const Step st = state(); st != Step::Go)
+            return st;
         // The time left in whole milliseconds, rounded up: the wait never
         // ends before its time-out.
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Core::Clock::now()).count();
@@ -93,8 +125,8 @@ bool SearchThread::phase(int type, Byte group, int readPauseMs)
     }
     // Then every frame that follows without a gap.
     do {
-        if (stopRequested())
-            return false;
+        if (const Step st = state(); st != Step::Go)
+            return st;
         {
             std::lock_guard g(core_.linkLock());
             if (core_.ReceiveFrame())
@@ -102,7 +134,7 @@ bool SearchThread::phase(int type, Byte group, int readPauseMs)
         }
         core_.PauseForUnit(readPauseMs, 12);
     } while (core_.BytesWaiting() > 11);
-    return !stopRequested();
+    return state();
 }
 
 void SearchThread::take(const Frame& f, int phaseType)

@@ -31,7 +31,9 @@ public:
     // SetNodeListCell and AppendNodeListCell on the sender's row.
     virtual void setCell(const QString& nodeText, int cell, const QString& text) = 0;
     virtual void appendCell(const QString& nodeText, int cell, const QByteArray& bytes) = 0;
-    // The pass is over: Label1 := label1, SpeedButton1 := buttonCaption.
+    // The pass is over (after the last group, or at once when the link to
+    // the interface was lost): Label1 := label1, SpeedButton1 :=
+    // buttonCaption.
     virtual void finished(const QString& label1, const QString& buttonCaption) = 0;
 };
 
@@ -54,8 +56,13 @@ protected:
     void run() override;
 
 private:
-    // Sends the group request and takes the answers; false when asked to stop.
-    bool phase(int type, Byte group, int readPauseMs);
+    enum class Step { Go, Stopped, Lost };
+    // Sends the group request and takes the answers.
+    Step phase(int type, Byte group, int readPauseMs);
+    // Asked to stop, or the link the pass began on is gone.
+    Step state() const;
+    // Sleeps ms, ending early when the pass cannot go on.
+    Step pause(int ms);
     // Takes an answer of the phase's own type.
     void take(const Frame& f, int phaseType);
     QString countText() const;
@@ -65,8 +72,9 @@ private:
     int from_, to_, timeout_;
     Byte cn_, cg_;
     int found_ = 0;
+    quint64 session_ = 0;  // the link the pass began on
     struct Texts {
-        QString searching, atTheMoment, found, nodes, nodesGroup, finished, close, blankNode, firmwareError;
+        QString searching, atTheMoment, found, nodes, nodesGroup, finished, close, blankNode, firmwareError, linkLost;
     } t_;
 };
 

@@ -21,7 +21,6 @@
 #include "core/gui/About.h"
 #include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/LineStarts.h"
 #include "core/gui/Logo.h"
 #include "core/gui/OnLine.h"
@@ -53,7 +52,8 @@ QString readWebPage(const QString& settingsFile)
 }
 }  // namespace
 
-TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
+TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent)
+    : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
     installWindowRules();
@@ -99,18 +99,18 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
     core_ = std::make_unique<Core>(settings_, *this);
-    createWindows();
+    createWindows(windows);
 }
 
-void TFormMain::createWindows()
+void TFormMain::createWindows(const FormCatalogue& windows)
 {
     registry_.add(this);
-    FormFactories factories = allFormFactories();
+    const FormFactories& factories = windows.factories;
     if (auto f = factories.value(QStringLiteral("FormNodes")))
         projectWindowFactory = [f](TFormMain* m) { return qobject_cast<ProjectWindowBase*>(f(*m)); };
     if (auto f = factories.value(QStringLiteral("FormMonitor")))
         monitorFactory = [f](TFormMain* m) { return qobject_cast<MonitorBase*>(f(*m)); };
-    for (const QString& name : formCreationOrder()) {
+    for (const QString& name : windows.creationOrder) {
         if (name == QLatin1String("FormOnLine")) {
             registry_.add(FormOnLine);
             continue;
@@ -136,9 +136,15 @@ TFormMain::~TFormMain()
 {
     delete splash_.data();
     // Child windows and the windows made at start may run workers on the
-    // core: they go before it, the last made first.
+    // core: they go before it, the last made first. Closed frames whose
+    // deletion is still due go too: they must not outlive this window's own
+    // part (their windows tell it when they are destroyed).
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
         delete sub;
+    const QList<QMdiSubWindow*> closed = mdiArea->findChildren<QMdiSubWindow*>();
+    const QList<QPointer<QMdiSubWindow>> frames(closed.crbegin(), closed.crend());
+    for (const QPointer<QMdiSubWindow>& sub : frames)
+        delete sub.data();
     for (;;) {
         // Asked anew each time: deleting one window may take others with it.
         QList<QWidget*> windows = registry_.all();
@@ -286,20 +292,24 @@ bool isOpen(QWidget* child)
     return !child->isHidden() || frame->isMinimized() || frame->isShaded();
 }
 
-template <class T> T* openChild(const QPointer<T>& p)
+// The child window as a T while it is open. A window in the middle of its
+// destruction is none: the checked cast answers null once the T part is
+// gone.
+template <class T> T* openChild(const QPointer<QWidget>& p)
 {
-    return isOpen(p.data()) ? p.data() : nullptr;
+    T* w = qobject_cast<T*>(p.data());
+    return isOpen(w) ? w : nullptr;
 }
 }  // namespace
 
 ProjectWindowBase* TFormMain::projectWindow() const
 {
-    return openChild(project_);
+    return openChild<ProjectWindowBase>(project_);
 }
 
 MonitorBase* TFormMain::monitorWindow() const
 {
-    return openChild(monitor_);
+    return openChild<MonitorBase>(monitor_);
 }
 
 namespace {

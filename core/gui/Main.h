@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the multiple-document frame with its menu, tool bars and
-// status bar, the owner of the settings, the core and every window. It is
-// also the core's host: it carries the core's window work over to the
+// status bar, the owner of the settings, the core and every window. It
+// makes the windows of the catalogue its creator gives it (the program's:
+// app/ProgramWindows.h), in the catalogue's creation order. It is also the
+// core's host: it carries the core's window work over to the
 // user-interface thread.
 
 #include <atomic>
@@ -24,6 +26,7 @@
 #include "core/Host.h"
 #include "core/Settings.h"
 #include "core/gui/ChildWindows.h"
+#include "core/gui/FormFactories.h"
 #include "core/gui/ProgramPaths.h"
 #include "core/gui/WindowRegistry.h"
 
@@ -36,7 +39,7 @@ class TForm_progress;
 class TFormMain : public QMainWindow, public Host {
     Q_OBJECT
 public:
-    explicit TFormMain(const ProgramPaths& paths, QWidget* parent = nullptr);
+    TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     static TFormMain* instance();
@@ -199,7 +202,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void createWindows();
+    void createWindows(const FormCatalogue& windows);
     void buildMenus();
     void buildToolBars();
     void onSubWindowActivated();
@@ -214,8 +217,11 @@ private:
     std::unique_ptr<Core> core_;
     WindowRegistry registry_;
     FrameLog frameLog_;
-    QPointer<ProjectWindowBase> project_;
-    QPointer<MonitorBase> monitor_;
+    // Kept as plain widgets: a window being destroyed is no longer a
+    // project window or a monitor once its own part is gone, and only a
+    // checked cast (projectWindow(), monitorWindow()) may say what it is.
+    QPointer<QWidget> project_;
+    QPointer<QWidget> monitor_;
     // Whether the project window is open, as the user-interface thread last
     // saw it: what workers are told.
     std::atomic<bool> projectOpenNow_{false};

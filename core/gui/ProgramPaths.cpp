@@ -4,13 +4,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
+// The installed language folder, from the program's folder (the build
+// gives it from its installation layout).
 #ifndef VASKOR_INSTALLED_LANG_DIR
-#define VASKOR_INSTALLED_LANG_DIR "/usr/local/share/vaskor-programmer/Lang"
+#define VASKOR_INSTALLED_LANG_DIR "../share/vaskor-programmer/Lang"
 #endif
 
 namespace vaskor {
+
+namespace {
+// The files a run uses, told when QT_LOGGING_RULES="vaskor.paths.info=true".
+Q_LOGGING_CATEGORY(lcPaths, "vaskor.paths", QtWarningMsg)
+}  // namespace
 
 ProgramPaths resolveProgramPaths(const QStringList& arguments, const QProcessEnvironment& environment,
                                  const QString& programFile, const QString& configFolder,
@@ -55,13 +63,17 @@ ProgramPaths resolveProgramPaths(const QStringList& arguments, const QProcessEnv
 ProgramPaths programPaths()
 {
     const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString installedLang =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VASKOR_INSTALLED_LANG_DIR)));
     ProgramPaths p = resolveProgramPaths(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment(),
-                                         QCoreApplication::applicationFilePath(), configFolder,
-                                         QStringLiteral(VASKOR_INSTALLED_LANG_DIR));
+                                         QCoreApplication::applicationFilePath(), configFolder, installedLang);
     // An installed program keeps its settings in the user's folder, which
     // may not exist yet.
     if (QFileInfo(p.settingsFile).absolutePath() == QDir(configFolder).absolutePath())
         QDir().mkpath(configFolder);
+    qCInfo(lcPaths).noquote() << "settings file:" << p.settingsFile;
+    qCInfo(lcPaths).noquote() << "language folder:"
+                              << p.languageFolder + (QFileInfo(p.languageFolder).isDir() ? "" : " (missing)");
     return p;
 }
 

@@ -26,7 +26,9 @@ ProgramPaths resolveProgramPaths(const QStringList& arguments, const QProcessEnv
                                  const QString& installedLangFolder);
 
 // The same for this process: its command line, its environment, its
-// program file, the user's configuration folder and the installed data.
+// program file, the user's configuration folder and the language folder of
+// its installation (share/vaskor-programmer/Lang beside the program's bin
+// folder).
 ProgramPaths programPaths();
 
 }  // namespace vaskor

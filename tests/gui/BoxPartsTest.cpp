@@ -5,12 +5,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 #include "tests/gui/MainOnBus.h"
 
 using namespace vaskor;
@@ -82,7 +83,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         Dialogs::setScripted(true);
-        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir));
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows());
         store.lists.delays = box::delayTexts();
         store.lists.boxNumbers = box::numberList(1, 128);
         store.lists.boxCounts = box::numberList(0, 127, QStringLiteral("+ "));

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/button/gui/ButtonWindows.h"
-#include "firmware/button/gui/SimulateButtonsWindow.h"
+#include "firmware/button/gui/ButtonForms.h"
 #include "support/FrameBytes.h"
 #include "ButtonFixture.h"
 

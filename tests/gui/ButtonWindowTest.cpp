@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/button/gui/ButtonWindows.h"
+#include "firmware/button/gui/ButtonForms.h"
 #include "firmware/common/gui/SelectorPart.h"
 #include "support/FrameBytes.h"
 #include "ButtonFixture.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "support/FrameBytes.h"
 #include "DedicatedFixture.h"
 

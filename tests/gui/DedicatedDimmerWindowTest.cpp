@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "gui/DirectDimmerFixture.h"
 #include "sim/DedicatedModule.h"
 #include "support/FrameBytes.h"

@@ -7,7 +7,7 @@
 #include "core/gui/Dialogs.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "support/FrameBytes.h"
 #include "DedicatedFixture.h"
 

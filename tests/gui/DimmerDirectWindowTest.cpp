@@ -9,7 +9,7 @@
 #include <QProgressBar>
 
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/dimmer/gui/DimmerDirectWindows.h"
+#include "firmware/dimmer/gui/DimmerForms.h"
 #include "gui/DirectDimmerFixture.h"
 
 using namespace vaskor;

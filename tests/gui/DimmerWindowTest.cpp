@@ -8,7 +8,7 @@
 #include <QSlider>
 
 #include "firmware/common/gui/SelectorPart.h"
-#include "firmware/dimmer/gui/DimmerWindows.h"
+#include "firmware/dimmer/gui/DimmerForms.h"
 #include "gui/RelayFixture.h"
 #include "support/ImageBuilder.h"
 #include "sim/DimmerModule.h"

@@ -12,7 +12,7 @@
 
 #include "EveryFirmwareWindow.h"
 #include "RelayFixture.h"
-#include "core/gui/FormFactories.h"
+#include "app/ProgramWindows.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/relay/gui/RelayWindows.h"
 

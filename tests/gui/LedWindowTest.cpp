@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Progress.h"
-#include "firmware/blind_led/gui/LedBoxEditor.h"
-#include "firmware/blind_led/gui/LedWindows.h"
+#include "firmware/blind_led/gui/BlindLedForms.h"
 #include "sim/LedModule.h"
 #include "RelayFixture.h"
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
@@ -29,7 +30,10 @@ public:
     ~FakeChild() override
     {
         if (log_) {
-            log_->events << QStringLiteral("destroy ") + name_;
+            // A child window must go while the main window is still whole
+            // (its part is told when a child goes).
+            log_->events << QStringLiteral("destroy ") + name_ +
+                                (TFormMain::instance() ? QString() : QStringLiteral(" after the main window"));
             log_->settingsExistedAtDestroy |= QFileInfo::exists(log_->settingsFile);
         }
     }
@@ -81,7 +85,7 @@ protected:
     // Makes the main window with the stand-in children.
     TFormMain& makeMain()
     {
-        main = std::make_unique<TFormMain>(paths);
+        main = std::make_unique<TFormMain>(paths, programWindows());
         useFakeChildren();
         return *main;
     }

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "app/ProgramWindows.h"
 #include "MainWindowFixture.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/Logo.h"
 
 namespace vaskor::test {
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
 
 TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
 {
-    main = std::make_unique<TFormMain>(paths);  // the real project window and monitor
+    main = std::make_unique<TFormMain>(paths, programWindows());  // the real project window and monitor
     TFormMain& w = *main;
     // With room for both in the area.
     w.setWindowState(Qt::WindowNoState);
@@ -451,6 +451,22 @@ TEST_F(MainWindowTest, OneRefusalKeepsEverythingOpen)
     log.events.clear();
     EXPECT_TRUE(w.close());
     EXPECT_EQ(log.events, (QStringList{"ask FormNodes", "ask FormMonitor", "destroy FormMonitor", "destroy FormNodes"}));
+}
+
+TEST_F(MainWindowTest, ChildWindowsClosedButNotYetDeletedGoBeforeTheMainWindow)
+{
+    // Closed, their deletion still waiting for the event loop, when the
+    // main window is destroyed.
+    TFormMain& w = shownMain();
+    w.NewProject1Click();
+    w.Monitor1Click();
+    ASSERT_TRUE(TFormMain::closeChild(lastMonitor));
+    ASSERT_TRUE(TFormMain::closeChild(lastProject));
+    ASSERT_FALSE(w.ProjectOpen());
+    ASSERT_FALSE(w.MonitorOpen());
+    log.events.clear();
+    main.reset();
+    EXPECT_EQ(log.events, (QStringList{"destroy FormMonitor", "destroy FormNodes"}));
 }
 
 TEST_F(MainWindowTest, ClosingWithoutChildWindowsWritesTheSettings)

@@ -302,3 +302,97 @@ TEST_F(MonitorTest, AReadWhileTheLoopRunsGetsEveryAnswer)
     // none sent again.
     EXPECT_EQ(bus.framesReceived().size(), 1u + 2u * 288u);
 }
+
+namespace {
+MonitorModel::Row numberedRow(quint32 n)
+{
+    const Frame f = Frame::make(FrameType::RelayMessage, true, 5, 2,
+                                {0xFF, 0xFF, Byte(n >> 24), Byte(n >> 16), Byte(n >> 8), Byte(n), 0xFF, 0xFF});
+    return {f.b, false, 0};
+}
+quint32 numberOf(const MonitorModel::Row& r)
+{
+    return (quint32(r.bytes[6]) << 24) | (quint32(r.bytes[7]) << 16) | (quint32(r.bytes[8]) << 8) | r.bytes[9];
+}
+// Appends rows first..last - 1 in batches of batch rows.
+void appendNumbered(MonitorModel& m, quint32 first, quint32 last, quint32 batch)
+{
+    for (quint32 n = first; n < last;) {
+        std::vector<MonitorModel::Row> rows;
+        for (quint32 i = 0; i < batch && n < last; ++i)
+            rows.push_back(numberedRow(n++));
+        m.append(rows);
+    }
+}
+}  // namespace
+
+// The list never holds more than its limit: the oldest rows go, are counted,
+// and every row keeps its number; a million rows still fit. Clear gives the
+// memory back and numbers from 1 again.
+TEST(MonitorList, KeepsItsLimitDroppingTheOldestRowsThatKeepTheirNumbers)
+{
+    MonitorModel m;
+    const quint32 total = quint32(MonitorModel::kMaxRows) + 300000;
+    appendNumbered(m, 0, total, 40000);
+    const quint32 rows = quint32(m.rowCount());
+    EXPECT_LE(rows, MonitorModel::kMaxRows);
+    EXPECT_GE(rows, 1000000u);
+    EXPECT_EQ(m.droppedRows(), total - rows);
+    EXPECT_EQ(numberOf(m.row(0)), total - rows);
+    EXPECT_EQ(numberOf(m.row(int(rows) - 1)), total - 1);
+    EXPECT_EQ(m.data(m.index(0, MonitorModel::NoColumn), Qt::DisplayRole).toString(),
+              QString::number(total - rows + 1));
+    m.clear();
+    EXPECT_EQ(m.rowCount(), 0);
+    EXPECT_EQ(m.droppedRows(), 0u);
+    EXPECT_EQ(m.storeBytes(), 0u);
+    appendNumbered(m, 7, 8, 1);
+    EXPECT_EQ(m.data(m.index(0, MonitorModel::NoColumn), Qt::DisplayRole).toString(), QStringLiteral("1"));
+}
+
+TEST(MonitorList, ASmallLimitDropsASliceAtATimeAndABatchLargerThanTheListKeepsItsNewest)
+{
+    MonitorModel m;
+    m.setRowLimit(1600);
+    appendNumbered(m, 0, 1600, 100);
+    EXPECT_EQ(m.rowCount(), 1600);
+    EXPECT_EQ(m.droppedRows(), 0u);
+    // One more row drops a sixteenth of the list, not one row.
+    appendNumbered(m, 1600, 1601, 1);
+    EXPECT_EQ(m.rowCount(), 1501);
+    EXPECT_EQ(m.droppedRows(), 100u);
+    EXPECT_EQ(numberOf(m.row(0)), 100u);
+    appendNumbered(m, 1601, 5000, 5000);
+    EXPECT_EQ(m.rowCount(), 1600);
+    EXPECT_EQ(m.droppedRows(), 3400u);
+    EXPECT_EQ(numberOf(m.row(0)), 3400u);
+    // Frames that never reached the list (the queue before it overflowed)
+    // come after every row shown: those rows go, the numbers stay right.
+    m.append({numberedRow(9000)}, 4000);
+    ASSERT_EQ(m.rowCount(), 1);
+    EXPECT_EQ(m.data(m.index(0, MonitorModel::NoColumn), Qt::DisplayRole).toString(), QStringLiteral("9001"));
+}
+
+TEST_F(MonitorTest, AFloodKeepsTheListBoundedShowsWhatWasDroppedAndClearGivesItBack)
+{
+    sim::Simulator& sim = useSimulator();
+    linkUpToSimulator();
+    TFormMonitor* m = openMonitor();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->readerRunning());
+    EXPECT_FALSE(m->Label1->isVisible());
+    m->setRowLimit(20000);
+    sim.startFlood(Frame::make(FrameType::ButtonMessage, false, 7, 1, {0xFF, 0xFF, 1, 0xFF, 0, 0xFF, 0xFF, 0xFF}));
+    ASSERT_TRUE(waitUntil([&] { return m->model()->droppedRows() > 40000; }, 30000)) << m->model()->droppedRows();
+    EXPECT_LE(m->model()->rowCount(), 20000);
+    EXPECT_LT(m->model()->storeBytes(), size_t(1) << 20);
+    EXPECT_TRUE(m->Label1->isVisible());
+    EXPECT_EQ(m->Label1->text(), QStringLiteral("Oldest rows removed: ") + QString::number(m->model()->droppedRows()));
+    EXPECT_EQ(cell(m, 0, MonitorModel::NoColumn), QString::number(m->model()->droppedRows() + 1));
+    sim.stopStream();
+
+    main->SpeedButton1Click();
+    EXPECT_EQ(m->model()->rowCount(), 0);
+    EXPECT_EQ(m->model()->storeBytes(), 0u);
+    EXPECT_FALSE(m->Label1->isVisible());
+}

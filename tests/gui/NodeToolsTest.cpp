@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/Cp1250.h"
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
@@ -131,7 +132,7 @@ struct NodeTools : ::testing::Test {
     void SetUp() override
     {
         const quint16 port = sim.listenTcp(0);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows());
         Settings& s = main->settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");
@@ -1046,7 +1047,7 @@ TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
     const quint16 port = sim.listenTcp(0);
     Dialogs::clearScript();
     {
-        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows());
         Settings& s = main.settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");

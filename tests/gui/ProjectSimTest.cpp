@@ -16,6 +16,7 @@
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
 #include "support/SimFixture.h"
+#include "tests/gui/LinkPeer.h"
 #include "tests/gui/MainOnBus.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
@@ -378,6 +379,36 @@ TEST_F(ProjectOnBus, ClosingTheSearchStopsTheWorkerAndKeepsWhatWasFound)
     EXPECT_EQ(bus.framesReceived().size(), sent);  // nothing more is sent
     EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(3,1)")), 0);
     EXPECT_NE(search->SpeedButton1->text(), QStringLiteral("Close"));
+}
+
+// The interface goes away in the middle of a pass: the window says so (not
+// "finished."), within its width, the button closes, what was found stays
+// listed, and no connect attempt interrupts the user.
+TEST_F(ProjectOnBus, ASearchWhoseLinkIsLostSaysSoAndKeepsWhatWasFound)
+{
+    bus.addNode(relayNode(3, 1));
+    bus.addNode(relayNode(4, 5));
+    main->settings().SearchGroupFrom = 1;
+    main->settings().SearchGroupTo = 8;
+    main->settings().ResponseTimeout = 200;
+    connectLink();
+    auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet"));
+    main->SearchNetClick();
+    ASSERT_TRUE(test::waitUntil([&] { return search->Label1->text().endsWith(QLatin1String("group: 2")); }, 30000));
+    bus.stop();
+    waitForSearch(search);
+
+    EXPECT_EQ(search->Label1->text(), QStringLiteral("Search stopped: the link to the interface is lost."));
+    EXPECT_LE(search->Label1->fontMetrics().horizontalAdvance(search->Label1->text()), search->Label1->width());
+    EXPECT_EQ(search->Label2->text(), QStringLiteral("Found 1 nodes."));
+    EXPECT_EQ(search->SpeedButton1->text(), QStringLiteral("Close"));
+    EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(3,1)")), 0);
+    EXPECT_LT(nodes->FindNodeRow(QStringLiteral("(4,5)")), 0);
+    EXPECT_TRUE(main->statusPanel[0]->text().startsWith(QLatin1String("Disconnected - ")));
+    EXPECT_FALSE(main->registry().find(QStringLiteral("FormOnLine"))->isVisible());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    search->SpeedButton1Click();
+    EXPECT_FALSE(search->isVisible());
 }
 
 TEST_F(ProjectOnBus, OnlyALeftDoubleClickOpensTheFirmwareWindow)

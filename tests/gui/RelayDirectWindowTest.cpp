@@ -10,7 +10,7 @@
 #include "RelayFixture.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/relay/gui/RelayDirectWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 
 using namespace vaskor;
 using namespace vaskor::test;

@@ -6,7 +6,7 @@
 #include "RelayFixture.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/SelectorPart.h"
-#include "firmware/relay/gui/RelayEepromWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 
 using namespace vaskor;
 using namespace vaskor::test;

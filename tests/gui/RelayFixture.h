@@ -16,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/Language.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
@@ -97,7 +98,7 @@ protected:
         spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
         sim.addNode(spec);
         main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))});
+                                                        dir.filePath(QStringLiteral("Lang"))}, programWindows());
         main->projectWindowFactory = [this](TFormMain* m) {
             project = new IdentityNodeList(m);
             return project;

@@ -9,10 +9,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
+#include "firmware/relay/gui/RelayForms.h"
 #include "RelayFixture.h"
 
 using namespace vaskor;

@@ -8,10 +8,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/relay/gui/RelayWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 #include "sim/Simulator.h"
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"
@@ -126,6 +127,47 @@ TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
     w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty());
+}
+
+TEST_F(RelayWindowTest, NotesTheMemoShowsOnlyNearlyStayAsReadUntilEdited)
+{
+    const struct {
+        const char* name;
+        QByteArray notes;
+    } cases[] = {
+        {"a lone carriage return", "one\rtwo"},
+        {"a lone line feed", "one\ntwo"},
+        {"line ends of every kind", "one\rtwo\nthree\r\nfour\n\rfive"},
+        {"bytes without a letter", "\x81\x83\x88\x90\x98"},
+        {"1024 bytes without a NUL", QByteArray(1024, 'x')},
+        {"erased", QByteArray(1024, '\xFF')},
+    };
+    open();
+    configure();
+    for (const auto& c : cases) {
+        ConfigBytes img = sampleImage();
+        std::fill(img.begin() + 1280, img.end(), Byte(0));
+        std::copy(c.notes.begin(), c.notes.end(), img.begin() + 1280);
+        setSimImage(img);
+        read();
+        // Saved unchanged, twice: nothing is written, nothing counts as changed.
+        for (int save = 0; save < 2; ++save) {
+            sim.clearReceived();
+            w->BitBtn5->click();
+            EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")}) << c.name;
+            EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty()) << c.name << ", save " << save + 1;
+            EXPECT_FALSE(w->ConfigChanged()) << c.name << ", save " << save + 1;
+        }
+        EXPECT_EQ(simImage(), img) << c.name;
+    }
+
+    // An edit writes them.
+    w->Memo1->setPlainText(QStringLiteral("edited"));
+    EXPECT_TRUE(w->ConfigChanged());
+    w->BitBtn5->click();
+    EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
+    const ConfigBytes saved = simImage();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(saved.data()) + 1280, 7), QByteArray("edited\0", 7));
 }
 
 TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
@@ -441,6 +483,35 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     EXPECT_FALSE(editor->isVisible());
 }
 
+// Frames that queued while nobody read the link (the editor open a while
+// before Catch) are not caught: the list shows what comes after the press,
+// and the catch waits for it.
+TEST_F(RelayWindowTest, CatchTakesOnlyWhatArrivesAfterThePress)
+{
+    openAndRead(sampleImage());
+    BoxEditor* editor = openEditor(1);
+    ASSERT_TRUE(editor);
+    for (int i = 0; i < 120; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 9, 9, {0xFF, 0xFF, 0x05, 0x06, Byte(i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return core().BytesWaiting() == 120 * 12; }));
+
+    editor->BitBtn2->click();
+    ASSERT_TRUE(waitUntil([&] { return !editor->StatusBar1->currentMessage().isEmpty(); }));
+    QThread::msleep(200);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Waiting for a message on the network..."));
+    EXPECT_FALSE(editor->BitBtn2->isEnabled()) << "the catch still waits";
+
+    for (int i = 0; i < 10; ++i)
+        sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return editor->BitBtn2->isEnabled(); }));
+    ASSERT_EQ(editor->ListView1->topLevelItemCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(editor->ListView1->topLevelItem(i)->text(0), QStringLiteral("(12,3)")) << i;
+    editor->BitBtn4->click();
+}
+
 namespace {
 int healthRequests(const std::vector<Frame>& frames)
 {
@@ -557,7 +628,7 @@ TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
 {
     QTemporaryDir dir;
-    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))});
+    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))}, programWindows());
     auto* w4 = main.registry().get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
     ASSERT_TRUE(w4);
     EXPECT_EQ(w4->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.4"));

@@ -5,7 +5,7 @@
 
 #include "RelayFixture.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/infrared_temperature/gui/TemperatureWindow.h"
+#include "firmware/infrared_temperature/gui/InfraredTemperatureForms.h"
 #include "sim/ThermometerModule.h"
 
 using namespace vaskor;

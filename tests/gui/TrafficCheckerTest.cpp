@@ -1,3 +1,4 @@
+#include <sys/ioctl.h>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -198,4 +199,37 @@ TEST_F(TrafficCheckerTest, RestoringTheWindowIsNoNewShowing)
     c->BitBtn1Click();
     EXPECT_FALSE(core().IsConnected());
     EXPECT_TRUE(peer.closedByProgram());
+}
+
+// Frames that queued while nobody read the link, in the link's own buffer or
+// still in the system's, are not traffic of the half second the checker
+// counts: only what arrives after it opened is counted.
+TEST_F(TrafficCheckerTest, ABacklogInTheLinkIsNotCounted)
+{
+    for (const bool takenIn : {true, false}) {
+        SCOPED_TRACE(takenIn ? "in the link's buffer" : "in the system's buffer");
+        linkUp();
+        peer.send(frames(300));
+        if (takenIn) {
+            ASSERT_TRUE(waitUntil([&] { return core().BytesWaiting() == 300 * 12; }));
+        } else {
+            int held = 0;
+            ASSERT_TRUE(waitUntil([&] { return ::ioctl(peer.fd(), TIOCOUTQ, &held) == 0 && held == 0; }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        TFormTrafficChecker* c = open();
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->counting());
+        Dialogs::takeTexts();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        peer.send(frames(10));
+        ASSERT_TRUE(waitUntil([&] { return c->TrafficCount.load() >= 10; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        c->Timer1Timer();
+        EXPECT_EQ(c->Label1->text(), QStringLiteral("20 messages / s"));
+        EXPECT_EQ(c->Label2->text(), QStringLiteral("20 messages / s"));
+        c->BitBtn1Click();
+        EXPECT_TRUE(core().IsConnected());
+        core().OfflineClick();
+    }
 }

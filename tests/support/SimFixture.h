@@ -16,10 +16,12 @@
 // Each fixture has its own simulator, port and terminal: tests may run in
 // parallel.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Functions.h"
@@ -88,6 +90,20 @@ private:
 
 // "AA 10 40 50 A5" -> those bytes.
 QByteArray hexBytes(const char* text);
+
+// Polls cond every millisecond until it holds (true) or timeoutMs passed
+// (false); far longer than any wait the tests expect to end.
+template <typename F>
+bool eventually(F cond, int timeoutMs = 5000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // Names the cases of a test run over both links:
 //   INSTANTIATE_TEST_SUITE_P(Links, MyTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),

@@ -12,20 +12,8 @@
 namespace vaskor {
 namespace {
 
+using test::eventually;  // five seconds: far less than any wait below
 using test::SimFixture;
-
-// Polls cond for up to five seconds (far less than any wait below).
-template <typename F>
-bool eventually(F cond)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // A wait of a minute for a frame, on a thread of its own.
 class LongWait {
@@ -109,6 +97,29 @@ TEST_P(LinkWaitTest, DisconnectingEndsAWait)
     }
     EXPECT_FALSE(f.core->IsConnected());
     EXPECT_EQ(f.host.statusPanel[0], QString());
+}
+
+// A wait that begins after the link closed, or after it dropped by itself
+// (the program not told yet), ends at once: nothing can come.
+TEST_P(LinkWaitTest, AWaitThatBeginsOnAClosedLinkEndsAtOnce)
+{
+    const bool tcp = GetParam() == SimFixture::Tcp;
+    for (const bool byTheUser : {true, false}) {
+        SCOPED_TRACE(byTheUser ? "closed" : "dropped");
+        if (!f.core->IsConnected())
+            ASSERT_TRUE(f.connectFast());
+        if (byTheUser) {
+            f.core->OfflineClick();
+        } else {
+            if (tcp)
+                f.sim.closeConnection();
+            else
+                f.sim.stop();
+            ASSERT_TRUE(eventually([&] { return !f.core->IsConnected(); }));
+        }
+        LongWait wait(*f.core);
+        EXPECT_TRUE(eventually([&] { return wait.done.load(); }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkWaitTest, ::testing::Values(SimFixture::Tcp, SimFixture::Pty),

@@ -2,6 +2,7 @@
 // way this machine allows.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "core/Ping.h"
@@ -103,4 +104,48 @@ TEST(PingOnce, ProgramWorksFromAWorkerThread)
         GTEST_SKIP() << "no ping program on this machine: " << r.statusText.toStdString();
     EXPECT_EQ(r.status, PingResult::Status::Reply) << r.statusText.toStdString();
     EXPECT_EQ(r.replyFrom.toStdString(), "127.0.0.1");
+}
+
+TEST(PingProgramOutput, ReadsWhatThePingProgramSaid)
+{
+    using S = PingResult::Status;
+    const QByteArray head = "PING 192.168.1.20 (192.168.1.20) 56(84) bytes of data.\n";
+    const QByteArray tail = "\n--- 192.168.1.20 ping statistics ---\n1 packets transmitted\n";
+    const struct {
+        const char* name;
+        QByteArray out, err;
+        bool normalExit;
+        int exitCode;
+        S status;
+        int roundTripMs;
+        const char* text;
+    } cases[] = {
+        {"reply", head + "64 bytes from 192.168.1.20: icmp_seq=1 ttl=64 time=12.7 ms\n" + tail, {}, true, 0, S::Reply, 12,
+         "Success"},
+        {"reply under a millisecond", head + "64 bytes from 192.168.1.20: icmp_seq=1 ttl=64 time=0.045 ms\n" + tail, {},
+         true, 0, S::Reply, 0, "Success"},
+        // A time beyond any wait is held at the largest, never wrapped round.
+        {"reply with a time beyond any wait",
+         head + "64 bytes from 192.168.1.20: icmp_seq=1 ttl=64 time=888888888888888888888888 ms\n" + tail, {}, true, 0,
+         S::Reply, std::numeric_limits<int>::max(), "Success"},
+        // An unreadable time is no reply that can be read.
+        {"reply with an unreadable time", head + "64 bytes from 192.168.1.20: icmp_seq=1 ttl=64 time=1.2.3 ms\n" + tail,
+         {}, true, 1, S::NoReply, 0, "Request timed out"},
+        {"reply from another host", head + "64 bytes from 192.168.1.21: icmp_seq=1 ttl=64 time=3 ms\n" + tail, {}, true, 1,
+         S::NoReply, 0, "Request timed out"},
+        {"unreachable", head + "From 192.168.1.5 icmp_seq=1 Destination Host Unreachable\n" + tail, {}, true, 1,
+         S::NoReply, 0, "Destination Host Unreachable"},
+        {"no reply", head + tail, {}, true, 1, S::NoReply, 0, "Request timed out"},
+        {"could not ping", {}, "ping: connect: Network is unreachable\n", true, 2, S::Unavailable, 0,
+         "ping: connect: Network is unreachable"},
+        {"killed", head, {}, false, 0, S::Unavailable, 0, "ping failed"},
+    };
+    for (const auto& c : cases) {
+        const PingResult r = programPingResult(c.out, c.err, c.normalExit, c.exitCode, QStringLiteral("192.168.1.20"));
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.roundTripMs, c.roundTripMs) << c.name;
+        EXPECT_EQ(r.statusText.toStdString(), c.text) << c.name;
+        EXPECT_EQ(r.replyFrom.toStdString(), c.status == S::Reply ? "192.168.1.20" : "") << c.name;
+        EXPECT_EQ(r.method, PingMethod::Program) << c.name;
+    }
 }

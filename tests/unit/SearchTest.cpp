@@ -60,6 +60,12 @@ private:
     QStringList events;
 };
 
+// Waits until the pass has begun its nth group (false after 30 s).
+bool waitForGroups(RecordingSink& sink, int n)
+{
+    return test::eventually([&] { return sink.matching(QStringLiteral("group:")).size() >= n; }, 30000);
+}
+
 void runToEnd(SearchThread& t)
 {
     t.start();
@@ -114,9 +120,7 @@ TEST(SearchPass, AskedToStopItEndsWithoutFurtherResults)
     RecordingSink sink;
     SearchThread t(*f.core, sink);
     t.start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (sink.matching(QStringLiteral("group:")).size() < 2 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    waitForGroups(sink, 2);
     t.stopAndWait();
     EXPECT_FALSE(t.running());
     const QStringList seen = sink.take();
@@ -152,3 +156,46 @@ TEST(SearchPass, TheLastGroupAloneIsSearchedOnceAndThePassEnds)
         EXPECT_EQ(sent[size_t(i) + 1], groupRequestFrame(types[i], Byte(f.settings.ComputerNode),
                                                          Byte(f.settings.ComputerGroup), 255));
 }
+
+// The link to the interface is lost in the middle of a pass: the pass ends
+// at once, says so instead of "finished.", and keeps what it found; it does
+// not connect again (a pass over a new link would miss the groups between).
+class SearchLinkLost : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SearchLinkLost, ThePassEndsAtOnceSaysSoAndKeepsWhatItFound)
+{
+    const bool gone = GetParam();
+    test::SimFixture f;
+    f.sim.addNode(test::SimFixture::relaySpec(3, 1));
+    f.sim.addNode(test::SimFixture::relaySpec(5, 4));
+    f.settings.SearchGroupFrom = 1;
+    f.settings.SearchGroupTo = 8;
+    f.settings.ResponseTimeout = 200;  // a group without nodes: 0.8 s
+    ASSERT_TRUE(f.connectFast());
+    RecordingSink sink;
+    SearchThread t(*f.core, sink);
+    t.start();
+    ASSERT_TRUE(waitForGroups(sink, 2));
+    ASSERT_EQ(sink.matching(QStringLiteral("group:")).size(), 2);
+    if (gone)
+        f.sim.stop();
+    else
+        f.sim.closeConnection();  // the interface would take a new connection
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (t.running() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(t.running());
+    t.stopAndWait();
+
+    EXPECT_EQ(sink.matching(QStringLiteral("end:")),
+              QStringList{QStringLiteral("end:Search stopped: the link to the interface is lost.|Close")});
+    EXPECT_EQ(sink.matching(QStringLiteral("group:")).size(), 2);
+    const QStringList nodes = sink.matching(QStringLiteral("node:"));
+    ASSERT_EQ(nodes.size(), 1);
+    EXPECT_TRUE(nodes[0].startsWith(QLatin1String("node:(3,1)|")));
+    std::lock_guard g(f.host.m);
+    EXPECT_FALSE(f.host.events.contains(QStringLiteral("connectingShow")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SearchLinkLost, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Gone" : "Drop"; });

@@ -340,5 +340,64 @@ TEST(SimulatorJson, LoadsAnInstallation)
     }
 }
 
+// A node's configuration in the file: its blocks at offsets of the
+// configuration image (EEPROM below 256, flash from 0x7800 above), its notes
+// NUL-padded; a file with a faulty block adds no node at all.
+TEST(SimulatorJson, WritesTheConfigurationOfANode)
+{
+    Simulator sim;
+    QString error;
+    ASSERT_TRUE(sim.loadJsonText(R"({"nodes": [{"node": 3, "group": 1,
+        "memory": [{"at": 45, "bytes": "00 03", "what": "power-up values"},
+                   {"at": "0x100", "bytes": "05 01 03 FF 00 02 01 00"},
+                   {"at": 2303, "bytes": "7e"}],
+        "notes": "Hall"}]})", &error)) << qPrintable(error);
+    sim.withNode(3, 1, [](sim::SimNode& n) {
+        EXPECT_EQ(n.eeprom[44], 0xFF);
+        EXPECT_EQ(n.eeprom[45], 0x00);
+        EXPECT_EQ(n.eeprom[46], 0x03);
+        EXPECT_EQ(n.eeprom[47], 0xFF);
+        EXPECT_EQ(n.eeprom[0x26], 3);  // the identifier stays
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&n.flash[0x7800]), 9),
+                  hex("05 01 03 FF 00 02 01 00 FF"));
+        // The notes: the text, then NUL bytes to the end of the area, where
+        // the last block (given before them) is overwritten.
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&n.flash[0x7C00]), 5), QByteArray("Hall\0", 5));
+        EXPECT_EQ(n.flash[0x7FFF], 0x00);
+    });
+
+    const char* faulty[] = {
+        R"({"nodes": [{"node": 5, "memory": [{"at": 2304, "bytes": "00"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 2300, "bytes": "00 01 02 03 04"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": -1, "bytes": "00"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"bytes": "00"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "0A F"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "0x0A"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "GG"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": "+F"}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": ""}]}]})",
+        R"({"nodes": [{"node": 5, "memory": [{"at": 40, "bytes": [10, 20]}]}]})",
+        R"({"nodes": [{"node": 5, "memory": {"at": 40, "bytes": "0A"}}]})",
+        R"({"nodes": [{"node": 5, "memory": [7]}]})",
+        R"({"nodes": [{"node": 5, "notes": 12}]})",
+    };
+    for (const char* text : faulty) {
+        SCOPED_TRACE(text);
+        Simulator other;
+        error.clear();
+        EXPECT_FALSE(other.loadJsonText(text, &error));
+        EXPECT_TRUE(error.startsWith(QLatin1String("nodes[0]"))) << qPrintable(error);
+        EXPECT_FALSE(other.hasNode(5, 1));
+    }
+    // Notes fill at most their 1024 bytes.
+    Simulator other;
+    const QByteArray full(1024, 'x');
+    EXPECT_TRUE(other.loadJsonText(R"({"nodes": [{"node": 5, "notes": ")" + full + R"("}]})", &error));
+    EXPECT_FALSE(other.loadJsonText(R"({"nodes": [{"node": 6, "notes": ")" + full + R"(x"}]})", &error));
+    EXPECT_TRUE(error.contains(QLatin1String("notes"))) << qPrintable(error);
+    EXPECT_FALSE(other.hasNode(6, 1));
+}
+
 }  // namespace
 }  // namespace vaskor

@@ -170,10 +170,12 @@ void TFormTrafficChecker::FormShow()
             return;
         TrafficLinkWasUp = false;
     }
-    TrafficCount.store(0);
-    TrafficMaximum = 0;
     // While it counts, nobody else reads the link.
     setMonitorSuspended(true);
+    // What queued while nobody read the link is no traffic of now.
+    core.DiscardRawInput();
+    TrafficCount.store(0);
+    TrafficMaximum = 0;
     worker_ = std::make_unique<TrafficCountThread>(core, TrafficCount);
     worker_->start();
     if (s.LinkPort == 0)

@@ -1,5 +1,7 @@
 #include "tools/gui/Monitor.h"
 
+#include <malloc.h>
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLocale>
@@ -77,7 +79,7 @@ QVariant MonitorModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case TypeColumn: return r.sent ? QStringLiteral("Tx") : QStringLiteral("Rx");
-    case NoColumn: return QString::number(index.row() + 1);
+    case NoColumn: return QString::number(dropped_ + quint64(index.row()) + 1);
     case TimeColumn: return QTime::fromMSecsSinceStartOfDay(r.msecsOfDay).toString(timeFormat_);
     case FrameColumn: return monitorFrameText(Frame::fromBytes(r.bytes.data()));
     case NoteColumn: return monitorNoteText(Frame::fromBytes(r.bytes.data()));
@@ -92,14 +94,39 @@ QVariant MonitorModel::headerData(int section, Qt::Orientation orientation, int 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-void MonitorModel::append(const std::vector<Row>& batch)
+void MonitorModel::append(const std::vector<Row>& batch, size_t alreadyDropped)
 {
+    if (alreadyDropped > 0) {
+        // The rows before a gap go too, so that every row keeps its number.
+        if (rows_.size() > 0) {
+            beginRemoveRows({}, 0, int(rows_.size()) - 1);
+            dropped_ += rows_.size();
+            rows_.clear();
+            endRemoveRows();
+        }
+        dropped_ += alreadyDropped;
+    }
     if (batch.empty())
         return;
+    // Of a batch larger than the whole list only its newest rows are kept.
+    const size_t skip = batch.size() > limit_ ? batch.size() - limit_ : 0;
+    const size_t n = batch.size() - skip;
+    dropped_ += skip;
+    if (rows_.size() + n > limit_) {
+        // A slice of the limit at a time, so that the list is not shifted at
+        // every batch.
+        const size_t slice = std::max<size_t>(1, limit_ / 16);
+        const size_t excess = rows_.size() + n - limit_;
+        const size_t drop = std::min(rows_.size(), (excess + slice - 1) / slice * slice);
+        beginRemoveRows({}, 0, int(drop) - 1);
+        rows_.dropFront(drop);
+        dropped_ += drop;
+        endRemoveRows();
+    }
     const int first = int(rows_.size());
-    beginInsertRows({}, first, first + int(batch.size()) - 1);
-    for (const Row& r : batch)
-        rows_.push_back(r);
+    beginInsertRows({}, first, first + int(n) - 1);
+    for (size_t i = skip; i < batch.size(); ++i)
+        rows_.push_back(batch[i]);
     endInsertRows();
 }
 
@@ -107,7 +134,24 @@ void MonitorModel::clear()
 {
     beginResetModel();
     rows_.clear();
+    dropped_ = 0;
     endResetModel();
+#ifdef __GLIBC__
+    // What the rows held goes back to the system, not only to the heap.
+    malloc_trim(0);
+#endif
+}
+
+void MonitorModel::setRowLimit(size_t rows)
+{
+    limit_ = std::clamp<size_t>(rows, 1, kMaxRows);
+    if (rows_.size() > limit_) {
+        const size_t drop = rows_.size() - limit_;
+        beginRemoveRows({}, 0, int(drop) - 1);
+        rows_.dropFront(drop);
+        dropped_ += drop;
+        endRemoveRows();
+    }
 }
 
 void MonitorModel::setCaption(int column, const QString& text)
@@ -133,10 +177,13 @@ protected:
     void run() override
     {
         while (!stopRequested()) {
-            if (core_.IsConnected())
+            if (core_.IsConnected()) {
                 core_.ReceiveFrame();
-            // 1 ms, ending as soon as a whole frame waits.
-            core_.PauseForUnit(1, 12);
+                // 1 ms, ending as soon as a whole frame waits.
+                core_.PauseForUnit(1, 12);
+            } else {
+                sleepMs(1);
+            }
         }
     }
 
@@ -164,8 +211,6 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     ListView1->setShowGrid(true);
     ListView1->setSortingEnabled(false);
     ListView1->setWordWrap(false);
-    ListView1->verticalHeader()->hide();
-    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListView1->horizontalHeader()->setSectionsClickable(false);
     ListView1->horizontalHeader()->setHighlightSections(false);
     QFont font(QStringLiteral("Courier New"));
@@ -173,21 +218,30 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(12);
     ListView1->setFont(font);
-    ListView1->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    setRowHeader();
     ListView1->setColumnWidth(MonitorModel::TimeColumn, 70);
     ListView1->setColumnWidth(MonitorModel::FrameColumn, 300);
     ListView1->setColumnWidth(MonitorModel::NoteColumn, 500);
 
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setContentsMargins(4, 2, 4, 2);
+    Label1->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(ListView1);
+    layout->addWidget(Label1);
 
     connect(main_.mdiArea, &QMdiArea::subWindowActivated, this, &TFormMonitor::subWindowActivated);
     drainTimer_.setInterval(kDrainIntervalMs);
     connect(&drainTimer_, &QTimer::timeout, this, &TFormMonitor::drainLog);
 
-    // The window exists: frames are kept for it from now on.
-    main_.frameLog().setListening(true);
+    // The window exists: frames are kept for it from now on, as many as the
+    // list holds.
+    main_.frameLog().setLimit(model_->rowLimit());
+    main_.frameLog().setListening(true, monitorLists);
     drainTimer_.start();
 }
 
@@ -207,24 +261,60 @@ void TFormMonitor::Clear()
 {
     // What was logged before Clear goes with the rows.
     main_.frameLog().takeAll();
+    main_.frameLog().takeDropped();
     model_->clear();
+    // The row header keeps an entry a row however few are left: a new one
+    // gives that memory back.
+    setRowHeader();
+    showDropped();
+}
+
+void TFormMonitor::setRowHeader()
+{
+    auto* rows = new QHeaderView(Qt::Vertical, ListView1);
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 4);
+    ListView1->setVerticalHeader(rows);
 }
 
 void TFormMonitor::drainLog()
 {
     std::vector<LoggedFrame> logged = main_.frameLog().takeAll();
-    if (logged.empty())
+    const size_t lost = main_.frameLog().takeDropped();
+    if (logged.empty() && lost == 0)
         return;
     std::vector<MonitorModel::Row> rows;
     rows.reserve(logged.size());
     for (const LoggedFrame& l : logged)
         if (monitorLists(l.frame))
             rows.push_back({l.frame.b, l.sent, l.msecsOfDay});
+    std::vector<LoggedFrame>().swap(logged);
+    model_->append(rows, lost);
+    showDropped();
     if (rows.empty())
         return;
-    model_->append(rows);
     ListView1->scrollToBottom();
     ListView1->viewport()->update();
+}
+
+void TFormMonitor::showDropped()
+{
+    const quint64 n = model_->droppedRows();
+    if (n == 0) {
+        Label1->hide();
+        Label1->clear();
+        return;
+    }
+    Label1->setText(Translate(kSection, QStringLiteral("Oldest rows removed:")) + QLatin1Char(' ') + QString::number(n));
+    Label1->show();
+}
+
+void TFormMonitor::setRowLimit(size_t rows)
+{
+    model_->setRowLimit(rows);
+    main_.frameLog().setLimit(rows);
+    showDropped();
 }
 
 bool TFormMonitor::readerRunning() const

@@ -81,6 +81,7 @@ TForm_3000_1_0_7_1::TForm_3000_1_0_7_1(TFormMain& main)
     : ConfigImageWindow(main,
                         {.caption = QStringLiteral("MULX 1.0.7.1"),
                          .section = kSection,
+                         .picture = {.kind = ModulePicture::Kind::Blind},
                          .notesPage = false,
                          .healthCheck = false,
                          // No uptime and no notes: their labels have no names, so that

@@ -9,7 +9,6 @@
 #include <QList>
 
 #include "firmware/blind_led/gui/ColourStrip.h"
-#include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
@@ -44,8 +43,5 @@ public:
     LedInstructionPart& ledPart() { return static_cast<LedInstructionPart&>(part()); }
 };
 BoxEditorSpec ledBoxEditor();
-
-VASKOR_FORM(TForm_3000_1_0_8_11_Box, LedBoxEditor);
-VASKOR_FORM(TForm_3000_1_0_8_12_Box, LedBoxEditor);
 
 }  // namespace vaskor

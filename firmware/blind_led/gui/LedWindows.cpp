@@ -98,6 +98,7 @@ LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
     : ConfigImageWindow(main,
                         {.caption = QStringLiteral("Firmware MULX ") + spec.version,
                          .section = kSection,
+                         .picture = {.kind = ModulePicture::Kind::Led},
                          .size = {1000, 554},
                          .names = {.uptime = QStringLiteral("Label5"),
                                    .notesPage = QStringLiteral("TabSheet6"),

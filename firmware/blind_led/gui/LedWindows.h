@@ -11,7 +11,6 @@
 
 #include "firmware/blind_led/gui/ColourStrip.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
 
 namespace vaskor {
@@ -97,8 +96,5 @@ private:
     // The colour code of the red, green and blue lists' choices.
     std::pair<Byte, Byte> colourCode() const;
 };
-
-VASKOR_FORM(TForm_3000_1_0_8_11, LedWindow);
-VASKOR_FORM(TForm_3000_1_0_8_12, LedWindow);
 
 }  // namespace vaskor

@@ -1,10 +1,8 @@
 // The button firmware windows: one entry per window, with its description
 // and its box editor's.
-#include "firmware/button/gui/ButtonWindows.h"
+#include "firmware/button/gui/ButtonForms.h"
+
 #include "firmware/button/ThermostatSettings.h"
-#include "firmware/button/gui/SimulateButtonsWindow.h"
-#include "firmware/button/gui/Mulx_1_0_1_33.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -13,23 +11,25 @@ const QString kSection = QStringLiteral("MULX 1.0.1.x");
 
 // The frame of the newer windows: version, kind and rating in the identity
 // panel, uptime and health check, notes.
-FirmwareWindowSpec buttonFrame(const char* version, const char* versionLabel, const char* rating, QSize size)
+FirmwareWindowSpec buttonFrame(const char* version, const char* versionLabel, int buttons, QSize size)
 {
     return {.caption = QStringLiteral("Firmware MULX ") + QLatin1String(version),
             .versionLabel = QLatin1String(versionLabel),
             .section = kSection,
             .modelKind = QStringLiteral("Button module"),
-            .modelRating = QLatin1String(rating),
+            .modelRating = QStringLiteral("%1 channel").arg(buttons),
+            .picture = {.kind = ModulePicture::Kind::Buttons, .channels = buttons},
             .size = size,
             .names = {.picture = QStringLiteral("Image33")}};
 }
 
 // The older pair 1.0.1.2 and 1.0.1.3: "Button" under the module picture,
 // no notes, no uptime and no health check.
-FirmwareWindowSpec olderFrame(const char* version, const QString& section, const char* picture, QSize size)
+FirmwareWindowSpec olderFrame(const char* version, const QString& section, const char* picture, int buttons, QSize size)
 {
     return {.caption = QStringLiteral("MULX ") + QLatin1String(version),
             .section = section,
+            .picture = {.kind = ModulePicture::Kind::Buttons, .channels = buttons},
             .notesPage = false,
             .healthCheck = false,
             .size = size,
@@ -48,7 +48,7 @@ void addButtonFactories(FormFactories& f)
         {.name = QStringLiteral("Form_3000_1_0_1_1"),
          .window = window<TForm_3000_1_0_1_1>(ButtonWindowSpec{
              .frame = [] {
-                 FirmwareWindowSpec s = buttonFrame("1.0.1.1", "MULX 1.0.1.0", "6 channel", {865, 452});
+                 FirmwareWindowSpec s = buttonFrame("1.0.1.1", "MULX 1.0.1.0", 6, {865, 452});
                  s.names.picture = QStringLiteral("Image34");
                  s.names.healthButton = QStringLiteral("BitBtn4");
                  return s;
@@ -61,7 +61,7 @@ void addButtonFactories(FormFactories& f)
              .saveButton = QStringLiteral("BitBtn3")})},
         {.name = QStringLiteral("Form_3000_1_0_1_2"),
          .window = window<TForm_3000_1_0_1_2>(ButtonWindowSpec{
-             .frame = olderFrame("1.0.1.2", QStringLiteral("MULX 1.0.1.2"), "Image25", {865, 459}),
+             .frame = olderFrame("1.0.1.2", QStringLiteral("MULX 1.0.1.2"), "Image25", 6, {865, 459}),
              .channels = kSix,
              .pictures = {.pressedBase = 6, .litBase = 12, .darkBase = 18, .releasedOnTop = {3}, .firstCentre = 144},
              .boxes = 128,
@@ -73,7 +73,7 @@ void addButtonFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_1_2_Box>(
              buttonBoxEditor({.leds = 6, .section = QStringLiteral("MULX 1.0.1.2")}))},
         {.name = QStringLiteral("Form_3000_1_0_1_3"),
-         .window = window<TForm_3000_1_0_1_3>(ButtonWindowSpec{.frame = olderFrame("1.0.1.3", kSection, "Image33", {865, 457}),
+         .window = window<TForm_3000_1_0_1_3>(ButtonWindowSpec{.frame = olderFrame("1.0.1.3", kSection, "Image33", 8, {865, 457}),
                                                                .channels = kEight,
                                                                .pictures = {.firstCentre = 64},
                                                                .boxes = 128,
@@ -84,15 +84,15 @@ void addButtonFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_1_3_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_21"),
          .window = window<TForm_3000_1_0_1_21>(
-             ButtonWindowSpec{.frame = buttonFrame("1.0.1.21", "MULX 1.0.1.2", "6 channel", {865, 457}), .channels = kSix}),
+             ButtonWindowSpec{.frame = buttonFrame("1.0.1.21", "MULX 1.0.1.2", 6, {865, 457}), .channels = kSix}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_21_Box>(buttonBoxEditor({.leds = 6}))},
         {.name = QStringLiteral("Form_3000_1_0_1_31"),
          .window = window<TForm_3000_1_0_1_31>(
-             ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", "8 channel", {865, 457}), .channels = kEight}),
+             ButtonWindowSpec{.frame = buttonFrame("1.0.1.31", "MULX 1.0.1.3", 8, {865, 457}), .channels = kEight}),
          .boxEditor = boxEditor<TForm_3000_1_0_1_31_Box>(buttonBoxEditor({.leds = 8}))},
         {.name = QStringLiteral("Form_3000_1_0_1_33"),
          .window = window<TForm_3000_1_0_1_33>(ButtonWindowSpec{
-             .frame = buttonFrame("1.0.1.33", "MULX 1.0.1.3", "8 channel", {865, 613}),
+             .frame = buttonFrame("1.0.1.33", "MULX 1.0.1.3", 8, {865, 613}),
              .channels = {8, 8, button::Reports::Combined},
              .healthTranslated = true,
              .eventButtons = 8,

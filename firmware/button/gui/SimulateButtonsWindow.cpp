@@ -12,6 +12,7 @@ SimulateButtonsSpec mulx1010Spec()
     static constexpr button::Channels kChannels{6, 0, button::Reports::Separate};
     return {.frame = {.caption = QStringLiteral("MULX 1.0.1.0"),
                       .section = QStringLiteral("MULX 1.0.1.0"),
+                      .picture = {.kind = ModulePicture::Kind::Buttons, .channels = kChannels.buttons},
                       .notesPage = false,
                       .healthCheck = false,
                       .exitProgrammingOnControl = false,

@@ -340,6 +340,9 @@ void BoxEditor::BitBtn2Click()
             self->ListView1->clear();
             self->StatusBar1->showMessage(waiting);
         });
+        // Only what arrives from now on is caught: frames that queued while
+        // nobody read the link are read away first.
+        c->FlushInput();
         int rows = 0;
         while (!w.stopRequested()) {
             std::optional<Frame> f;

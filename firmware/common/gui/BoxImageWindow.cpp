@@ -102,6 +102,11 @@ void BoxImageWindow::BitBtn3Click()
         takeReadImage(false);
         return;
     }
+    acceptReadImage();
+}
+
+bool BoxImageWindow::acceptReadImage()
+{
     // The image becomes the working copy only once it is shown; one that
     // cannot be shown is never saved.
     if (!showReadImage()) {
@@ -110,11 +115,12 @@ void BoxImageWindow::BitBtn3Click()
             Dialogs::question(messageText("Current configuration is not compatible with this firmware. Do you want to erase config?"),
                               QString()) != Answer::No)
             eraseUnshowable();
-        return;
+        return false;
     }
     takeReadImage(true);
     editReadImage();
     Dialogs::message(messageText("Configuration has been read."), QString());
+    return true;
 }
 
 void BoxImageWindow::forgetImage()

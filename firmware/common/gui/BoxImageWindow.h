@@ -80,6 +80,10 @@ public:
     QListWidget* instructionList() const override { return ListBox4; }
 
     bool imageRead() const { return imageRead_; }
+    // What Read does with the image the node gave (the variant's read
+    // copy): shows it and makes it the working copy, or, when the lists
+    // cannot show it, refuses it and offers to erase it. True when taken.
+    bool acceptReadImage();
     // The variant's image: edits not saved yet (false before a Read), and
     // the edited image written to the node.
     virtual bool ConfigChanged() const = 0;

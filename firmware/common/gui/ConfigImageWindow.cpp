@@ -225,8 +225,14 @@ void ConfigImageWindow::Memo1Change()
         text = lastNotes_;
     }
     lastNotes_ = text;
-    const QByteArray area = notes::toArea(text);
-    std::copy(area.begin(), area.end(), core().EditedConfigImage.begin() + notes::kConfigImageOffset);
+    // Only an edit writes the notes. The image being shown holds them
+    // already, as the node does; the memo may show them only nearly so (a
+    // lone line end, a byte without a letter, 1024 bytes without a NUL), and
+    // its own text would change bytes nobody edited.
+    if (!loadingNotes_) {
+        const QByteArray area = notes::toArea(text);
+        std::copy(area.begin(), area.end(), core().EditedConfigImage.begin() + notes::kConfigImageOffset);
+    }
     Label10->setText(Translate(section(), QStringLiteral("Remaining chars")) + QStringLiteral(": ") +
                      QString::number(notes::kAreaSize - notes::storedLength(text)));
 }

@@ -47,7 +47,8 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     Panel2->setAutoFillBackground(true);
     auto* idl = new QVBoxLayout(Panel2);
     Image25 = ui::named(new QLabel(Panel2), spec.names.picture);
-    Image25->setFixedSize(120, 90);
+    Image25->setFixedSize(spec.picture.size);
+    Image25->setPixmap(drawModulePicture(spec.picture));
     StaticText13 = ui::keepText(named(new QLabel(spec.versionLabel, Panel2), "StaticText13"));
     StaticText13->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
     Label7 = ui::named(new QLabel(spec.modelKind, Panel2), spec.names.modelKind);
@@ -109,9 +110,9 @@ FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
     BitBtn6 = ui::button(TabSheet3, spec.names.healthButton, QStringLiteral("Health Check"));
     Label9->setVisible(spec.healthCheck || spec.uptimeOnly);
     BitBtn6->setVisible(spec.healthCheck && !spec.uptimeOnly);
-    // The picture goes with the version, the model or the module label; a
-    // label without a text (or a name) is not shown.
-    Image25->setVisible(!spec.versionLabel.isEmpty() || !spec.modelKind.isEmpty() || Label4);
+    // A label without a text (or a name) is not shown, nor a picture
+    // the window does not have.
+    Image25->setVisible(spec.picture.kind != ModulePicture::Kind::None);
     StaticText13->setVisible(!spec.versionLabel.isEmpty());
     Label7->setVisible(!spec.modelKind.isEmpty() && !spec.names.modelKind.isEmpty());
     Label8->setVisible(!spec.modelRating.isEmpty() && !spec.names.modelRating.isEmpty());

@@ -16,6 +16,7 @@
 
 #include "core/Frame.h"
 #include "core/Worker.h"
+#include "firmware/common/gui/ModulePicture.h"
 
 class QListWidget;
 class QGroupBox;
@@ -33,6 +34,9 @@ struct FirmwareWindowSpec {
     QString section{};       // the family's translation section
     QString modelKind{};     // Label7
     QString modelRating{};   // Label8
+    // The module picture at the top of the identity panel (names.picture);
+    // a window without one leaves the space out.
+    ModulePicture picture{};
     bool notesPage = true;     // the Notes tab
     bool healthCheck = true;   // the uptime label and the Health Check button
     // The Control tab's show takes the target out of programming mode (the

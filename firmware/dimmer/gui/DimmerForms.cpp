@@ -1,8 +1,6 @@
 // The dimmer firmware windows: one entry per window, with its description
 // and its box editor's.
-#include "firmware/common/gui/FormEntries.h"
-#include "firmware/dimmer/gui/DimmerDirectWindows.h"
-#include "firmware/dimmer/gui/DimmerWindows.h"
+#include "firmware/dimmer/gui/DimmerForms.h"
 
 namespace vaskor {
 
@@ -17,6 +15,7 @@ FirmwareWindowSpec dimmerFrame(const char* version)
     return {.caption = QStringLiteral("Firmware MULX ") + QLatin1String(version),
             .section = QStringLiteral("MULX 1.0.6.x"),
             .modelKind = QStringLiteral("Dimmer"),
+            .picture = {.kind = ModulePicture::Kind::Dimmer},
             .healthCheck = false,
             .names = {.modelKind = QStringLiteral("Label9"),
                       .modelRating = QString(),
@@ -62,6 +61,7 @@ void addDimmerFactories(FormFactories& f)
              .frame = {.caption = QStringLiteral("MULX 1.0.6.11"),
                        .section = QStringLiteral("MULX 1.0.6.11"),
                        .modelKind = QStringLiteral("Dimmer"),
+                       .picture = {.kind = ModulePicture::Kind::Dimmer},
                        .healthCheck = false,
                        .names = {.modelKind = QStringLiteral("Label8"),
                                  .modelRating = QString(),
@@ -96,6 +96,7 @@ void addDimmerFactories(FormFactories& f)
                        .section = QStringLiteral("MULX 1.0.6.x"),
                        .modelKind = QStringLiteral("Dimmer RC"),
                        .modelRating = QStringLiteral("1 channel 230V/300W"),
+                       .picture = {.kind = ModulePicture::Kind::Dimmer},
                        .names = {.modelRating = QStringLiteral("Label6"),
                                  .notesPage = QStringLiteral("TabSheet6"),
                                  .notesCount = QStringLiteral("Label8")}},

@@ -5,13 +5,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/Language.h"
 #include "core/gui/Main.h"
+#include "core/Language.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/DimmerMessages.h"
-#include "firmware/common/DimmerRows.h"
-#include "firmware/common/StatusDecoders.h"
 #include "core/gui/Controls.h"
+#include "firmware/common/StatusDecoders.h"
+#include "firmware/dimmer/DimmerMessages.h"
+#include "firmware/dimmer/DimmerRows.h"
 
 namespace vaskor {
 

@@ -11,7 +11,6 @@
 #include "core/Note.h"
 #include "firmware/common/BoxRecords.h"
 #include "core/gui/Controls.h"
-#include "firmware/infrared_temperature/gui/ModulePicture.h"
 
 namespace vaskor {
 
@@ -31,10 +30,12 @@ FirmwareWindowSpec infraredReceiverFrame(const QString& version, bool log)
                          .names = {.uptime = QString(), .healthButton = QString()},
                          .configurePage = false,
                          .exitProgrammingOnClose = false};
-    if (log)
+    if (log) {
         s.moduleLabel = QStringLiteral("Infrared Receiver");
-    else
+        s.picture = {.kind = ModulePicture::Kind::InfraredReceiver, .size = {120, 113}};
+    } else {
         s.identityLabels = {QStringLiteral("Label4"), QStringLiteral("Label5"), QStringLiteral("Label6")};
+    }
     return s;
 }
 
@@ -84,9 +85,6 @@ InfraredReceiverWindow::InfraredReceiverWindow(TFormMain& main, const InfraredRe
         ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
                                                 "border-bottom: 1px solid #d0d0d0; }"));
         page->addWidget(ListView1, 1);
-
-        Image25->setFixedSize(120, 113);
-        Image25->setPixmap(infraredModulePicture(false));
     } else {
         page->addStretch();
     }

@@ -7,7 +7,6 @@
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/BoxList.h"
 #include "core/gui/Controls.h"
-#include "firmware/infrared_temperature/gui/ModulePicture.h"
 #include "firmware/infrared_temperature/Transmitter.h"
 #include "firmware/infrared_temperature/gui/TransmitterPart.h"
 
@@ -33,6 +32,10 @@ QList<QStringList> hexLists()
 FirmwareWindowSpec transmitterFrame(const QString& version, bool direct)
 {
     FirmwareWindowSpec s{.caption = version, .section = version, .notesPage = false, .healthCheck = false};
+    if (!direct) {  // the module under its name Image2
+        s.picture.kind = ModulePicture::Kind::InfraredTransmitter;
+        s.names.picture = QStringLiteral("Image2");
+    }
     s.exitProgrammingOnControl = !direct;
     s.statusWorker = false;
     return s;
@@ -88,11 +91,9 @@ TransmitterEepromWindow::TransmitterEepromWindow(TFormMain& main)
     Label10 = ui::label(Panel2, QStringLiteral("Label10"), QStringLiteral("Infrared Transmitter"));
     Label10->setStyleSheet(QStringLiteral("font-weight: bold; color: grey"));
     Label10->setWordWrap(true);
-    Image2 = ui::named(new QLabel(Panel2), QStringLiteral("Image2"));
-    Image2->setPixmap(infraredModulePicture(true));
+    Image2 = Image25;
     auto* panel = static_cast<QVBoxLayout*>(Panel2->layout());
-    panel->insertWidget(0, Label10);
-    panel->insertWidget(0, Image2);
+    panel->insertWidget(panel->indexOf(Image2) + 1, Label10);
     control = new TransmitterControls(*this, TabSheet3, kProtocols1051, QStringLiteral("Power "));
     for (auto [c, width] : {std::pair{1, 240}, {2, 110}, {3, 110}})
         ListView1->setColumnWidth(c, width);

@@ -1,27 +1,27 @@
 // The relay firmware windows: one entry per window, with its description
 // and its box editor's.
-#include "firmware/common/gui/FormEntries.h"
+#include "firmware/relay/gui/RelayForms.h"
+
 #include "firmware/relay/RelayPolarity.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
-#include "firmware/relay/gui/RelayDirectWindows.h"
-#include "firmware/relay/gui/RelayEepromWindows.h"
-#include "firmware/relay/gui/RelayWindows.h"
 
 namespace vaskor {
 
 namespace {
-// The frame of a configuration-image relay window.
-FirmwareWindowSpec relayFrame(const char* version, const char* kind, const char* rating)
+// The frame of a configuration-image relay window, with the picture of its
+// board.
+FirmwareWindowSpec relayFrame(const char* version, ModulePicture::Kind board, const char* rating, int channels = 6)
 {
+    const bool bistable = board == ModulePicture::Kind::BistableRelay;
     return {.caption = QStringLiteral("Firmware MULX ") + QLatin1String(version),
             .versionLabel = QStringLiteral("MULX ") + QLatin1String(version),
             .section = QStringLiteral("MULX 1.0.2.x"),
-            .modelKind = QLatin1String(kind),
-            .modelRating = QLatin1String(rating)};
+            .modelKind = bistable ? QStringLiteral("Bistable Relay") : QStringLiteral("Monostable Relay"),
+            .modelRating = QLatin1String(rating),
+            .picture = {.kind = board, .channels = channels}};
 }
+
+constexpr ModulePicture::Kind kMonostable = ModulePicture::Kind::MonostableRelay;
+constexpr ModulePicture::Kind kBistable = ModulePicture::Kind::BistableRelay;
 
 // The frame of an EEPROM-image relay window: no version label, no notes,
 // no health check.
@@ -65,32 +65,32 @@ void addRelayFactories(FormFactories& f)
          .boxEditor = boxEditor<TForm_3000_1_0_2_21_Box>(relayEepromBoxEditor(QStringLiteral("MULX 1.0.2.21")))},
         {.name = QStringLiteral("Form_3000_1_0_2_3"),
          .window = window<TForm_3000_1_0_2_3>(
-             RelayWindowSpec{.frame = relayFrame("1.0.2.3", "Monostable Relay", "6 channel 250V/16A")}),
+             RelayWindowSpec{.frame = relayFrame("1.0.2.3", kMonostable, "6 channel 250V/16A")}),
          .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBoxEditor({}))},
         {.name = QStringLiteral("Form_3000_1_0_2_4"),
          .window = window<TForm_3000_1_0_2_4>(
-             RelayWindowSpec{.frame = relayFrame("1.0.2.4", "Bistable Relay", "6 channel 250V/16A")}),
+             RelayWindowSpec{.frame = relayFrame("1.0.2.4", kBistable, "6 channel 250V/16A")}),
          .boxEditor = boxEditor<TForm_3000_1_0_2_4_Box>(relayBoxEditor({}))},
         {.name = QStringLiteral("Form_3000_1_0_2_11"),
          .window = window<TForm_3000_1_0_2_11>(RelayWindowSpec{
-             .frame = relayFrame("1.0.2.11", "Monostable Relay", "6 channel 250V/5A"), .ownHealth = false}),
+             .frame = relayFrame("1.0.2.11", kMonostable, "6 channel 250V/5A"), .ownHealth = false}),
          .boxEditor = boxEditor<TForm_3000_1_0_2_11_Box>(relayBoxEditor({}))},
         {.name = QStringLiteral("Form_3000_1_0_2_22"),
          .window = window<TForm_3000_1_0_2_22>(RelayWindowSpec{
-             .frame = relayFrame("1.0.2.22", "Bistable Relay", "6 channel 250V/5A"), .eraseTo = 1024, .ownHealth = false}),
+             .frame = relayFrame("1.0.2.22", kBistable, "6 channel 250V/5A"), .eraseTo = 1024, .ownHealth = false}),
          // Its texts have a section of their own.
          .boxEditor = boxEditor<TForm_3000_1_0_2_22_Box>(
              relayBoxEditor({.style = MaskDelayPart::Style::SharedList, .section = QStringLiteral("MULX 1.0.2.22")}))},
         {.name = QStringLiteral("Form_3000_1_0_2_10"),
-         .window = window<TForm_3000_1_0_2_10>(RelayWindowSpec{.frame = relayFrame("1.0.2.10", "Monostable Relay",
-                                                                                   "2 channel 250V/5A"),
+         .window = window<TForm_3000_1_0_2_10>(RelayWindowSpec{.frame = relayFrame("1.0.2.10", kMonostable,
+                                                                                   "2 channel 250V/5A", 2),
                                                                .channels = 2,
                                                                .ownHealth = false,
                                                                .exitAfterSaveOnControl = true}),
          .boxEditor = boxEditor<TForm_3000_1_0_2_10_Box>(relayBoxEditor({.channels = 2}))},
         {.name = QStringLiteral("Form_3000_1_0_2_23"),
          .window = window<TForm_3000_1_0_2_23>(
-             RelayWindowSpec{.frame = relayFrame("1.0.2.23", "Bistable Relay", "6 channel 250V/5A"),
+             RelayWindowSpec{.frame = relayFrame("1.0.2.23", kBistable, "6 channel 250V/5A"),
                              .eraseTo = 1024,
                              .ownHealth = false,
                              .exitAfterSaveOnControl = true,
