@@ -9,11 +9,7 @@
 namespace vaskor {
 
 namespace {
-template <class T> T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using ui::named;
 
 Byte indexByte(const QComboBox* c)
 {
