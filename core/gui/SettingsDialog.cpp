@@ -65,13 +65,11 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(402, 388);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = ui::named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
 
     // --- Connection
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet1 = ui::named(new QWidget, QStringLiteral("TabSheet1"));
     GroupBox1 = ui::group(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Computer interface"));
     Label1 = ui::label(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Interface"));
     ComboBox1 = ui::keepText(ui::named(new QComboBox(GroupBox1), QStringLiteral("ComboBox1")));
@@ -79,11 +77,9 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     for (int i = 1; i <= 10; ++i)
         ComboBox1->addItem(QStringLiteral("COM %1").arg(i));
     Label2 = ui::label(GroupBox1, QStringLiteral("Label2"), QStringLiteral("Address"));
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = ui::named(new QLineEdit(GroupBox1), QStringLiteral("Edit1"));
     Label3 = ui::label(GroupBox1, QStringLiteral("Label3"), QStringLiteral("Port"));
-    Edit2 = new QLineEdit(GroupBox1);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2 = ui::named(new QLineEdit(GroupBox1), QStringLiteral("Edit2"));
     auto* g1 = new QGridLayout(GroupBox1);
     g1->addWidget(Label1, 0, 0);
     g1->addWidget(ComboBox1, 0, 1);
@@ -119,8 +115,7 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("Connection"));
 
     // --- Network exploration
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet2 = ui::named(new QWidget, QStringLiteral("TabSheet2"));
     GroupBox3 = ui::group(TabSheet2, QStringLiteral("GroupBox3"), QStringLiteral("Network exploration range"));
     Label5 = ui::label(GroupBox3, QStringLiteral("Label5"), QStringLiteral("From group"));
     ComboBox4 = numberList(QStringLiteral("ComboBox4"), GroupBox3);
@@ -146,12 +141,10 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet2, QStringLiteral("Network exploration"));
 
     // --- Language
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    GroupBox5 = ui::group(TabSheet3, QStringLiteral("GroupBox5"), QStringLiteral("Choose language and restart the application"));
-    Edit3 = new QLineEdit(GroupBox5);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setReadOnly(true);
+    TabSheet3 = ui::named(new QWidget, QStringLiteral("TabSheet3"));
+    GroupBox5 = ui::group(TabSheet3, QStringLiteral("GroupBox5"),
+                          QStringLiteral("Choose language and restart the application"));
+    Edit3 = ui::readOnlyEdit(GroupBox5, QStringLiteral("Edit3"));
     QPalette pal = Edit3->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Edit3->setPalette(pal);
