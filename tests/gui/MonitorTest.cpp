@@ -9,6 +9,7 @@
 #include "core/Worker.h"
 #include "support/FrameBytes.h"
 #include "support/SimFixture.h"
+#include "tests/gui/GridLinesCheck.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Monitor.h"
 
@@ -145,6 +146,22 @@ TEST_F(MonitorTest, ClearRestartsTheNumbers)
     ASSERT_EQ(m->model()->rowCount(), 1);
     EXPECT_EQ(cell(m, 0, MonitorModel::NoColumn), QStringLiteral("1"));
     EXPECT_EQ(cell(m, 0, MonitorModel::FrameColumn), QStringLiteral("11 30  F0 F0   FF FF 03 01 FF FF FF FF"));
+}
+
+// The list draws the grid lines of the program's report lists, and the
+// table's own grid no more.
+TEST_F(MonitorTest, TheListDrawsGridLines)
+{
+    linkUp();
+    TFormMonitor* m = openMonitor();
+    ASSERT_NE(m, nullptr);
+    main->mdiArea->setActiveSubWindow(otherChild());
+    for (int i = 0; i < 3; ++i)
+        core().SendFrame(requestFrame(FrameType::Status, 240, 240, 3, Byte(i)));
+    m->drainLog();
+    ASSERT_EQ(m->model()->rowCount(), 3);
+    EXPECT_FALSE(m->ListView1->showGrid());
+    EXPECT_EQ(cellEdges(m->ListView1, 1, MonitorModel::FrameColumn), kGridEdges);
 }
 
 TEST_F(MonitorTest, LoopReadsOnlyWhileTheMonitorIsTheActiveChild)
