@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
-#include "core/gui/FormFactories.h"
+#include "app/ProgramWindows.h"
 #include "core/gui/Main.h"
 #include "tests/gui/MainOnBus.h"
 
@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir));
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
     }
     void TearDown() override
     {
