@@ -8,6 +8,7 @@
 #include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "firmware/button/gui/Mulx_1_0_1_33.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ListsPart.h"
 #include "firmware/common/gui/SelectorPart.h"
@@ -143,19 +144,13 @@ protected:
             return std::make_pair(QString::number(e[5]), QStringLiteral("-"));
         };
     }
-    static SelectorSpec thermostatSpec()
+    // The 1.0.1.33 editor's own part, from the window's description.
+    static std::unique_ptr<SelectorPart> thermostatPart()
     {
-        const InstructionLists leds{{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
-                                    {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
-                                    true};
-        const InstructionLists temperature{{P::Items::More1, P::Position::First, P::Show::Used, -55},
-                                           {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
-        const InstructionLists step{{P::Items::More2, P::Position::First, P::Show::Used, 1},
-                                    {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
-        SelectorSpec s;
-        s.own = {leds, leds, leds, temperature, step, step};
-        s.channels = 8;
-        return s;
+        std::unique_ptr<InstructionPart> part = thermostatBoxEditor().part();
+        if (!dynamic_cast<SelectorPart*>(part.get()))
+            return nullptr;
+        return std::unique_ptr<SelectorPart>(static_cast<SelectorPart*>(part.release()));
     }
 
     template <class Part> Part& open(std::unique_ptr<Part> part, const BoxEditorStyle& style = {})
@@ -254,7 +249,9 @@ TEST_F(BoxPartsTest, ChannelsOrOneListWithItsOwnBytesPerInstruction)
 {
     useThermostat();
     store.entry = {0, 2, 0x11, 0, 0xFF, 3, 0xF6, 0xFF};  // thermostat to -10 degrees
-    auto& part = open(std::make_unique<SelectorPart>(thermostatSpec()));
+    std::unique_ptr<SelectorPart> thermostat = thermostatPart();
+    ASSERT_TRUE(thermostat);
+    auto& part = open(std::move(thermostat));
     EXPECT_EQ(part.ComboBox1->currentIndex(), 3);
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("-10°C"));
     EXPECT_TRUE(part.channels[0]->isHidden());
@@ -262,7 +259,7 @@ TEST_F(BoxPartsTest, ChannelsOrOneListWithItsOwnBytesPerInstruction)
 
     const Layout cases[] = {
         {.index = 1, .shown2 = false, .enabled2 = false, .count2 = 128, .shown3 = false, .enabled3 = false,
-         .text3 = "+ 0", .channelsShown = true, .stored = {1, 0x42, 0}},
+         .channelsShown = true, .stored = {1, 0x42, 0}},  // parameter 2 always 0
         {.index = 3, .text2 = "-55°C", .count2 = 181, .shown3 = false, .enabled3 = false, .stored = {3, 0xC9, 0xFF}},
         {.index = 5, .text2 = "1°C", .count2 = 20, .shown3 = false, .enabled3 = false, .stored = {5, 1, 0xFF}},
         {.index = 8, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {223, 0, 0}},
@@ -321,7 +318,9 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
 TEST_F(BoxPartsTest, OkIsOffWhileTheBoxCannotBeShownAndAfterAFailedRead)
 {
     useThermostat();
-    auto& part = open(std::make_unique<SelectorPart>(thermostatSpec()));
+    std::unique_ptr<SelectorPart> thermostat = thermostatPart();
+    ASSERT_TRUE(thermostat);
+    auto& part = open(std::move(thermostat));
     const struct {
         box::Entry e;
         int pick;  // the item of ComboBox2 that makes the box showable

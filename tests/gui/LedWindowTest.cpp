@@ -10,6 +10,7 @@
 #include "core/gui/Progress.h"
 #include "firmware/blind_led/gui/BlindLedForms.h"
 #include "sim/LedModule.h"
+#include "GridLinesCheck.h"
 #include "RelayFixture.h"
 
 using namespace vaskor;
@@ -559,11 +560,5 @@ TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
     for (int k = 0; k < 128; ++k)
         ASSERT_EQ(this->cell(k, 1), QStringLiteral("-")) << k + 1;
     // Grid lines between the rows and the columns.
-    QTreeWidget* list = w->ListView1;
-    const QImage rows = list->viewport()->grab().toImage();
-    const QRect cell = list->visualItemRect(list->topLevelItem(2));
-    const QPoint below(list->columnViewportPosition(2) + 20, cell.bottom());
-    const QPoint right(list->columnViewportPosition(2) + list->columnWidth(2) - 1, cell.center().y());
-    EXPECT_EQ(QColor(rows.pixel(below)), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(QColor(rows.pixel(right)), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(cellEdges(w->ListView1, 2, 2), kGridEdges);
 }

@@ -926,17 +926,41 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     EXPECT_EQ(frames().front(), once.front());
 }
 
+// An update window and the area its file fills.
+struct UpdateWindowCase {
+    const char* name;
+    bool node;
+};
+void PrintTo(const UpdateWindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UpdateWithoutLink : public NodeTools, public ::testing::WithParamInterface<UpdateWindowCase> {
+protected:
+    UpdateWindow* open()
+    {
+        auto* update = main->registry().get<UpdateWindow>(QString::fromLatin1(GetParam().name));
+        EXPECT_TRUE(update);
+        if (!update)
+            return nullptr;
+        const int end = GetParam().node ? kNodeFirmwareEnd : kInterfaceFirmwareEnd;
+        const Data8 id = GetParam().node ? kRelayId : Data8{0x24, 0x30, 0x01, 0x00, 0x02, 0x01, 0x00, 0x02};
+        update->setImage(*checkFirmwareFile(hexFile(fullFirmware(end, id)), end));
+        Dialogs::showModal(update);
+        return update;
+    }
+};
+
 // The link cannot be opened when the update starts: the window says so and
-// offers Close, instead of waiting with "Wait..." and Cancel.
-TEST_F(NodeTools, AnUpdateThatCannotConnectSaysSoInItsWindow)
+// offers Close, instead of waiting with its first text and Cancel.
+TEST_P(UpdateWithoutLink, TheWindowSaysSoAndOffersClose)
 {
     main->settings().InterfaceIp.clear();
     main->core().TargetNode = 3;
     main->core().TargetGroup = 1;
-    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    UpdateWindow* update = open();
     ASSERT_TRUE(update);
-    update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
-    Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     EXPECT_EQ(update->Label1->text(), QStringLiteral("Not connected"));
     EXPECT_EQ(update->CGauge1->value(), 0);
@@ -948,6 +972,32 @@ TEST_F(NodeTools, AnUpdateThatCannotConnectSaysSoInItsWindow)
     ASSERT_TRUE(project);
     EXPECT_EQ(project->refreshes, 0);
 }
+
+// Nothing answers at the interface's address: the status bar says why, and
+// closing the window leaves that there (no disconnect, no exit messages).
+TEST_P(UpdateWithoutLink, ClosingKeepsTheReasonInTheStatusBar)
+{
+    sim.stop();
+    main->NewProject1Click();
+    UpdateWindow* update = open();
+    ASSERT_TRUE(update);
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    EXPECT_EQ(update->Label1->text(), QStringLiteral("Not connected"));
+    const QString reason = main->statusPanel[0]->text();
+    EXPECT_TRUE(reason.startsWith(QLatin1String("Disconnected - "))) << reason.toStdString();
+    Dialogs::takeTexts();
+    update->SpeedButton1->click();
+    EXPECT_FALSE(update->isVisible());
+    EXPECT_EQ(main->statusPanel[0]->text().toStdString(), reason.toStdString());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->refreshes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachUpdate, UpdateWithoutLink,
+                         ::testing::Values(UpdateWindowCase{"FormFirmUpdate", true},
+                                           UpdateWindowCase{"FormFirmInterfaceUpdate", false}),
+                         [](const auto& info) { return std::string(info.param.name).substr(4); });
 
 TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
 {

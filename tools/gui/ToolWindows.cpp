@@ -270,7 +270,11 @@ void UpdateWindow::reject()
         return;
     closing_ = true;
     worker().stopAndWait();
-    FormClose();
+    // Nothing reached the node or the interface when the link could not be
+    // opened: no exit messages (each would try to connect again), nothing to
+    // refresh or disconnect.
+    if (worker().result() != UpdateResult::NotConnected)
+        FormClose();
     QDialog::reject();
     showing_ = false;
 }

@@ -157,7 +157,8 @@ protected:
     // Runs on each showing, after the worker has been given the image and
     // before it starts.
     virtual void FormActivate() = 0;
-    // The window's own closing work, after the worker has ended.
+    // The window's own closing work, after the worker has ended (none when
+    // the link could not be opened).
     virtual void FormClose() = 0;
     void showEvent(QShowEvent* e) override;
     // The view through which the worker shows its progress.

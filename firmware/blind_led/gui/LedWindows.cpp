@@ -41,7 +41,6 @@ ConfigImageSpec ledConfig(const LedWindowSpec& spec)
     c.instructions = led::boxInstructionTexts();
     c.ownCount = led::kInstructionCount;
     c.boxGroup = QStringLiteral("GroupBox8");
-    c.gridLines = true;
     c.eraseWithProgress = true;
     // Yes to the question when the Control tab is shown saves, then takes the
     // node out of programming mode, before the tab does so too.

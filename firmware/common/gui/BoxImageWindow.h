@@ -36,8 +36,8 @@ struct BoxTableSpec {
     // A double click on the box list puts the target into programming mode
     // before the box editor opens.
     bool editorEntersProgramming = false;
-    // The box list draws grid lines.
-    bool gridLines = false;
+    // The box list draws grid lines (the box lists of most windows do).
+    bool gridLines = true;
     // Object names of the buttons and of the Control tab's lists (no
     // erase button or delay list: the window has none).
     QString readButton = QStringLiteral("BitBtn3");

@@ -84,6 +84,8 @@ ConfigImageSpec dimmerConfig(const DimmerWindowSpec& spec)
     c.eraseTo = 256 + 8 * spec.boxes;
     // The box list stands in a group of its own: GroupBox4 is the settings'.
     c.boxGroup = QStringLiteral("GroupBoxBoxes");
+    // The dimmers' box list goes without grid lines.
+    c.gridLines = false;
     c.settings = blockSettings(spec);
     return c;
 }
