@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Main.h"
 #include "core/gui/ProgramPaths.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     // caption ("Firmware MULX 1.0.2.3 - VASKOR Programmer"); the main window
     // carries the program's title itself.
     try {
-        vaskor::TFormMain w(vaskor::programPaths());
+        vaskor::TFormMain w(vaskor::programPaths(), vaskor::programWindows());
         w.show();
         return app.exec();
     } catch (const std::exception& e) {

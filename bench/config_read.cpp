@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/ProgramWindows.h"
 #include "BenchSupport.h"
 #include "Floor.h"
 #include "core/gui/Main.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir));
+    TFormMain main(test::tempProgramPaths(dir), programWindows());
     auto pointAt = [&](Settings& s) {
         s.LinkPort = 0;
         s.InterfaceIp = host;

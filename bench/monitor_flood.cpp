@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include "app/ProgramWindows.h"
 #include "BenchSupport.h"
 #include "MonitorBench.h"
 #include "core/gui/Main.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     sim::Simulator sim;
     const quint16 port = sim.listenTcp(0);
-    TFormMain main(test::tempProgramPaths(dir));
+    TFormMain main(test::tempProgramPaths(dir), programWindows());
     TFormMonitor* monitor = bench::openMonitorOnBus(main, port);
     if (!monitor)
         return 1;

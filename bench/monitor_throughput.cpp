@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include "app/ProgramWindows.h"
 #include "BenchSupport.h"
 #include "MonitorBench.h"
 #include "core/gui/Main.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
         if (!before.contains(t))
             simThreads << t;
 
-    TFormMain main(paths);
+    TFormMain main(paths, programWindows());
     TFormMonitor* monitor = bench::openMonitorOnBus(main, port);
     if (!monitor)
         return 1;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxEditor.h"
@@ -170,7 +171,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     ProgramPaths paths;
     paths.settingsFile = workFolder().filePath(QStringLiteral("vaskor.ini"));
     paths.languageFolder = workFolder().filePath(QStringLiteral("Lang"));
-    bench->main = std::make_unique<TFormMain>(paths);
+    bench->main = std::make_unique<TFormMain>(paths, programWindows());
     Settings& s = bench->main->settings();
     s.LinkPort = 0;
     s.InterfaceIp = QStringLiteral("127.0.0.1");

@@ -66,6 +66,16 @@ UpdateResult FirmwareUpdateThread::eraseAndProgram(int areaEnd, const QString& s
     return ok ? UpdateResult::Done : UpdateResult::ProgramFailed;
 }
 
+bool FirmwareUpdateThread::connected(const QString& section)
+{
+    if (core_.EnsureConnected())
+        return true;
+    view_.setLabel(Translate(QStringLiteral("Message"), QStringLiteral("Not connected")));
+    view_.setButton(T(section, QStringLiteral("Close")));
+    finish(UpdateResult::NotConnected);
+    return false;
+}
+
 bool FirmwareUpdateThread::imageUsable() const
 {
     return !image_.lines.empty() && image_.lines.front().address == kFirmwareStart;
@@ -76,14 +86,8 @@ void NodeFirmwareUpdateThread::run()
     view_.resetGauge();
     if (!imageUsable())
         return;  // nothing is erased for a file that would fail
-    if (!core_.EnsureConnected()) {
-        // The connect procedure has told why; the window says that nothing
-        // was done and can only be closed.
-        view_.setLabel(Translate(QStringLiteral("Message"), QStringLiteral("Not connected")));
-        view_.setButton(T(kNodeSection, QStringLiteral("Close")));
-        finish(UpdateResult::NotConnected);
+    if (!connected(kNodeSection))
         return;
-    }
     const auto& s = core_.settings();
     const Byte tn = tn_, tg = tg_;
 
@@ -134,10 +138,8 @@ void InterfaceFirmwareUpdateThread::run()
     view_.resetGauge();
     if (!imageUsable())
         return;
-    if (!core_.EnsureConnected()) {
-        finish(UpdateResult::NotConnected);
+    if (!connected(kInterfaceSection))
         return;
-    }
     // A universal module acting as interface has the type of a node: its
     // hardware version tells them apart.
     const auto id = requestInterfaceIdentification(core_);

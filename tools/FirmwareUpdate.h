@@ -51,6 +51,9 @@ protected:
     UpdateResult eraseAndProgram(int areaEnd, const QString& section,
                                  const std::function<bool(std::uint32_t, Byte, const Data8&)>& step);
     QString T(const QString& section, const QString& text) const;
+    // Brings the link up. When it cannot be (the connect procedure has told
+    // why), the window says that nothing was done and offers only Close.
+    bool connected(const QString& section);
     // A checked file always starts with the line at kFirmwareStart.
     bool imageUsable() const;
 

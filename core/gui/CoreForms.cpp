@@ -1,8 +1,9 @@
+#include "core/gui/CoreForms.h"
+
 #include <QPointer>
 
 #include "core/gui/About.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/Logo.h"
 #include "core/gui/Main.h"
 #include "core/gui/SettingsDialog.h"

@@ -1,7 +1,9 @@
 #pragma once
 // How the program creates its windows: each part of the program adds the
-// factories of its windows under their instance names, and the main window
-// creates them once, in the fixed creation order, into its registry.
+// factories of its windows under their instance names; the program's
+// composition root (app/ProgramWindows.h) gives them to the main window
+// with the fixed creation order, and the main window creates them once, in
+// that order, into its registry.
 
 #include <functional>
 #include <QMap>
@@ -15,21 +17,21 @@ class TFormMain;
 using FormFactory = std::function<QWidget*(TFormMain&)>;
 using FormFactories = QMap<QString, FormFactory>;
 
-// The creation order of every window instance after the main window.
-const QStringList& formCreationOrder();
+// The windows the main window is given: their factories and the order in
+// which it creates them after itself.
+struct FormCatalogue {
+    FormFactories factories{};
+    QStringList creationOrder{};
+};
 
-// Each part adds the factories of the windows it has built.
-void addCoreFactories(FormFactories& f);        // core/gui
-void addProjectFactories(FormFactories& f);     // tools/gui: project window, search, node information
-void addMonitorFactories(FormFactories& f);     // tools/gui: monitor, traffic checker, health
-void addNodeToolFactories(FormFactories& f);    // tools/gui: node and interface settings, firmware updates
-void addRelayFactories(FormFactories& f);       // firmware/relay
-void addButtonFactories(FormFactories& f);      // firmware/button
-void addDimmerFactories(FormFactories& f);      // firmware/dimmer
-void addInfraredTemperatureFactories(FormFactories& f);  // firmware/infrared_temperature
-void addBlindLedFactories(FormFactories& f);    // firmware/blind_led
-void addDedicatedFactories(FormFactories& f);   // firmware/dedicated
+// The instance names in the creation order that the main window makes
+// itself, without a factory.
+const QStringList& mainWindowOwnForms();
 
-FormFactories allFormFactories();
+// Where a catalogue's factories and its creation order disagree, one text
+// per instance name that names it: a factory whose name the order lacks
+// (its window would never be made), a name in the order without a factory,
+// a name given twice. Empty when they agree.
+QStringList catalogueMismatches(const FormCatalogue& catalogue);
 
 }  // namespace vaskor

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace vaskor {
 
@@ -24,6 +25,9 @@ public:
 
 void showGridLines(QAbstractItemView* view)
 {
+    // A table's own grid would stand beside these lines.
+    if (auto* table = qobject_cast<QTableView*>(view))
+        table->setShowGrid(false);
     view->setItemDelegate(new GridDelegate(view));
 }
 

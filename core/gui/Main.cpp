@@ -4,11 +4,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -21,12 +19,13 @@
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/About.h"
+#include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/LineStarts.h"
 #include "core/gui/Logo.h"
 #include "core/gui/OnLine.h"
 #include "core/gui/Progress.h"
+#include "core/gui/SettingsDialog.h"
 #include "core/gui/WindowRules.h"
 
 namespace vaskor {
@@ -53,7 +52,8 @@ QString readWebPage(const QString& settingsFile)
 }
 }  // namespace
 
-TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths)
+TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent)
+    : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
     installWindowRules();
@@ -99,18 +99,18 @@ TFormMain::TFormMain(const ProgramPaths& paths, QWidget* parent) : QMainWindow(p
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
     core_ = std::make_unique<Core>(settings_, *this, &nodeList_);
-    createWindows();
+    createWindows(windows);
 }
 
-void TFormMain::createWindows()
+void TFormMain::createWindows(const FormCatalogue& windows)
 {
     registry_.add(this);
-    FormFactories factories = allFormFactories();
+    const FormFactories& factories = windows.factories;
     if (auto f = factories.value(QStringLiteral("FormNodes")))
         projectWindowFactory = [f](TFormMain* m) { return qobject_cast<ProjectWindowBase*>(f(*m)); };
     if (auto f = factories.value(QStringLiteral("FormMonitor")))
         monitorFactory = [f](TFormMain* m) { return qobject_cast<MonitorBase*>(f(*m)); };
-    for (const QString& name : formCreationOrder()) {
+    for (const QString& name : windows.creationOrder) {
         if (name == QLatin1String("FormOnLine")) {
             registry_.add(FormOnLine);
             continue;
@@ -672,35 +672,10 @@ void TFormMain::FormShow()
     delete splash_.data();
 }
 
-namespace {
-// The caption under the key "Title" of a section, or the current one.
-QString titleOf(const QString& section, const QString& current)
-{
-    return translateKey(section, QStringLiteral("Title"), current);
-}
-
-void translateControl(QWidget* w, const QString& section)
-{
-    if (auto* box = qobject_cast<QGroupBox*>(w))
-        box->setTitle(Translate(section, box->title()));
-    else if (auto* label = qobject_cast<QLabel*>(w))
-        label->setText(Translate(section, label->text()));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(Translate(section, button->text()));
-}
-
-void translatePages(QWidget* window, const QString& section)
-{
-    if (auto* pages = window->findChild<QTabWidget*>())
-        for (int i = 0; i < pages->count(); ++i)
-            pages->setTabText(i, Translate(section, pages->tabText(i)));
-}
-}  // namespace
-
 void TFormMain::TranslateAll()
 {
     const QString main = QStringLiteral("FormMain");
-    setWindowTitle(titleOf(main, windowTitle()));
+    ui::translateTitle(this, main);
 
     // The menu's two levels; separators keep their place.
     for (QAction* top : menuBar()->actions()) {
@@ -717,24 +692,16 @@ void TFormMain::TranslateAll()
             if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
                 b->setText(Translate(main, b->text()));
 
-    if (QWidget* dlg = registry_.find(QStringLiteral("FormSettings"))) {
-        const QString section = QStringLiteral("Settings");
-        dlg->setWindowTitle(titleOf(section, dlg->windowTitle()));
-        translatePages(dlg, section);
-        const auto named = [&](const QString& kind, int count) {
-            for (int i = 1; i <= count; ++i)
-                if (auto* w = dlg->findChild<QWidget*>(kind + QString::number(i)))
-                    translateControl(w, section);
-        };
-        named(QStringLiteral("GroupBox"), 5);
-        named(QStringLiteral("Label"), 8);
-        named(QStringLiteral("BitBtn"), 4);
-    }
+    if (auto* settings = registry_.get<TFormSettings>(QStringLiteral("FormSettings")))
+        settings->translateTexts();
 
+    // The about box: its title and its pages' captions.
     if (QWidget* about = registry_.find(QStringLiteral("FormAbout"))) {
         const QString section = QStringLiteral("About");
-        about->setWindowTitle(titleOf(section, about->windowTitle()));
-        translatePages(about, section);
+        ui::translateTitle(about, section);
+        if (auto* pages = about->findChild<QTabWidget*>())
+            for (int i = 0; i < pages->count(); ++i)
+                ui::translateControl(pages->widget(i), section);
     }
 }
 

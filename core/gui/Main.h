@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the multiple-document frame with its menu, tool bars and
-// status bar, the owner of the settings, the core and every window. It is
-// also the core's host: it carries the core's window work over to the
+// status bar, the owner of the settings, the core and every window. It
+// makes the windows of the catalogue its creator gives it (the program's:
+// app/ProgramWindows.h), in the catalogue's creation order. It is also the
+// core's host: it carries the core's window work over to the
 // user-interface thread.
 
 #include <atomic>
@@ -25,6 +27,7 @@
 #include "core/NodeList.h"
 #include "core/Settings.h"
 #include "core/gui/ChildWindows.h"
+#include "core/gui/FormFactories.h"
 #include "core/gui/ProgramPaths.h"
 #include "core/gui/WindowRegistry.h"
 
@@ -37,7 +40,7 @@ class TForm_progress;
 class TFormMain : public QMainWindow, public Host {
     Q_OBJECT
 public:
-    explicit TFormMain(const ProgramPaths& paths, QWidget* parent = nullptr);
+    TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     static TFormMain* instance();
@@ -195,7 +198,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void createWindows();
+    void createWindows(const FormCatalogue& windows);
     void buildMenus();
     void buildToolBars();
     void onSubWindowActivated();

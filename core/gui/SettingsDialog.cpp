@@ -8,6 +8,7 @@
 
 #include "core/Language.h"
 #include "core/Worker.h"
+#include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 
@@ -50,8 +51,7 @@ bool validPortText(const QString& text)
 
 QComboBox* numberList(const QString& name, QWidget* parent)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
+    auto* c = ui::keepText(ui::named(new QComboBox(parent), name));
     for (int i = 1; i <= 255; ++i)
         c->addItem(QString::number(i));
     return c;
@@ -65,43 +65,21 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(402, 388);
 
-    auto label = [](const QString& name, const QString& text, QWidget* p) {
-        auto* l = new QLabel(text, p);
-        l->setObjectName(name);
-        return l;
-    };
-    auto group = [](const QString& name, const QString& title, QWidget* p) {
-        auto* g = new QGroupBox(title, p);
-        g->setObjectName(name);
-        return g;
-    };
-    auto button = [](const QString& name, const QString& text, QWidget* p) {
-        auto* b = new QPushButton(text, p);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = ui::named(new QTabWidget(this), QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
 
     // --- Connection
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    GroupBox1 = group(QStringLiteral("GroupBox1"), QStringLiteral("Computer interface"), TabSheet1);
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Interface"), GroupBox1);
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    TabSheet1 = ui::named(new QWidget, QStringLiteral("TabSheet1"));
+    GroupBox1 = ui::group(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Computer interface"));
+    Label1 = ui::label(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Interface"));
+    ComboBox1 = ui::keepText(ui::named(new QComboBox(GroupBox1), QStringLiteral("ComboBox1")));
     ComboBox1->addItem(QStringLiteral("ETHERNET"));
     for (int i = 1; i <= 10; ++i)
         ComboBox1->addItem(QStringLiteral("COM %1").arg(i));
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("Address"), GroupBox1);
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("Port"), GroupBox1);
-    Edit2 = new QLineEdit(GroupBox1);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Label2 = ui::label(GroupBox1, QStringLiteral("Label2"), QStringLiteral("Address"));
+    Edit1 = ui::named(new QLineEdit(GroupBox1), QStringLiteral("Edit1"));
+    Label3 = ui::label(GroupBox1, QStringLiteral("Label3"), QStringLiteral("Port"));
+    Edit2 = ui::named(new QLineEdit(GroupBox1), QStringLiteral("Edit2"));
     auto* g1 = new QGridLayout(GroupBox1);
     g1->addWidget(Label1, 0, 0);
     g1->addWidget(ComboBox1, 0, 1);
@@ -110,20 +88,19 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     g1->addWidget(Label3, 2, 0);
     g1->addWidget(Edit2, 2, 1);
 
-    GroupBox2 = group(QStringLiteral("GroupBox2"), QStringLiteral("Response timeout"), TabSheet1);
-    ComboBox6 = new QComboBox(GroupBox2);
-    ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    GroupBox2 = ui::group(TabSheet1, QStringLiteral("GroupBox2"), QStringLiteral("Response timeout"));
+    ComboBox6 = ui::keepText(ui::named(new QComboBox(GroupBox2), QStringLiteral("ComboBox6")));
     for (int i = 0; i < kTimeouts; ++i)
         ComboBox6->addItem(QString::number(timeoutOfPosition(i)));
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("ms"), GroupBox2);
+    Label4 = ui::label(GroupBox2, QStringLiteral("Label4"), QStringLiteral("ms"));
     auto* g2 = new QHBoxLayout(GroupBox2);
     g2->addWidget(ComboBox6);
     g2->addWidget(Label4);
     g2->addStretch(1);
 
-    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("Test"), TabSheet1);
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("IP:"), TabSheet1);
-    Label8 = label(QStringLiteral("Label8"), QStringLiteral("Ping:"), TabSheet1);
+    BitBtn1 = ui::button(TabSheet1, QStringLiteral("BitBtn1"), QStringLiteral("Test"));
+    Label7 = ui::label(TabSheet1, QStringLiteral("Label7"), QStringLiteral("IP:"));
+    Label8 = ui::label(TabSheet1, QStringLiteral("Label8"), QStringLiteral("Ping:"));
     auto* results = new QVBoxLayout;
     results->addWidget(Label7);
     results->addWidget(Label8);
@@ -138,12 +115,11 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("Connection"));
 
     // --- Network exploration
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    GroupBox3 = group(QStringLiteral("GroupBox3"), QStringLiteral("Network exploration range"), TabSheet2);
-    Label5 = label(QStringLiteral("Label5"), QStringLiteral("From group"), GroupBox3);
+    TabSheet2 = ui::named(new QWidget, QStringLiteral("TabSheet2"));
+    GroupBox3 = ui::group(TabSheet2, QStringLiteral("GroupBox3"), QStringLiteral("Network exploration range"));
+    Label5 = ui::label(GroupBox3, QStringLiteral("Label5"), QStringLiteral("From group"));
     ComboBox4 = numberList(QStringLiteral("ComboBox4"), GroupBox3);
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral("to group"), GroupBox3);
+    Label6 = ui::label(GroupBox3, QStringLiteral("Label6"), QStringLiteral("to group"));
     ComboBox5 = numberList(QStringLiteral("ComboBox5"), GroupBox3);
     auto* g3 = new QHBoxLayout(GroupBox3);
     g3->addWidget(Label5);
@@ -151,7 +127,7 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     g3->addWidget(Label6);
     g3->addWidget(ComboBox5);
     g3->addStretch(1);
-    GroupBox4 = group(QStringLiteral("GroupBox4"), QStringLiteral("Computer ID"), TabSheet2);
+    GroupBox4 = ui::group(TabSheet2, QStringLiteral("GroupBox4"), QStringLiteral("Computer ID"));
     ComboBox2 = numberList(QStringLiteral("ComboBox2"), GroupBox4);
     ComboBox3 = numberList(QStringLiteral("ComboBox3"), GroupBox4);
     auto* g4 = new QHBoxLayout(GroupBox4);
@@ -165,23 +141,21 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet2, QStringLiteral("Network exploration"));
 
     // --- Language
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    GroupBox5 = group(QStringLiteral("GroupBox5"), QStringLiteral("Choose language and restart the application"), TabSheet3);
-    Edit3 = new QLineEdit(GroupBox5);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setReadOnly(true);
+    TabSheet3 = ui::named(new QWidget, QStringLiteral("TabSheet3"));
+    GroupBox5 = ui::group(TabSheet3, QStringLiteral("GroupBox5"),
+                          QStringLiteral("Choose language and restart the application"));
+    Edit3 = ui::readOnlyEdit(GroupBox5, QStringLiteral("Edit3"));
     QPalette pal = Edit3->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     Edit3->setPalette(pal);
-    FileListBox1 = new QListWidget(GroupBox5);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    // The file names and the language's name stay as they are.
+    FileListBox1 = ui::keepText(ui::named(new QListWidget(GroupBox5), QStringLiteral("FileListBox1")));
     FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label9 = label(QStringLiteral("Label9"), QStringLiteral("English"), GroupBox5);
+    Label9 = ui::keepText(ui::label(GroupBox5, QStringLiteral("Label9"), QStringLiteral("English")));
     QFont bold = Label9->font();
     bold.setBold(true);
     Label9->setFont(bold);
-    BitBtn4 = button(QStringLiteral("BitBtn4"), QStringLiteral("Default"), GroupBox5);
+    BitBtn4 = ui::button(GroupBox5, QStringLiteral("BitBtn4"), QStringLiteral("Default"));
     auto* g5 = new QVBoxLayout(GroupBox5);
     g5->addWidget(Edit3);
     g5->addWidget(FileListBox1, 1);
@@ -194,8 +168,8 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     PageControl1->addTab(TabSheet3, QStringLiteral("Language"));
 
     // --- Cancel and OK
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("Cancel"), this);
-    BitBtn3 = button(QStringLiteral("BitBtn3"), QStringLiteral("OK"), this);
+    BitBtn2 = ui::button(this, QStringLiteral("BitBtn2"), QStringLiteral("Cancel"));
+    BitBtn3 = ui::button(this, QStringLiteral("BitBtn3"), QStringLiteral("OK"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtn2);
@@ -213,6 +187,13 @@ TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TFormSettings::BitBtn3Click);
     // Cancel, Esc and the close button close without storing.
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormSettings::translateTexts()
+{
+    const QString section = QStringLiteral("Settings");
+    ui::translateTitle(this, section);
+    ui::translateWidgets(this, section);
 }
 
 TFormSettings::~TFormSettings()

@@ -27,6 +27,11 @@ public:
     explicit TFormSettings(TFormMain& main, QWidget* parent = nullptr);
     ~TFormSettings() override;
 
+    // The dialog's texts in the section "Settings", translated in place (the
+    // title under its key "Title"); the interface, number and language lists
+    // and the chosen language's name stay as they are.
+    void translateTexts();
+
     // True from Test until its lookup or echo has ended.
     bool testRunning() const { return testRunning_; }
 

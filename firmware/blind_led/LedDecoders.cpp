@@ -52,6 +52,17 @@ std::optional<Byte> stopOnRelease(int code)
     return std::nullopt;
 }
 
+const QStringList& colourLevelTexts()
+{
+    static const QStringList texts = [] {
+        QStringList t;
+        for (int i = 0; i < 32; ++i)
+            t << QString::number(8 * i);
+        return t;
+    }();
+    return texts;
+}
+
 RgbCode rgbCode(const Rgb5& c)
 {
     return {Byte(c.r * 8 + c.g / 4), Byte(((c.g % 4) * 64 + c.b * 2) & 0xFF)};

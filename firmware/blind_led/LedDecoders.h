@@ -53,6 +53,8 @@ struct Rgb5 {
     bool operator==(const Rgb5&) const = default;
 };
 RgbCode rgbCode(const Rgb5& c);
+// The colour lists' texts: "0", "8" .. "248" (position = 5-bit colour).
+const QStringList& colourLevelTexts();
 // The code of a picked colour of 8-bit levels (each divided by 8).
 RgbCode pixelCode(int r, int g, int b);
 Rgb5 colourOf(const RgbCode& code);

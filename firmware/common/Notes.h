@@ -9,6 +9,8 @@ namespace vaskor::notes {
 
 constexpr int kAreaSize = 1024;
 constexpr int kStored = 1023;  // the last byte always stays NUL
+// Where the area lies in a configuration image (it ends the image).
+constexpr int kConfigImageOffset = 1280;
 
 // The memo text of a notes area: its bytes up to the first NUL.
 QString fromArea(const QByteArray& area);

@@ -3,7 +3,7 @@
 // PSHB's button reports and the SWT's relay reports. The OPRC's infrared
 // codes are read by the infrared receiver window (its message type 0x252),
 // the LUM dimmer's level report is the dimmer family's
-// (firmware/common/DimmerMessages.h, frame type 0x261).
+// (firmware/dimmer/DimmerMessages.h, frame type 0x261).
 
 #include <optional>
 #include <QString>

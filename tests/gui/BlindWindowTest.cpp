@@ -28,18 +28,14 @@ protected:
     // Running times 20 s, 25 s, 0 (not set), 5 min; three boxes.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img = erasedImage();
-        img[40] = 20;
-        img[41] = 25;
-        img[42] = 0;
-        img[43] = 108;
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x05;  // boxes 0 and 2 enabled
-        img[80] = 0x54;  // box 0: bytes 1 and 3 compared; box 1: byte 1
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, {5, 1, 0x01, 0x20, 0xFF, 3, 0x05, 0});
-        box::setEntry(img.data(), box::kConfigImageLayout, 1, {0, 3, 0x10, 0, 0, 4, 0x0F, 65});
-        box::setEntry(img.data(), box::kConfigImageLayout, 2, {5, 1, 0x03, 0, 0, 223, 4, 2});
-        return img;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({20, 25, 0, 108})
+            .boxesOff()
+            .enabled({0, 2})
+            .box(0, {5, 1, 0x01, 0x20, 0xFF, 3, 0x05, 0}, 0b101)  // bytes 1 and 3 compared
+            .box(1, {0, 3, 0x10, 0, 0, 4, 0x0F, 65}, 0b100)       // byte 1
+            .box(2, {5, 1, 0x03, 0, 0, 223, 4, 2});
     }
     BoxEditor* editor() { return main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_7_1_Box")); }
     SelectorPart& part() { return static_cast<SelectorPart&>(editor()->part()); }
@@ -158,7 +154,7 @@ TEST_F(BlindWindowTest, ReadShowsTheBoxesAndTheRunningTimes)
     emit w->runningTimes[2]->activated(1);
     EXPECT_EQ(core().EditedConfigImage[42], 2);
     EXPECT_TRUE(w->ConfigChanged());
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_EQ(simImage()[42], 2);
     EXPECT_FALSE(w->ConfigChanged());
@@ -167,26 +163,25 @@ TEST_F(BlindWindowTest, ReadShowsTheBoxesAndTheRunningTimes)
 TEST_F(BlindWindowTest, BoxesTheListsCannotShowMakeReadAskTheNotCompatibleQuestion)
 {
     struct Case {
-        int byte;
+        int field;
         Byte value;
     };
     // Instruction 7, instruction 224, ENABLE BOX with first box 200.
-    const Case cases[] = {{5, 7}, {5, 224}, {6, 200}};
+    const Case cases[] = {
+        {box::Field::Instruction, 7}, {box::Field::Instruction, 224}, {box::Field::Param1, 200}};
     for (const Case& c : cases) {
         for (const Answer answer : {Answer::No, Answer::Yes}) {
             SCOPED_TRACE(int(c.value));
-            ConfigBytes img = sampleImage();
-            img[256 + 8 * 2 + 5] = 221;
-            img[256 + 8 * 2 + c.byte] = c.value;
+            const ConfigBytes img =
+                ConfigImage(sampleImage()).boxByte(2, box::Field::Instruction, 221).boxByte(2, c.field, c.value);
             setSimImage(img);
             open();
             configure();
             readNotCompatible(answer);
-            EXPECT_FALSE(w->BitBtn5->isEnabled());
+            EXPECT_FALSE(w->saveButton()->isEnabled());
             EXPECT_FALSE(w->runningTimes[0]->isEnabled());
-            ConfigBytes expected = img;
-            if (answer == Answer::Yes)
-                std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
+            const ConfigBytes expected =
+                answer == Answer::Yes ? ConfigImage(img).erasedAfterIdentifier() : ConfigImage(img);
             EXPECT_EQ(simImage(), expected) << int(c.value);
             w->close();
             EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
@@ -259,7 +254,7 @@ TEST_F(BlindWindowTest, BoxEditorLoadsAndStoresBlindAndBoxInstructions)
     // count.
     part().ComboBox1->setCurrentIndex(7);
     emit part().ComboBox1->activated(7);
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_FALSE(editor()->isVisible());
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2),
               (box::Entry{5, 1, 0x03, 0, 0, 222, 0, 0}));
@@ -278,7 +273,7 @@ TEST_F(BlindWindowTest, BoxEditorLoadsAndStoresBlindAndBoxInstructions)
     EXPECT_EQ(part().ComboBox3->currentText(), QStringLiteral("0s"));
     for (QCheckBox* c : part().channels)
         c->setChecked(false);
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[5], 0);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[6], 0);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[7], 0);
@@ -292,13 +287,13 @@ TEST_F(BlindWindowTest, BoxEditorLoadsAndStoresBlindAndBoxInstructions)
     EXPECT_TRUE(part().channels[0]->isVisible());
     EXPECT_FALSE(part().ComboBox2->isVisible());
     EXPECT_TRUE(part().Label5->isVisible());
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     box::Entry empty;
     empty.fill(0xFF);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5), empty);
     ASSERT_TRUE(openEditor(0));
-    editor()->BitBtn1->click();  // Clear
-    editor()->BitBtn3->click();
+    editor()->clearButton()->click();
+    editor()->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 0), empty);
     EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(cell(0, 1), QStringLiteral("-"));
@@ -314,15 +309,15 @@ TEST_F(BlindWindowTest, BoxEditorKeepsACodeItHasNoInstructionFor)
         box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 4, {5, 1, 0, 0, 0, code, 3, 2});
         ASSERT_TRUE(openEditor(4));
         EXPECT_EQ(part().ComboBox1->currentIndex(), -1) << int(code);
-        EXPECT_FALSE(editor()->BitBtn3->isEnabled()) << int(code);
-        editor()->BitBtn4->click();
+        EXPECT_FALSE(editor()->okButton()->isEnabled()) << int(code);
+        editor()->cancelButton()->click();
         EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 4)[5], code);
     }
     ASSERT_TRUE(openEditor(4));
     part().ComboBox1->setCurrentIndex(3);
     emit part().ComboBox1->activated(3);
-    EXPECT_TRUE(editor()->BitBtn3->isEnabled());
-    editor()->BitBtn3->click();
+    EXPECT_TRUE(editor()->okButton()->isEnabled());
+    editor()->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 4),
               (box::Entry{5, 1, 0, 0, 0, 3, 0x03, 0}));
     EXPECT_EQ(cell(4, 1), QStringLiteral("UP Blind 1 2"));

@@ -10,7 +10,7 @@
 
 #include "core/Functions.h"
 #include "firmware/common/gui/BoundSettings.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 using namespace vaskor;
 

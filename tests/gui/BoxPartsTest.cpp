@@ -5,12 +5,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "firmware/button/gui/Mulx_1_0_1_33.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 #include "tests/gui/MainOnBus.h"
 
 using namespace vaskor;
@@ -82,7 +84,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         Dialogs::setScripted(true);
-        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir));
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows());
         store.lists.delays = box::delayTexts();
         store.lists.boxNumbers = box::numberList(1, 128);
         store.lists.boxCounts = box::numberList(0, 127, QStringLiteral("+ "));
@@ -142,19 +144,13 @@ protected:
             return std::make_pair(QString::number(e[5]), QStringLiteral("-"));
         };
     }
-    static SelectorSpec thermostatSpec()
+    // The 1.0.1.33 editor's own part, from the window's description.
+    static std::unique_ptr<SelectorPart> thermostatPart()
     {
-        const InstructionLists leds{{P::Items::BoxNumbers, P::Position::None, P::Show::Hidden},
-                                    {P::Items::BoxCounts, P::Position::First, P::Show::Hidden},
-                                    true};
-        const InstructionLists temperature{{P::Items::More1, P::Position::First, P::Show::Used, -55},
-                                           {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
-        const InstructionLists step{{P::Items::More2, P::Position::First, P::Show::Used, 1},
-                                    {P::Items::BoxCounts, P::Position::None, P::Show::Hidden}};
-        SelectorSpec s;
-        s.own = {leds, leds, leds, temperature, step, step};
-        s.channels = 8;
-        return s;
+        std::unique_ptr<InstructionPart> part = thermostatBoxEditor().part();
+        if (!dynamic_cast<SelectorPart*>(part.get()))
+            return nullptr;
+        return std::unique_ptr<SelectorPart>(static_cast<SelectorPart*>(part.release()));
     }
 
     template <class Part> Part& open(std::unique_ptr<Part> part, const BoxEditorStyle& style = {})
@@ -178,7 +174,7 @@ protected:
     box::Entry ok()
     {
         store.stored.reset();
-        editor->BitBtn3->click();
+        editor->okButton()->click();
         EXPECT_TRUE(store.stored.has_value());
         return store.stored.value_or(box::Entry{});
     }
@@ -189,17 +185,18 @@ protected:
     BoxEditor* editor = nullptr;
 };
 
-// What the instruction part shows after the user chose instruction index,
-// and what OK then stores in bytes 5, 6, 7.
+// What the instruction part shows after the user chose instruction index
+// (ComboBox2 and ComboBox3, the channel check boxes, the "with delay"
+// caption), and what OK then stores in bytes 5, 6, 7.
 struct Layout {
-    int index;
-    bool shown2, enabled2;
-    const char* text2;  // "": no selection
-    int count2;
-    bool shown3, enabled3;
-    const char* text3;
-    bool channelsShown, delayCaptionShown;
-    std::array<Byte, 3> stored;
+    int index = 0;
+    bool shown2 = true, enabled2 = true;
+    const char* text2 = "";  // "": no selection
+    int count2 = 0;
+    bool shown3 = true, enabled3 = true;
+    const char* text3 = "";
+    bool channelsShown = false, delayCaptionShown = false;
+    std::array<Byte, 3> stored{};
 };
 
 void expectLayout(SelectorPart& part, const Layout& c)
@@ -228,18 +225,20 @@ TEST_F(BoxPartsTest, ChoosingAnInstructionLaysOutItsListsAtTheirFirstItems)
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("200"));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
     const Layout cases[] = {
-        {0, true, true, "0", 256, true, true, "0s", false, true, {0, 0, 0}},
-        {1, true, false, "", 256, true, true, "0s", false, true, {1, 0xFF, 0}},
-        {4, true, false, "", 256, true, false, "0s", false, true, {4, 0xFF, 0}},
-        {6, true, true, "0", 256, true, true, "0s", false, true, {6, 0, 0}},
-        {7, true, true, "1", 128, true, true, "+ 0", false, false, {221, 0, 0}},
-        {9, true, true, "1", 128, true, true, "+ 0", false, false, {223, 0, 0}},
+        {.index = 0, .text2 = "0", .count2 = 256, .text3 = "0s", .delayCaptionShown = true, .stored = {0, 0, 0}},
+        {.index = 1, .enabled2 = false, .count2 = 256, .text3 = "0s", .delayCaptionShown = true,
+         .stored = {1, 0xFF, 0}},
+        {.index = 4, .enabled2 = false, .count2 = 256, .enabled3 = false, .text3 = "0s", .delayCaptionShown = true,
+         .stored = {4, 0xFF, 0}},
+        {.index = 6, .text2 = "0", .count2 = 256, .text3 = "0s", .delayCaptionShown = true, .stored = {6, 0, 0}},
+        {.index = 7, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {221, 0, 0}},
+        {.index = 9, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {223, 0, 0}},
     };
     for (const Layout& c : cases) {
         reopen();
         choose(part.ComboBox1, c.index);
         expectLayout(part, c);
-        EXPECT_TRUE(editor->BitBtn3->isEnabled()) << c.index;
+        EXPECT_TRUE(editor->okButton()->isEnabled()) << c.index;
         const box::Entry e = ok();
         EXPECT_EQ((std::array<Byte, 3>{e[5], e[6], e[7]}), c.stored) << c.index;
         store.entry = {3, 1, 0, 0, 0, 0, 200, 5};
@@ -250,17 +249,20 @@ TEST_F(BoxPartsTest, ChannelsOrOneListWithItsOwnBytesPerInstruction)
 {
     useThermostat();
     store.entry = {0, 2, 0x11, 0, 0xFF, 3, 0xF6, 0xFF};  // thermostat to -10 degrees
-    auto& part = open(std::make_unique<SelectorPart>(thermostatSpec()));
+    std::unique_ptr<SelectorPart> thermostat = thermostatPart();
+    ASSERT_TRUE(thermostat);
+    auto& part = open(std::move(thermostat));
     EXPECT_EQ(part.ComboBox1->currentIndex(), 3);
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("-10°C"));
     EXPECT_TRUE(part.channels[0]->isHidden());
     EXPECT_EQ(ok(), (box::Entry{0, 2, 0x11, 0, 0xFF, 3, 0xF6, 0xFF}));
 
     const Layout cases[] = {
-        {1, false, false, "", 128, false, false, "+ 0", true, false, {1, 0x42, 0}},
-        {3, true, true, "-55°C", 181, false, false, "", false, false, {3, 0xC9, 0xFF}},
-        {5, true, true, "1°C", 20, false, false, "", false, false, {5, 1, 0xFF}},
-        {8, true, true, "1", 128, true, true, "+ 0", false, false, {223, 0, 0}},
+        {.index = 1, .shown2 = false, .enabled2 = false, .count2 = 128, .shown3 = false, .enabled3 = false,
+         .channelsShown = true, .stored = {1, 0x42, 0}},  // parameter 2 always 0
+        {.index = 3, .text2 = "-55°C", .count2 = 181, .shown3 = false, .enabled3 = false, .stored = {3, 0xC9, 0xFF}},
+        {.index = 5, .text2 = "1°C", .count2 = 20, .shown3 = false, .enabled3 = false, .stored = {5, 1, 0xFF}},
+        {.index = 8, .text2 = "1", .count2 = 128, .text3 = "+ 0", .stored = {223, 0, 0}},
     };
     for (const Layout& c : cases) {
         reopen();
@@ -289,7 +291,7 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
     store.mark = true;
     auto& part = open(std::make_unique<SelectorPart>(dimmerSpec()));
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
-    EXPECT_TRUE(editor->BitBtn3->isEnabled());
+    EXPECT_TRUE(editor->okButton()->isEnabled());
     EXPECT_EQ(ok(), (box::Entry{4, 1, 0x10, 0x20, 0x30, 8, 9, 10}));
     EXPECT_TRUE(store.mark);  // nobody chose to disable it
 
@@ -300,7 +302,7 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
     // Clear empties the box.
     store.entry[5] = 8;
     reopen();
-    editor->BitBtn1->click();
+    editor->clearButton()->click();
     EXPECT_EQ(ok(), (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_FALSE(store.mark);
 
@@ -308,15 +310,17 @@ TEST_F(BoxPartsTest, ACodeBetweenTheOwnAndTheBoxInstructionsIsKeptUntilTheUserCh
     store.listing.unknownCodesAsNumbers = false;
     store.entry = {4, 1, 0x10, 0x20, 0x30, 8, 9, 10};
     reopen();
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     choose(part.ComboBox1, 0);
-    EXPECT_TRUE(editor->BitBtn3->isEnabled());
+    EXPECT_TRUE(editor->okButton()->isEnabled());
 }
 
 TEST_F(BoxPartsTest, OkIsOffWhileTheBoxCannotBeShownAndAfterAFailedRead)
 {
     useThermostat();
-    auto& part = open(std::make_unique<SelectorPart>(thermostatSpec()));
+    std::unique_ptr<SelectorPart> thermostat = thermostatPart();
+    ASSERT_TRUE(thermostat);
+    auto& part = open(std::move(thermostat));
     const struct {
         box::Entry e;
         int pick;  // the item of ComboBox2 that makes the box showable
@@ -329,18 +333,18 @@ TEST_F(BoxPartsTest, OkIsOffWhileTheBoxCannotBeShownAndAfterAFailedRead)
         store.entry = c.e;
         reopen();
         EXPECT_EQ(part.ComboBox2->currentIndex(), -1) << int(c.e[5]);
-        EXPECT_FALSE(editor->BitBtn3->isEnabled()) << int(c.e[5]);
+        EXPECT_FALSE(editor->okButton()->isEnabled()) << int(c.e[5]);
         choose(part.ComboBox2, c.pick);
-        EXPECT_TRUE(editor->BitBtn3->isEnabled()) << int(c.e[5]);
+        EXPECT_TRUE(editor->okButton()->isEnabled()) << int(c.e[5]);
     }
 
     // A box that could not be read: nothing the user does turns OK on.
     store.readable = false;
     reopen();
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     choose(part.ComboBox1, 6);
     editor->ComboBox4->setCurrentIndex(3);
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     store.stored.reset();
     editor->BitBtn3Click();
     EXPECT_FALSE(store.stored);
@@ -369,7 +373,7 @@ TEST_F(BoxPartsTest, ListsThatKeepTheirPlaceStayWithoutASelectionWhenNotInUse)
     // After Clear no list has a selection: a hidden one stays so, one in use
     // takes its first item.
     reopen();
-    editor->BitBtn1->click();
+    editor->clearButton()->click();
     choose(part.ComboBox1, 1);
     EXPECT_EQ(part.ComboBox2->currentIndex(), -1);
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
@@ -395,14 +399,21 @@ TEST_F(BoxPartsTest, OlderListsShowAndHideWithTheInstructionAndKeepUnknownBytes)
     s.own = {value, delay, delay, delay, none, none, value};
     s.none = InstructionLists{{P::Items::Parameters, P::Position::Kept}, {P::Items::Delays, P::Position::Kept}};
     store.entry = {3, 1, 1, 2, 3, 1, 128, 5};  // "Toggle " keeps a value of 128
-    auto& part = open(std::make_unique<ListsPart>(s, true), BoxEditorStyle{status::kOlderCatch, false, false, true});
+    auto& part = open(std::make_unique<ListsPart>(s, true),
+                      BoxEditorStyle{.catchVariant = status::kOlderCatch,
+                                     .markFollowsInstruction = false,
+                                     .catchDisablesButton = false,
+                                     .olderCondition = true});
     ASSERT_TRUE(part.StaticText5);
     EXPECT_TRUE(part.ComboBox2->isHidden());
     EXPECT_EQ(part.ComboBox2->currentIndex(), 128);
     const struct {
         int index;
         bool valueShown, delayShown;
-    } cases[] = {{0, true, true}, {1, false, true}, {4, false, false}, {6, true, true}};
+    } cases[] = {{.index = 0, .valueShown = true, .delayShown = true},
+                 {.index = 1, .valueShown = false, .delayShown = true},
+                 {.index = 4, .valueShown = false, .delayShown = false},
+                 {.index = 6, .valueShown = true, .delayShown = true}};
     for (const auto& c : cases) {
         reopen();
         part.ComboBox3->setCurrentIndex(60);
@@ -443,7 +454,7 @@ TEST_F(BoxPartsTest, TheChannelPartsOpenACodeBetweenTheOwnAndTheBoxInstructionsA
             store.entry = {5, 1, 0x10, 0x20, 0x30, code, 4, 3};
             reopen();
             EXPECT_EQ(part.ComboBox1->currentIndex(), index) << int(code);
-            EXPECT_TRUE(editor->BitBtn3->isEnabled()) << int(code);
+            EXPECT_TRUE(editor->okButton()->isEnabled()) << int(code);
             EXPECT_EQ(ok(), (box::Entry{5, 1, 0x10, 0x20, 0x30, code, 4, 3})) << int(code);
             EXPECT_TRUE(store.mark) << int(code);
         }

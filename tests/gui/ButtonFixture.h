@@ -26,10 +26,10 @@ protected:
     template <class T = QWidget> T* child(const QString& name) { return window->template findChild<T*>(name); }
     bool shown(int image) { return child(QStringLiteral("Image") + QString::number(image))->isVisible(); }
 
-    // Read on the Configure tab (BitBtn2 in the button windows).
+    // Read on the Configure tab.
     void readImage(const QString& answer = QStringLiteral("Configuration has been read."))
     {
-        child<QPushButton>(QStringLiteral("BitBtn2"))->click();
+        this->frame()->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{answer});
     }
     void openAndReadImage(const ConfigBytes& image)
@@ -43,13 +43,9 @@ protected:
     // compare flags), enabled.
     static ConfigBytes imageWith(std::initializer_list<std::tuple<int, box::Entry, Byte>> boxes)
     {
-        ConfigBytes img = FirmwareWindowFixture::erasedImage();
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        for (const auto& [k, e, flags] : boxes) {
-            box::setEntry(img.data(), box::kConfigImageLayout, k, e);
-            box::setCompareFlags(img.data(), box::kConfigImageLayout, k, flags);
-            box::setEnabled(img.data(), box::kConfigImageLayout, k, true);
-        }
+        ConfigImage img = ConfigImage(FirmwareWindowFixture::erasedImage()).boxesOff();
+        for (const auto& [k, e, flags] : boxes)
+            img.box(k, e, flags).enabled({k});
         return img;
     }
 

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/button/gui/ButtonWindows.h"
-#include "firmware/button/gui/SimulateButtonsWindow.h"
+#include "firmware/button/gui/ButtonForms.h"
 #include "support/FrameBytes.h"
 #include "ButtonFixture.h"
 
@@ -77,11 +76,11 @@ TEST_F(Button1Test, EventCheckBoxesShowAndWriteTheirBits)
     setSimImage(img);
     open();
     configure();
-    EXPECT_FALSE(child(QStringLiteral("BitBtn3"))->isEnabled());  // Save, before a Read
+    EXPECT_FALSE(w->saveButton()->isEnabled());  // before a Read
     EXPECT_FALSE(event(1, 0)->isEnabled());
     readImage();
     EXPECT_FALSE(w->ListView1->isVisible());
-    EXPECT_FALSE(child(QStringLiteral("BitBtn4"))->isVisibleTo(w->TabSheet4));  // Health Check is on the Control tab
+    EXPECT_FALSE(w->healthButton()->isVisibleTo(w->TabSheet4));  // on the Control tab
     for (int j = 0; j < 7; ++j) {
         EXPECT_TRUE(event(1, j)->isChecked()) << j;
         EXPECT_FALSE(event(2, j)->isChecked()) << j;
@@ -98,7 +97,7 @@ TEST_F(Button1Test, EventCheckBoxesShowAndWriteTheirBits)
     EXPECT_TRUE(w->ConfigChanged());  // byte 144 lost its bit 7
 
     // Save writes them; the node keeps what the window showed.
-    child<QPushButton>(QStringLiteral("BitBtn3"))->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_EQ(simImage()[144], 0x7F);
     EXPECT_FALSE(w->ConfigChanged());
@@ -108,8 +107,8 @@ TEST_F(Button1Test, EventCheckBoxesShowAndWriteTheirBits)
 TEST_F(Button1Test, ControlTabShowsSixButtonsAndTheUptime)
 {
     open();
-    EXPECT_TRUE(w->BitBtn6->isVisible());
-    EXPECT_EQ(w->BitBtn6->objectName(), QStringLiteral("BitBtn4"));
+    EXPECT_TRUE(w->healthButton()->isVisible());
+    EXPECT_EQ(w->healthButton()->objectName(), QStringLiteral("BitBtn4"));
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
     silenceStatus();
     emitThenUptime(buttonFrame(7, 0xFF), 1);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/button/gui/ButtonWindows.h"
+#include "firmware/button/gui/ButtonForms.h"
 #include "firmware/common/gui/SelectorPart.h"
 #include "support/FrameBytes.h"
 #include "ButtonFixture.h"
@@ -156,7 +156,7 @@ TEST_F(Button31Test, BoxEditorLedMaskOrBoxListsInTheRow)
     EXPECT_TRUE(part->ComboBox3->isHidden());
     for (QCheckBox* c : part->channels)
         c->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 0),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 1, 0xFF, 0}));
     EXPECT_EQ(cell(0, 1), QStringLiteral("Turn On diode 1 2 3 4 5 6 7 8"));
@@ -173,7 +173,7 @@ TEST_F(Button31Test, BoxEditorLedMaskOrBoxListsInTheRow)
     emit part->ComboBox1->activated(3);
     EXPECT_EQ(part->ComboBox2->currentText(), QStringLiteral("1"));
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("+ 0"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 221, 0, 0}));
 
@@ -182,8 +182,8 @@ TEST_F(Button31Test, BoxEditorLedMaskOrBoxListsInTheRow)
     editor = openEditor(2);
     ASSERT_TRUE(editor);
     EXPECT_EQ(part->ComboBox1->currentIndex(), -1);
-    EXPECT_TRUE(editor->BitBtn3->isEnabled());
-    editor->BitBtn3->click();
+    EXPECT_TRUE(editor->okButton()->isEnabled());
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2),
               (box::Entry{5, 1, 0x01, 0xFF, 0x00, 5, 0x42, 0x17}));
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
@@ -226,7 +226,7 @@ TEST_F(Button21Test, ChannelsSevenAndEightHaveNoPicturesAndTheEditorSixLeds)
     auto* part = dynamic_cast<SelectorPart*>(&editor->part());
     ASSERT_EQ(part->channels.size(), 6);
     EXPECT_TRUE(part->channels[0]->isChecked());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(core().EditedConfigImage[256 + 8 * 95 + 6], 0x01);
 }
 

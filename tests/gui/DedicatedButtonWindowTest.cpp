@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "support/FrameBytes.h"
 #include "DedicatedFixture.h"
 
@@ -131,7 +131,7 @@ TEST_F(Pshb2Test, TranslatesItsGroupsAndCloseButtonInItsOwnSection)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("PSHB 2.2.1.3"));
     EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("Stan"));
     EXPECT_EQ(w->GroupBox2->title(), QStringLiteral("Symulacja"));
-    EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("Zamknij"));
+    EXPECT_EQ(w->closeButton()->text(), QStringLiteral("Zamknij"));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Numer:"));
     EXPECT_EQ(child<QAbstractButton>(QStringLiteral("SpeedButton5"))->text(), QStringLiteral("5"));
 }

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "gui/DirectDimmerFixture.h"
 #include "sim/DedicatedModule.h"
 #include "support/FrameBytes.h"
@@ -88,7 +88,7 @@ TEST_F(Lum4Test, ChangeOnceEachListHasAChoiceAndTheEditorOffAfterAFailedRead)
     configure();
     // No Read needed for the boxes: the editor reads its own from the node.
     EXPECT_TRUE(w->ListView1->isEnabled());
-    EXPECT_TRUE(w->BitBtn4->isEnabled());  // Erase
+    EXPECT_TRUE(w->eraseButton()->isEnabled());
     // Change writes nothing nobody chose: it waits for a choice in each list.
     EXPECT_FALSE(w->changeButton->isEnabled());
     choose(w->settingLists[0], 20);
@@ -123,7 +123,7 @@ TEST_F(Lum4Test, ChangeOnceEachListHasAChoiceAndTheEditorOffAfterAFailedRead)
     auto* editor = openEditor(0);
     ASSERT_TRUE(editor);
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     sim.dropAnswers(FrameType::Data, 0);
     editor->BitBtn3Click();
     EXPECT_EQ(nodeBytes(64), (std::array<Byte, 8>{3, 1, 1, 26, 255, 6, 255, 60}));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Dialogs.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "DedicatedFixture.h"
 
 using namespace vaskor;
@@ -55,7 +55,7 @@ TEST_F(OprcTest, TranslatesItsWordsAndCloseButtonInItsOwnSection)
                 "end of transmission=koniec\r\nInfrared receiver status=Odbiornik\r\n"
                 "[MULX 1.0.3.0]\r\nCode=Wrong section\r\n");
     open();
-    EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("Zamknij"));
+    EXPECT_EQ(w->closeButton()->text(), QStringLiteral("Zamknij"));
     EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("Odbiornik"));
     EXPECT_TRUE(showsSoon({"Kod: ", "Adres: ", "Rozkaz: "})) << shown().join(QLatin1Char('|')).toStdString();
     sim::endOprcTransmission(sim, kNode, kGroup);

@@ -7,7 +7,7 @@
 #include "core/gui/Dialogs.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
 #include "support/FrameBytes.h"
 #include "DedicatedFixture.h"
 
@@ -140,7 +140,7 @@ TEST_F(SwtTest, BoxRowsUnknownCodesAndTheEditorInTheNode)
     setBox(2, {9, 9, 9, 9, 9, 0xFF, 1, 2});
     open();
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     const struct {
         int row;
@@ -168,7 +168,7 @@ TEST_F(SwtTest, BoxRowsUnknownCodesAndTheEditorInTheNode)
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
     EXPECT_TRUE(part.ComboBox2->isHidden());
     editor->ComboBox5->setCurrentIndex(2);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(simBox(1), (box::Entry{5, 2, 0, 0, 0, 12, 40, 0}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("12"));
@@ -179,9 +179,9 @@ TEST_F(SwtTest, BoxRowsUnknownCodesAndTheEditorInTheNode)
     sim.dropAnswers(FrameType::Data, 1000);
     w->ListView1DblClick();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     sim.dropAnswers(FrameType::Data, 0);
     editor->BitBtn3Click();
     EXPECT_EQ(simBox(0), (box::Entry{0, 3, 0x01, 0xFF, 0x0A, 7, 0xFF, 5}));
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
 }

@@ -9,7 +9,7 @@
 #include <QProgressBar>
 
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/dimmer/gui/DimmerDirectWindows.h"
+#include "firmware/dimmer/gui/DimmerForms.h"
 #include "gui/DirectDimmerFixture.h"
 
 using namespace vaskor;
@@ -36,7 +36,7 @@ TEST_F(Dimmer1060Test, NamesAndEveryMessageOfTheTargetAsALevelReport)
     open();
     for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "GroupBox5"})
         EXPECT_EQ(w->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
-    EXPECT_EQ(w->BitBtn1->objectName(), QStringLiteral("BitBtn5"));  // Close
+    EXPECT_EQ(w->closeButton()->objectName(), QStringLiteral("BitBtn5"));
     EXPECT_EQ(w->control->send->objectName(), QStringLiteral("BitBtn1"));
     sim.emitFrame(Frame::make(FrameType::DimmerMessage, true, 7, kGroup, {0x12, 0x00, 0x44, 99, 0, 0, 99, 5}));
     ASSERT_TRUE(waitUntil([&] { return w->control->levelGauge->label->text() == QLatin1String("99/255"); }));
@@ -73,7 +73,7 @@ TEST_F(Dimmer1060Test, EditorKeepsAnUnknownCodeAndIsOffAfterAFailedRead)
     ASSERT_TRUE(editor);
     auto& part = static_cast<ListsPart&>(editor->part());
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(nodeBytes(72), (std::array<Byte, 8>{3, 1, 1, 2, 3, 9, 7, 0}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("9"));
 
@@ -83,7 +83,7 @@ TEST_F(Dimmer1060Test, EditorKeepsAnUnknownCodeAndIsOffAfterAFailedRead)
     choose(part.ComboBox1, 4);
     EXPECT_FALSE(part.ComboBox2->isVisibleTo(editor));
     EXPECT_FALSE(part.ComboBox3->isVisibleTo(editor));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(nodeBytes(80), (std::array<Byte, 8>{3, 1, 1, 2, 3, 4, 128, 0}));
     EXPECT_EQ(cell(2, 1), QStringLiteral("Stop "));
 
@@ -93,7 +93,7 @@ TEST_F(Dimmer1060Test, EditorKeepsAnUnknownCodeAndIsOffAfterAFailedRead)
     ASSERT_TRUE(editor);
     choose(part.ComboBox1, 0);
     choose(part.ComboBox2, 128);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(nodeBytes(80)[5], 0);
     EXPECT_EQ(nodeBytes(80)[6], 128);
     EXPECT_EQ(cell(2, 1), QStringLiteral("Set to 128/255"));
@@ -103,7 +103,7 @@ TEST_F(Dimmer1060Test, EditorKeepsAnUnknownCodeAndIsOffAfterAFailedRead)
     editor = openEditor(0);
     ASSERT_TRUE(editor);
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     editor->close();
 }
 

@@ -8,8 +8,9 @@
 #include <QSlider>
 
 #include "firmware/common/gui/SelectorPart.h"
-#include "firmware/dimmer/gui/DimmerWindows.h"
+#include "firmware/dimmer/gui/DimmerForms.h"
 #include "gui/RelayFixture.h"
+#include "support/ImageBuilder.h"
 #include "sim/DimmerModule.h"
 
 using namespace vaskor;
@@ -53,19 +54,14 @@ protected:
     // any node of group 3, box 2 "Set to" 200 in 5s on (7,1), both enabled.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {10, 240, 5, 0xFF, 0xFF, 255, 0, 77};
-        std::copy(block, block + 8, c.begin() + 40);
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        c[64] = 0x03;
-        c[80] = 0x77;
-        const Byte b0[8] = {0, 3, 0x11, 0x22, 0x33, 221, 4, 2};
-        const Byte b1[8] = {7, 1, 1, 2, 3, 0, 200, 5};
-        std::copy(b0, b0 + 8, c.begin() + 256);
-        std::copy(b1, b1 + 8, c.begin() + 264);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({10, 240, 5, 0xFF, 0xFF, 255, 0, 77})
+            .boxesOff()
+            .box(0, {0, 3, 0x11, 0x22, 0x33, 221, 4, 2}, 0b111)
+            .box(1, {7, 1, 1, 2, 3, 0, 200, 5}, 0b111)
+            .enabled({0, 1})
+            .notes({});
     }
 };
 
@@ -202,7 +198,7 @@ TEST_F(Dimmer1062Test, PowerUpChoiceWritesTheFlagsByteWhole)
     // The save writes the block, the node keeps it.
     choose(w->settingLists[0], 20);
     Dialogs::takeTexts();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     const ConfigBytes node = simImage();
     EXPECT_EQ((std::array<Byte, 4>{node[40], node[45], node[46], node[47]}), (std::array<Byte, 4>{20, 189, 1, 77}));
@@ -210,13 +206,11 @@ TEST_F(Dimmer1062Test, PowerUpChoiceWritesTheFlagsByteWhole)
 
 TEST_F(Dimmer1062Test, AnInstructionTheListsCannotShowOffersTheErase)
 {
-    ConfigBytes image = sample();
-    image[256 + 8 * 2 + 5] = 224;
-    setSimImage(image);
+    setSimImage(ConfigImage(sample()).boxByte(2, box::Field::Instruction, 224));
     open();
     configure();
     readNotCompatible(Answer::No);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->settingLists[0]->isEnabled());
 }
 
@@ -232,7 +226,7 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("5"));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 2"));
     EXPECT_FALSE(part.Label5->isVisibleTo(editor));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 0),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 221, 4, 2}));
 
@@ -242,7 +236,7 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
     choose(part.ComboBox1, 1);  // Toggle: no value, the delay at 0s
     EXPECT_FALSE(part.ComboBox2->isEnabled());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{7, 1, 1, 2, 3, 1, 0xFF, 0}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("Toggle "));
@@ -253,7 +247,7 @@ TEST_F(Dimmer1062Test, BoxEditorKeepsABoxInstructionAndClearsWhatAnInstructionDo
     ASSERT_TRUE(editor);
     choose(part.ComboBox1, 9);
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("1"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(cell(2, 1), QStringLiteral("TOGGLE BOX 1 + 0"));
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
 }
@@ -269,17 +263,13 @@ protected:
     // "Last state" and state memory.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {0, 255, 3, 0xFF, 0xFF, 63, 0x03, 40};
-        std::copy(block, block + 8, c.begin() + 40);
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        const Byte b0[8] = {4, 1, 1, 2, 3, 8, 200, 0};
-        const Byte b1[8] = {4, 1, 1, 2, 3, 222, 1, 0};
-        std::copy(b0, b0 + 8, c.begin() + 256);
-        std::copy(b1, b1 + 8, c.begin() + 264);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({0, 255, 3, 0xFF, 0xFF, 63, 0x03, 40})
+            .boxesOff()
+            .box(0, {4, 1, 1, 2, 3, 8, 200, 0})
+            .box(1, {4, 1, 1, 2, 3, 222, 1, 0})
+            .notes({});
     }
 };
 }  // namespace
@@ -289,7 +279,7 @@ TEST_F(Dimmer10621Test, UptimeIsAskedForAndTheDimmersOwnUptimeIsNotRead)
     open();
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
     EXPECT_GT(sentCount([](const Frame& f) { return f.type() == FrameType::Uptime && !f.isResponse(); }), 0);
-    EXPECT_FALSE(w->BitBtn6->isVisible());
+    EXPECT_FALSE(w->healthButton()->isVisible());
 }
 
 TEST_F(Dimmer10621Test, LastInstructionTextsOfTheNineInstructions)
@@ -344,19 +334,18 @@ TEST_F(Dimmer10621Test, EditorSetMinTakesAValueAndBoxInstructionsFollowTheNine)
     choose(part.ComboBox1, 7);
     EXPECT_TRUE(part.ComboBox2->isEnabled());
     part.ComboBox2->setCurrentIndex(30);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[5], 7);
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1)[6], 30);
     editor = openEditor(2);
     ASSERT_TRUE(editor);
     choose(part.ComboBox1, 9);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2)[5], 221);
     // Code 9 is not this firmware's: the image cannot be shown.
-    image[256 + 5] = 9;
-    setSimImage(image);
+    setSimImage(ConfigImage(image).boxByte(0, box::Field::Instruction, 9));
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
 
@@ -371,13 +360,7 @@ protected:
     // power-up 50 %.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {10, 240, 5, 21, 108, 126, 0, 0};
-        std::copy(block, block + 8, c.begin() + 40);
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage().node(kNode, kGroup).settings({10, 240, 5, 21, 108, 126, 0, 0}).boxesOff().notes({});
     }
     CalibrationTab& tab() { return *w->calibration; }
     void calibrationPage() { w->PageControl1->setCurrentWidget(w->TabSheet5); }
@@ -442,7 +425,7 @@ TEST_F(Dimmer10611Test, CalibrationWriteKeepsTheImagesInStepSoASaveNeverRevertsT
     w->PageControl1->setCurrentIndex(1);
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     choose(w->settingLists[1], 250);
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     dimmer::Block expected = written;
     expected[1] = 250;
@@ -501,19 +484,15 @@ protected:
     // Box 1 "Set dimming time to" 15s, box 2 "Set to" 200 in 5s.
     static ConfigBytes sample()
     {
-        ConfigBytes c{};
-        std::fill(c.begin() + 40, c.end(), 0xFF);
-        const Byte block[8] = {10, 240, 2, 20, 230, 126, 0x1D, 200};
-        std::copy(block, block + 8, c.begin() + 40);
-        c[144] = 3;
-        std::fill(c.begin() + 64, c.begin() + 80, 0);
-        c[64] = 0x03;
-        const Byte b0[8] = {4, 1, 1, 2, 3, 9, 3, 0};
-        const Byte b1[8] = {4, 1, 1, 2, 3, 0, 200, 5};
-        std::copy(b0, b0 + 8, c.begin() + 256);
-        std::copy(b1, b1 + 8, c.begin() + 264);
-        std::fill(c.begin() + 1280, c.end(), 0);
-        return c;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({10, 240, 2, 20, 230, 126, 0x1D, 200})
+            .at(144, {3})  // the last set dimming time
+            .boxesOff()
+            .box(0, {4, 1, 1, 2, 3, 9, 3, 0})
+            .box(1, {4, 1, 1, 2, 3, 0, 200, 5})
+            .enabled({0, 1})
+            .notes({});
     }
 };
 }  // namespace
@@ -549,7 +528,7 @@ TEST_F(Dimmer10622Test, LastSetBoxesShowTheValuesLastSetAndWriteOnlyTheirBits)
     image[46] = 0;
     image[42] = 13;
     setSimImage(image);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().contains(QStringLiteral("Configuration has been read.")));
     EXPECT_EQ(w->settingLists[2]->currentIndex(), -1);
     EXPECT_TRUE(w->settingLists[2]->isEnabled());
@@ -578,7 +557,7 @@ TEST_F(Dimmer10622Test, SendNeverSendsAValueNobodySees)
     // The frame's cycle: uptime asked for, shown in Label9, Health Check there.
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d 2h 3min")); }));
     EXPECT_EQ(w->Label9->objectName(), QStringLiteral("Label9"));
-    EXPECT_TRUE(w->BitBtn6->isVisible());
+    EXPECT_TRUE(w->healthButton()->isVisible());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label6"))->text(), QStringLiteral("1 channel 230V/300W"));
 }
 
@@ -592,7 +571,7 @@ TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
     choose(part.ComboBox1, 1);  // Toggle: the value hidden and kept
     EXPECT_FALSE(part.ComboBox2->isVisibleTo(editor));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("5s"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{4, 1, 1, 2, 3, 1, 200, 5}));
 
@@ -603,13 +582,13 @@ TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
     choose(part.ComboBox1, 9);
     EXPECT_EQ(part.ComboBox2->count(), 13);
     choose(part.ComboBox2, 2);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 1),
               (box::Entry{4, 1, 1, 2, 3, 9, 2, 0}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("Set dimming time to 10s"));
     editor = openEditor(1);
     ASSERT_TRUE(editor);
-    editor->BitBtn1->click();  // Clear
+    editor->clearButton()->click();
     choose(part.ComboBox1, 0);
     EXPECT_NE(part.ComboBox2->currentText(), QStringLiteral("255"));
     EXPECT_NE(part.ComboBox3->currentText(), QStringLiteral("20h"));
@@ -621,27 +600,24 @@ TEST_F(Dimmer10622Test, EditorKeepsHiddenValuesAndNeverBringsBackALostSelection)
 
 TEST_F(Dimmer10622Test, BoxesTheListsCannotShowOfferTheErase)
 {
-    for (const auto& [at, byte] : {std::pair{256 + 6, Byte(13)}, std::pair{256 + 5, Byte(10)}}) {
-        ConfigBytes image = sample();
-        image[at] = byte;
-        if (at == 256 + 5)
-            image[256 + 6] = 0;
+    namespace Field = box::Field;
+    // Box 1: a dimming time code without a text, then instruction 10; box
+    // 2: ENABLE BOX 97 of 96.
+    const ConfigBytes images[] = {
+        ConfigImage(sample()).boxByte(0, Field::Param1, 13),
+        ConfigImage(sample()).boxByte(0, Field::Instruction, 10).boxByte(0, Field::Param1, 0),
+        ConfigImage(sample()).boxByte(1, Field::Instruction, 221).boxByte(1, Field::Param1, 96),
+    };
+    for (const ConfigBytes& image : images) {
         setSimImage(image);
         if (!w->isVisible()) {
             open();
             configure();
         }
         Dialogs::pushAnswer(Answer::No);
-        w->BitBtn3->click();
-        EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << at;
+        w->readButton()->click();
+        EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible"))) << &image - images;
     }
-    ConfigBytes image = sample();
-    image[264 + 5] = 221;
-    image[264 + 6] = 96;  // ENABLE BOX 97 of 96
-    setSimImage(image);
-    Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
-    EXPECT_TRUE(Dialogs::takeTexts().join(' ').contains(QStringLiteral("not compatible")));
 }
 
 namespace {

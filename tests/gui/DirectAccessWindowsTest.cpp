@@ -59,7 +59,7 @@ protected:
     }
     void readBoxes()
     {
-        direct()->BitBtn3->click();
+        direct()->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     // Every cell of row 0 "-".
@@ -130,10 +130,10 @@ TEST_P(DirectAccessWindowsTest, BoxListAndEraseUsableBeforeAReadUnlessTheWindowA
     open();
     configure();
     EXPECT_EQ(direct()->ListView1->isEnabled(), GetParam().usableUnread);
-    EXPECT_EQ(direct()->BitBtn4->isEnabled(), GetParam().usableUnread);
+    EXPECT_EQ(direct()->eraseButton()->isEnabled(), GetParam().usableUnread);
     readBoxes();
     EXPECT_TRUE(direct()->ListView1->isEnabled());
-    EXPECT_TRUE(direct()->BitBtn4->isEnabled());
+    EXPECT_TRUE(direct()->eraseButton()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, DirectAccessWindowsTest, ::testing::ValuesIn(kWindows),

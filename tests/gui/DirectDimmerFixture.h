@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include "RelayFixture.h"
+#include "support/ImageBuilder.h"
 #include "sim/DimmerModule.h"
 
 namespace vaskor::test {
@@ -23,21 +24,15 @@ protected:
     // does not have; box 3 "Set to" 128 in 5s.
     static EepromBytes sample()
     {
-        EepromBytes e{};
-        std::fill(e.begin(), e.end(), 0xFF);
-        const Byte block[8] = {10, 240, 5, 21, 108, 0xFF, 0xFF, 0xFF};
-        std::copy(block, block + 8, e.begin() + 40);
-        const Byte b0[8] = {3, 1, 1, 26, 255, 6, 255, 60};
-        const Byte b1[8] = {3, 1, 1, 2, 3, 9, 7, 0};
-        const Byte b2[8] = {3, 1, 1, 2, 3, 0, 128, 5};
-        std::copy(b0, b0 + 8, e.begin() + 64);
-        std::copy(b1, b1 + 8, e.begin() + 72);
-        std::copy(b2, b2 + 8, e.begin() + 80);
-        return e;
+        return EepromImage()
+            .settings({10, 240, 5, 21, 108})
+            .box(0, {3, 1, 1, 26, 255, 6, 255, 60})
+            .box(1, {3, 1, 1, 2, 3, 9, 7, 0})
+            .box(2, {3, 1, 1, 2, 3, 0, 128, 5});
     }
     void readNode()
     {
-        this->w->BitBtn3->click();  // "Read" (BitBtn2)
+        this->w->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     std::array<Byte, 8> nodeBytes(int at)
@@ -56,7 +51,7 @@ protected:
         this->configure();
         this->readNode();
         Dialogs::pushAnswer(Answer::No);
-        this->w->BitBtn4->click();  // "Erase" (BitBtn3)
+        this->w->eraseButton()->click();
         const QList<ShownMessage> asked = Dialogs::takeShown();
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked[0].kind, ShownMessage::Question);
@@ -64,7 +59,7 @@ protected:
         EXPECT_EQ(asked[0].caption, caption);
         EXPECT_EQ(this->nodeBytes(64)[0], 3);
         Dialogs::pushAnswer(Answer::Yes);
-        this->w->BitBtn4->click();
+        this->w->eraseButton()->click();
         const QList<ShownMessage> shown = Dialogs::takeShown();
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[0].caption, caption);

@@ -3,7 +3,7 @@
 // family's simulated module.
 #include <gtest/gtest.h>
 
-#include "core/gui/FormFactories.h"
+#include "app/ProgramWindows.h"
 #include "support/SimFixture.h"
 #include "tools/NodeInfo.h"
 

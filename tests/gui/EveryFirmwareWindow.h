@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "RelayFixture.h"
-#include "core/gui/FormFactories.h"
+#include "app/ProgramWindows.h"
 
 namespace vaskor::test {
 

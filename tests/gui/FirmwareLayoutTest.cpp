@@ -12,7 +12,7 @@
 
 #include "EveryFirmwareWindow.h"
 #include "RelayFixture.h"
-#include "core/gui/FormFactories.h"
+#include "app/ProgramWindows.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/relay/gui/RelayWindows.h"
 
@@ -87,7 +87,7 @@ TEST_F(FirmwareLayoutTest, BoxEditorStatusPanelLiesInsideTheEditor)
             EXPECT_TRUE(editor->rect().contains(g)) << c->objectName().toStdString() << " " << f.pointSizeF();
         }
         EXPECT_GE(editor->StatusBar1->height(), editor->StatusBar1->sizeHint().height()) << f.pointSizeF();
-        editor->BitBtn4->click();
+        editor->cancelButton()->click();
     }
     editor->setFont(normal);
 }
@@ -260,7 +260,7 @@ TEST_P(OlderEditorLayoutTest, InstructionListsShowEveryItemWhole)
                                           << "\" with \"" << lists[0]->itemText(n).toStdString() << "\"";
         }
     }
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVariant, OlderEditorLayoutTest,

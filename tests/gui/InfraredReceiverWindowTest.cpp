@@ -89,7 +89,7 @@ TEST_F(ReceiverWindowTest, NamesTheTargetsCodesAndSendsNothing)
     sim::endInfraredTransmission(sim, kNode, kGroup);
     EXPECT_TRUE(showsSoon({"Code: end of transmission", "Address: end of transmission", "Command: end of transmission"}));
 
-    w->BitBtn1->click();
+    w->closeButton()->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->statusRunning());
     EXPECT_TRUE(sim.framesReceived().empty());  // no request, no programming mode, no exit
@@ -108,7 +108,7 @@ TEST_F(ReceiverWindowTest, WordsAndEndOfTransmissionInTheWindowsSection)
     EXPECT_EQ(shown(), (QStringList{"Kod: ", "Address: ", "Command: "}));
     EXPECT_EQ(w->GroupBox1->title(), QStringLiteral("Stav prijimace"));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Vyrobni cislo:"));
-    EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("Close"));  // never translated here
+    EXPECT_EQ(w->closeButton()->text(), QStringLiteral("Close"));  // never translated here
     sim::endInfraredTransmission(sim, kNode, kGroup);
     code(0x80, 0, 0);
     EXPECT_TRUE(showsSoon({"Kod: konec", "Address: konec", "Command: konec"}));

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/Progress.h"
-#include "firmware/blind_led/gui/LedWindows.h"
+#include "firmware/blind_led/gui/BlindLedForms.h"
 #include "sim/LedModule.h"
+#include "GridLinesCheck.h"
 #include "RelayFixture.h"
 
 using namespace vaskor;
@@ -34,23 +35,18 @@ protected:
     // Limits, power-up values and dimming times, four boxes and a note.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img = FirmwareWindowFixture::erasedImage();
-        const Byte limits[] = {0, 255, 5, 250, 0, 255, 10, 240};
-        std::copy(std::begin(limits), std::end(limits), img.begin() + 40);
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x03;
-        std::fill(img.begin() + 80, img.begin() + 144, Byte(0));
-        img[81] = 0x06;  // box 3: bytes 1 and 2 compared
-        const Byte powerUp[] = {0, 0, 200, 0, 126, 0, 100, 77, 0x00, 0, 1, 2, 13};
-        std::copy(std::begin(powerUp), std::end(powerUp), img.begin() + 144);
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, {0, 0, 0, 0, 0, 28, 0xF8, 0x00});
-        box::setEntry(img.data(), box::kConfigImageLayout, 3, {3, 1, 7, 0xFF, 0, 0, 200, 60});
-        box::setEntry(img.data(), box::kConfigImageLayout, 4, {3, 1, 0, 0, 0, 223, 0, 127});
-        box::setEntry(img.data(), box::kConfigImageLayout, 5, {3, 1, 0, 0, 0, 29, 2, 0});
-        const QByteArray notes("LED strip");
-        std::fill(img.begin() + 1280, img.end(), Byte(0));
-        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
-        return img;
+        return ConfigImage()
+            .node(kNode, kGroup)
+            .settings({0, 255, 5, 250, 0, 255, 10, 240})  // the channels' limits
+            .at(144, {0, 0, 200, 0, 126, 0, 100, 77, 0x00, 0, 1, 2, 13})  // power-up values, dimming times
+            .boxesOff()
+            .enabled({0, 1})
+            .masks(0)
+            .box(0, {0, 0, 0, 0, 0, 28, 0xF8, 0x00})
+            .box(3, {3, 1, 7, 0xFF, 0, 0, 200, 60}, 0b110)  // bytes 1 and 2 compared
+            .box(4, {3, 1, 0, 0, 0, 223, 0, 127})
+            .box(5, {3, 1, 0, 0, 0, 29, 2, 0})
+            .notes("LED strip");
     }
     std::vector<Frame> directControls() { return this->sentFrames(FrameType::DirectControl); }
     Frame control(Byte instr, Byte p1, Byte p2) { return directControlFrame(240, 240, kNode, kGroup, instr, p1, p2); }
@@ -114,7 +110,7 @@ TEST_F(Led12Test, OpensOnTheControlTabWithTheSettingsAndNotesTabsHidden)
         EXPECT_EQ(w->PageControl1->isTabVisible(i), i < 2);
     }
     EXPECT_FALSE(w->ListView1->isEnabled());
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_EQ(w->ListBox1->currentRow(), 0);
     EXPECT_EQ(w->Label160->text(), QStringLiteral("INSTR2= 0x00"));
     EXPECT_EQ(w->Label161->text(), QStringLiteral("INSTR3= 0x00"));
@@ -135,13 +131,19 @@ TEST_F(Led11Test, TheInstructionChosenLaysOutTheValueDelayAndColourLists)
     EXPECT_FALSE(w->findChild<QComboBox*>(QStringLiteral("ComboBox34")));
     struct Case {
         int code;
-        int values;  // items of the value list
-        bool valueOn, delayOn, colour;
+        int values = 256;  // items of the value list
+        bool valueOn = false, delayOn = false, colour = false;
     };
     const Case cases[] = {
-        {0, 256, true, true, false},    {7, 256, false, true, false},  {19, 256, true, true, false},
-        {20, 256, false, false, false}, {27, 256, false, false, false}, {28, 256, false, false, true},
-        {29, 13, true, false, false},   {30, 256, false, false, false}, {32, 256, true, false, false},
+        {.code = 0, .valueOn = true, .delayOn = true},
+        {.code = 7, .delayOn = true},
+        {.code = 19, .valueOn = true, .delayOn = true},
+        {.code = 20},
+        {.code = 27},
+        {.code = 28, .colour = true},
+        {.code = 29, .values = 13, .valueOn = true},
+        {.code = 30},
+        {.code = 32, .valueOn = true},
     };
     w->ListBox3->setCurrentRow(10);
     for (const Case& c : cases) {
@@ -316,10 +318,8 @@ TEST_F(Led12Test, ReadShowsTheBoxesTheSettingsAndTheNotes)
     EXPECT_FALSE(w->ConfigChanged());
 
     // "Last state" for MASTER shows the level beside it.
-    ConfigBytes img = sampleImage();
-    img[152] = 0x18;
-    this->setSimImage(img);
-    w->BitBtn3->click();
+    this->setSimImage(ConfigImage(sampleImage()).at(152, {0x18}));
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(w->powerUp[3]->currentText(), QStringLiteral("Last state"));
     EXPECT_EQ(label(83), QStringLiteral("77"));
@@ -333,23 +333,21 @@ TEST_F(Led12Test, ACodeNoLedFirmwareHereKnowsShowsAsItsNumberNotAnEarlierText)
     // The same row now holds codes from between the LED and the box
     // instructions: Read succeeds and the row shows the code.
     for (const Byte code : {Byte(33), Byte(35), Byte(150), Byte(220)}) {
-        ConfigBytes img = sampleImage();
-        img[256 + 8 * 3 + 5] = code;
-        this->setSimImage(img);
-        w->BitBtn3->click();
+        this->setSimImage(ConfigImage(sampleImage()).boxByte(3, box::Field::Instruction, code));
+        w->readButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")}) << int(code);
         EXPECT_EQ(this->cell(3, 1), QString::number(code));
         EXPECT_EQ(this->cell(3, 2), QStringLiteral("-"));
         EXPECT_EQ(this->cell(3, 3), QStringLiteral("(3,1)"));
     }
     // Codes from 224 on and a box instruction beyond the boxes still ask.
-    for (const auto& [at, value] : {std::pair{5, Byte(224)}, std::pair{6, Byte(128)}}) {
-        ConfigBytes img = sampleImage();
-        img[256 + 8 * 4 + at] = value;
+    for (const auto& [field, value] :
+         {std::pair{box::Field::Instruction, Byte(224)}, std::pair{box::Field::Param1, Byte(128)}}) {
+        const ConfigBytes img = ConfigImage(sampleImage()).boxByte(4, field, value);
         this->setSimImage(img);
         this->readNotCompatible(Answer::No);
         EXPECT_EQ(this->simImage(), img);  // No erases nothing
-        EXPECT_FALSE(w->BitBtn5->isEnabled());
+        EXPECT_FALSE(w->saveButton()->isEnabled());
     }
 }
 
@@ -369,7 +367,7 @@ TEST_F(Led12Test, SettingsWriteTheirBytesAndSaveTakesThemToTheNode)
     // The labels keep showing the image as read.
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label63"))->text(), QStringLiteral("240"));
     EXPECT_TRUE(w->ConfigChanged());
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     const ConfigBytes node = this->simImage();
     EXPECT_EQ(node[47], 230);
@@ -415,14 +413,14 @@ TEST_F(Led12Test, BoxEditorListsFollowTheInstruction)
     EXPECT_EQ(part().colourLists[0]->currentText(), QStringLiteral("248"));
     EXPECT_EQ(part().colourLists[1]->currentText(), QStringLiteral("128"));
     EXPECT_EQ(part().colourLists[2]->currentText(), QStringLiteral("0"));
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_EQ(edited(7)[6], 0xFC);
     EXPECT_EQ(edited(7)[7], 0x00);
     ASSERT_TRUE(this->openEditor(0));  // 28, F8 00: the lists follow the box
     EXPECT_EQ(part().colourLists[0]->currentText(), QStringLiteral("248"));
     EXPECT_EQ(part().colourLists[1]->currentText(), QStringLiteral("0"));
     part().Image1MouseDown(QColor(8, 9, 250));
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     // Bytes not compared are stored as 0xFF.
     EXPECT_EQ(edited(0), (box::Entry{0, 0, 0xFF, 0xFF, 0xFF, 28, 0x08, 0x7E}));
     EXPECT_EQ(this->cell(0, 1), QStringLiteral("Set RGB to R:8 G:8 B:248"));
@@ -449,7 +447,7 @@ TEST_F(Led12Test, BoxEditorListsFollowTheInstruction)
             pick(part().ComboBox2, c.pick2);
         if (c.pick3 >= 0)
             pick(part().ComboBox3, c.pick3);
-        editor()->BitBtn3->click();
+        editor()->okButton()->click();
         ASSERT_FALSE(editor()->isVisible()) << c.choice;
         EXPECT_EQ(edited(9)[5], c.choice < 33 ? c.choice : c.choice + 188);
         EXPECT_EQ(edited(9)[6], c.p1) << c.choice;
@@ -460,19 +458,19 @@ TEST_F(Led12Test, BoxEditorListsFollowTheInstruction)
 
 TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFor)
 {
-    ConfigBytes img = sampleImage();
-    box::setEntry(img.data(), box::kConfigImageLayout, 6, {3, 1, 0, 0, 0, 222, 2, 1});
-    box::setEntry(img.data(), box::kConfigImageLayout, 7, {3, 1, 0, 0, 0, 33, 4, 9});
-    box::setEntry(img.data(), box::kConfigImageLayout, 8, {3, 1, 0, 0, 0, 120, 200, 7});
-    img[64] = 0x80;  // box 7 enabled
-    this->openAndRead(img);
+    this->openAndRead(ConfigImage(sampleImage())
+                          .box(6, {3, 1, 0, 0, 0, 222, 2, 1})
+                          .box(7, {3, 1, 0, 0, 0, 33, 4, 9})
+                          .box(8, {3, 1, 0, 0, 0, 120, 200, 7})
+                          .boxesOff()
+                          .enabled({7}));
     ASSERT_TRUE(this->openEditor(6));
     EXPECT_EQ(part().ComboBox1->currentIndex(), 34);
     EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("DISABLE BOX"));
     EXPECT_EQ(part().ComboBox2->currentText(), QStringLiteral("3"));
     EXPECT_FALSE(part().Label5->isVisible());
     pick(part().ComboBox1, 35);
-    editor()->BitBtn3->click();
+    editor()->okButton()->click();
     EXPECT_EQ(edited(6)[5], 223);
 
     // 33 is not taken for ENABLE BOX, nor 120 for anything: no instruction
@@ -483,8 +481,8 @@ TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFo
         const Qt::CheckState mark = w->ListView1->topLevelItem(k)->checkState(0);
         ASSERT_TRUE(this->openEditor(k));
         EXPECT_EQ(part().ComboBox1->currentIndex(), -1) << k;
-        EXPECT_TRUE(editor()->BitBtn3->isEnabled());
-        editor()->BitBtn3->click();
+        EXPECT_TRUE(editor()->okButton()->isEnabled());
+        editor()->okButton()->click();
         EXPECT_EQ(instruction(edited(k)), instruction(before)) << k;
         EXPECT_EQ(w->ListView1->topLevelItem(k)->checkState(0), mark) << k;
     }
@@ -499,7 +497,7 @@ TEST_F(Led11Test, BoxEditorOpensBoxInstructionsAndKeepsCodesItHasNoInstructionFo
     EXPECT_TRUE(part().ComboBox3->isEnabled());
     EXPECT_EQ(part().ComboBox3->currentText(), QStringLiteral("0s"));
     EXPECT_FALSE(part().Panel3->isVisible());
-    editor()->BitBtn4->click();
+    editor()->cancelButton()->click();
 }
 
 TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
@@ -512,10 +510,10 @@ TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
     other[256 + 8 * 3 + 5] = 7;
     this->setSimImage(other);
     sim.dropAnswers(FrameType::Data, 100);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     EXPECT_EQ(this->cell(3, 1), row);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());  // nothing to save until a good Read
+    EXPECT_FALSE(w->saveButton()->isEnabled());  // nothing to save until a good Read
     EXPECT_FALSE(w->ConfigChanged());
     // The tabs stay; what they show cannot be edited until a good Read.
     EXPECT_TRUE(tabShown(w->settingsPage));
@@ -525,7 +523,7 @@ TEST_F(Led11Test, AnUnansweredReadSaysSoAndLeavesTheListAndTabsAsTheyWere)
     EXPECT_FALSE(w->Memo1->isEnabled());
     EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("LED strip"));
     sim.dropAnswers(FrameType::Data, 0);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(this->cell(3, 1), QStringLiteral("Toggle MASTER"));
     EXPECT_TRUE(w->limits[0]->isEnabled());
@@ -553,7 +551,7 @@ TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
         ranges.back().second = v;
     });
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     // (64..143) in 8-byte steps, then (256..1279) in 64-byte blocks.
@@ -562,11 +560,5 @@ TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
     for (int k = 0; k < 128; ++k)
         ASSERT_EQ(this->cell(k, 1), QStringLiteral("-")) << k + 1;
     // Grid lines between the rows and the columns.
-    QTreeWidget* list = w->ListView1;
-    const QImage rows = list->viewport()->grab().toImage();
-    const QRect cell = list->visualItemRect(list->topLevelItem(2));
-    const QPoint below(list->columnViewportPosition(2) + 20, cell.bottom());
-    const QPoint right(list->columnViewportPosition(2) + list->columnWidth(2) - 1, cell.center().y());
-    EXPECT_EQ(QColor(rows.pixel(below)), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(QColor(rows.pixel(right)), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(cellEdges(w->ListView1, 2, 2), kGridEdges);
 }

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "LinkPeer.h"
-#include "firmware/common/gui/CalibrationBandControl.h"
 #include "firmware/common/gui/LevelControls.h"
+#include "firmware/dimmer/gui/CalibrationBandControl.h"
+#include "LinkPeer.h"
 
 using namespace vaskor;
 using vaskor::test::waitUntil;

@@ -129,15 +129,10 @@ protected:
     // notes of their own.
     static ConfigBytes relayImage(int seed)
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        for (int i = 0; i < 38; ++i)
-            img[i] = Byte(i + seed);
-        img[38] = kNode;
-        img[39] = kGroup;
-        for (int i = 1280; i < kConfigSize; ++i)
-            img[i] = Byte('A' + (i + seed) % 26);
-        return img;
+        QByteArray notes;
+        for (int i = notes::kConfigImageOffset; i < kConfigSize; ++i)
+            notes += char('A' + (i + seed) % 26);
+        return ConfigImage().numberedHeader(seed).node(kNode, kGroup).notes(notes);
     }
     // The program still runs its event loop: a queued call comes through.
     bool responsive()
@@ -184,7 +179,7 @@ TEST_P(LinkFault, ConfigurationRead)
     open();
     configure();
     FaultWhen f(sim, fault(), [&] { return addressFrames(sim, MemoryCommand::Read) >= 100; });
-    w->BitBtn3->click();
+    w->readButton()->click();
     ASSERT_TRUE(f.injected());
     if (completes()) {
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Configuration has been read."}));
@@ -193,7 +188,7 @@ TEST_P(LinkFault, ConfigurationRead)
     } else {
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Transmission error."}));
         EXPECT_FALSE(w->imageRead());
-        EXPECT_FALSE(w->BitBtn5->isEnabled());
+        EXPECT_FALSE(w->saveButton()->isEnabled());
     }
     EXPECT_EQ(simImage(), img);
     expectStatusAfterAFault();
@@ -212,7 +207,7 @@ TEST_P(LinkFault, ConfigurationSave)
     core().EditedConfigImage = edited;
     sim.clearReceived();
     FaultWhen f(sim, fault(), [&] { return addressFrames(sim, MemoryCommand::Write) >= 40; });
-    w->BitBtn5->click();
+    w->saveButton()->click();
     ASSERT_TRUE(f.injected());
     const ConfigBytes held = simImage();
     if (completes()) {
@@ -231,7 +226,7 @@ TEST_P(LinkFault, ConfigurationSave)
     EXPECT_TRUE(responsive());
     if (fault() == Fault::Stall) {
         answerAgain();
-        w->BitBtn5->click();
+        w->saveButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Configuration has been saved."}));
         EXPECT_EQ(simImage(), edited);
     }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
@@ -37,7 +38,7 @@ inline void pointAtLoopback(Settings& s, quint16 port)
 // (time-out 50 ms), not yet connected.
 inline std::unique_ptr<TFormMain> makeMainOnBus(const QTemporaryDir& dir, quint16 port)
 {
-    auto main = std::make_unique<TFormMain>(tempProgramPaths(dir));
+    auto main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
     Settings& s = main->settings();
     pointAtLoopback(s, port);
     s.ResponseTimeout = 50;

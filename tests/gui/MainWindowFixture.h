@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
@@ -84,7 +85,7 @@ protected:
     // Makes the main window with the stand-in children.
     TFormMain& makeMain()
     {
-        main = std::make_unique<TFormMain>(paths);
+        main = std::make_unique<TFormMain>(paths, programWindows());
         useFakeChildren();
         return *main;
     }

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "app/ProgramWindows.h"
 #include "MainWindowFixture.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/Logo.h"
 
 namespace vaskor::test {
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
 
 TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
 {
-    main = std::make_unique<TFormMain>(paths);  // the real project window and monitor
+    main = std::make_unique<TFormMain>(paths, programWindows());  // the real project window and monitor
     TFormMain& w = *main;
     // With room for both in the area.
     w.setWindowState(Qt::WindowNoState);

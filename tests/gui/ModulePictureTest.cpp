@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "EveryFirmwareWindow.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/FirmwareWindow.h"
@@ -45,7 +46,7 @@ double drawnShare(const QImage& image)
 TEST(ModulePicture, EachWindowShowsTheDrawingOfItsModuleOrNone)
 {
     QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir));
+    TFormMain main(test::tempProgramPaths(dir), programWindows());
     std::map<QString, QImage> drawings;  // the first window's of each module
     int windows = 0;
     for (const std::string& name : test::firmwareFormNames(false)) {

@@ -9,6 +9,7 @@
 #include "core/Worker.h"
 #include "support/FrameBytes.h"
 #include "support/SimFixture.h"
+#include "tests/gui/GridLinesCheck.h"
 #include "tests/gui/ToolsFixture.h"
 #include "tools/gui/Monitor.h"
 
@@ -32,6 +33,21 @@ protected:
         }
         EXPECT_EQ(frames, 1);
         return m;
+    }
+    // The link up and the monitor open, listing three status requests that
+    // the user-interface thread sent (another child active: no reader).
+    TFormMonitor* monitorOfThreeRows()
+    {
+        linkUp();
+        TFormMonitor* m = HasFatalFailure() ? nullptr : openMonitor();
+        if (!m)
+            return nullptr;
+        main->mdiArea->setActiveSubWindow(otherChild());
+        for (int i = 0; i < 3; ++i)
+            core().SendFrame(requestFrame(FrameType::Status, 240, 240, 3, Byte(i)));
+        m->drainLog();
+        EXPECT_EQ(m->model()->rowCount(), 3);
+        return m->model()->rowCount() == 3 ? m : nullptr;
     }
     QString cell(TFormMonitor* m, int row, int column)
     {
@@ -126,14 +142,8 @@ TEST_F(MonitorTest, ProgrammingFramesAndInterfaceMessagesAreNotListed)
 
 TEST_F(MonitorTest, ClearRestartsTheNumbers)
 {
-    linkUp();
-    TFormMonitor* m = openMonitor();
+    TFormMonitor* m = monitorOfThreeRows();
     ASSERT_NE(m, nullptr);
-    main->mdiArea->setActiveSubWindow(otherChild());
-    for (int i = 0; i < 3; ++i)
-        core().SendFrame(requestFrame(FrameType::Status, 240, 240, 3, Byte(i)));
-    m->drainLog();
-    ASSERT_EQ(m->model()->rowCount(), 3);
     EXPECT_EQ(cell(m, 2, MonitorModel::NoColumn), QStringLiteral("3"));
 
     // A frame logged but not yet shown goes with Clear too.
@@ -145,6 +155,16 @@ TEST_F(MonitorTest, ClearRestartsTheNumbers)
     ASSERT_EQ(m->model()->rowCount(), 1);
     EXPECT_EQ(cell(m, 0, MonitorModel::NoColumn), QStringLiteral("1"));
     EXPECT_EQ(cell(m, 0, MonitorModel::FrameColumn), QStringLiteral("11 30  F0 F0   FF FF 03 01 FF FF FF FF"));
+}
+
+// The list draws the grid lines of the program's report lists, and the
+// table's own grid no more.
+TEST_F(MonitorTest, TheListDrawsGridLines)
+{
+    TFormMonitor* m = monitorOfThreeRows();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->ListView1->showGrid());
+    EXPECT_EQ(cellEdges(m->ListView1, 1, MonitorModel::FrameColumn), kGridEdges);
 }
 
 TEST_F(MonitorTest, LoopReadsOnlyWhileTheMonitorIsTheActiveChild)

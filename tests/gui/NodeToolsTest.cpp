@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/Cp1250.h"
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
@@ -61,7 +62,7 @@ struct NodeTools : ::testing::Test {
     void SetUp() override
     {
         const quint16 port = sim.listenTcp(0);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows());
         Settings& s = main->settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");
@@ -248,6 +249,22 @@ TEST_F(NodeTools, CaptionsAreTranslatedFromTheirDesignTextAtEveryShowing)
     EXPECT_EQ(w->PageControl1->tabText(2), "Plik");
     EXPECT_EQ(w->BitBtn1->text(), "Zamknij");
     EXPECT_EQ(w->BitBtn2->text(), "Default");  // no translation: the English text
+    setLanguageFile(QStringLiteral("Default"));
+}
+
+TEST_F(NodeTools, TheNumberListsAndTheFieldsKeepTheirTextsWhenTheCaptionsAreTranslated)
+{
+    QDir().mkpath(dir.filePath("Lang"));
+    writeFile(dir.filePath("Lang/pl.lng"), "[File]\nLanguage=Polski\n[NodeSettings]\n"
+                                           "1=jeden\n2=dwa\nRelay=Przeka\xC5\xBAnik\nNode=W\xC4\x99ze\xC5\x82\n");
+    setLanguageFile(QStringLiteral("pl.lng"));
+    connectFast();
+    addNode(3, 1);
+    TFormBasicSet* w = showBasicSet();
+    EXPECT_EQ(w->Label4->text(), QString::fromUtf8("W\xC4\x99ze\xC5\x82"));
+    EXPECT_EQ(w->ComboBox1->itemText(0), "1");
+    EXPECT_EQ(w->ComboBox2->itemText(1), "2");
+    EXPECT_EQ(w->Edit13->text(), "Relay");
     setLanguageFile(QStringLiteral("Default"));
 }
 
@@ -852,17 +869,41 @@ TEST_F(NodeTools, UpdateWindowShownAgainWhileOpenDoesNotRunTheUpdateAgain)
     EXPECT_EQ(frames().front(), once.front());
 }
 
+// An update window and the area its file fills.
+struct UpdateWindowCase {
+    const char* name;
+    bool node;
+};
+void PrintTo(const UpdateWindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UpdateWithoutLink : public NodeTools, public ::testing::WithParamInterface<UpdateWindowCase> {
+protected:
+    UpdateWindow* open()
+    {
+        auto* update = main->registry().get<UpdateWindow>(QString::fromLatin1(GetParam().name));
+        EXPECT_TRUE(update);
+        if (!update)
+            return nullptr;
+        const int end = GetParam().node ? kNodeFirmwareEnd : kInterfaceFirmwareEnd;
+        const Data8 id = GetParam().node ? kRelayId : Data8{0x24, 0x30, 0x01, 0x00, 0x02, 0x01, 0x00, 0x02};
+        update->setImage(*checkFirmwareFile(hexFile(fullFirmware(end, id)), end));
+        Dialogs::showModal(update);
+        return update;
+    }
+};
+
 // The link cannot be opened when the update starts: the window says so and
-// offers Close, instead of waiting with "Wait..." and Cancel.
-TEST_F(NodeTools, AnUpdateThatCannotConnectSaysSoInItsWindow)
+// offers Close, instead of waiting with its first text and Cancel.
+TEST_P(UpdateWithoutLink, TheWindowSaysSoAndOffersClose)
 {
     main->settings().InterfaceIp.clear();
     main->core().TargetNode = 3;
     main->core().TargetGroup = 1;
-    auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    UpdateWindow* update = open();
     ASSERT_TRUE(update);
-    update->setImage(*checkFirmwareFile(hexFile(fullFirmware(kNodeFirmwareEnd, kRelayId)), kNodeFirmwareEnd));
-    Dialogs::showModal(update);
     ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
     EXPECT_EQ(update->Label1->text(), QStringLiteral("Not connected"));
     EXPECT_EQ(update->CGauge1->value(), 0);
@@ -874,6 +915,32 @@ TEST_F(NodeTools, AnUpdateThatCannotConnectSaysSoInItsWindow)
     ASSERT_TRUE(project);
     EXPECT_EQ(project->refreshes, 0);
 }
+
+// Nothing answers at the interface's address: the status bar says why, and
+// closing the window leaves that there (no disconnect, no exit messages).
+TEST_P(UpdateWithoutLink, ClosingKeepsTheReasonInTheStatusBar)
+{
+    sim.stop();
+    main->NewProject1Click();
+    UpdateWindow* update = open();
+    ASSERT_TRUE(update);
+    ASSERT_TRUE(waitUntil([&] { return update->SpeedButton1->text() == QLatin1String("Close"); }));
+    EXPECT_EQ(update->Label1->text(), QStringLiteral("Not connected"));
+    const QString reason = main->statusPanel[0]->text();
+    EXPECT_TRUE(reason.startsWith(QLatin1String("Disconnected - "))) << reason.toStdString();
+    Dialogs::takeTexts();
+    update->SpeedButton1->click();
+    EXPECT_FALSE(update->isVisible());
+    EXPECT_EQ(main->statusPanel[0]->text().toStdString(), reason.toStdString());
+    EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->refreshes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachUpdate, UpdateWithoutLink,
+                         ::testing::Values(UpdateWindowCase{"FormFirmUpdate", true},
+                                           UpdateWindowCase{"FormFirmInterfaceUpdate", false}),
+                         [](const auto& info) { return std::string(info.param.name).substr(4); });
 
 TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
 {
@@ -976,7 +1043,7 @@ TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
     const quint16 port = sim.listenTcp(0);
     Dialogs::clearScript();
     {
-        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")});
+        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows());
         Settings& s = main.settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");

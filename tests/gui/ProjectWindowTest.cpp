@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "tests/gui/MainOnBus.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         prepareFiles();
-        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir));
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows());
         main->show();
         main->NewProject1Click();
         nodes = qobject_cast<TFormNodes*>(main->projectWindow());

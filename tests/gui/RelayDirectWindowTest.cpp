@@ -10,7 +10,7 @@
 #include "RelayFixture.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/relay/gui/RelayDirectWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -30,7 +30,7 @@ protected:
     {
         open();
         configure();
-        w->BitBtn3->click();
+        w->readButton()->click();
         Dialogs::takeTexts();
     }
     int enters()
@@ -71,13 +71,13 @@ TEST_F(RelayDirectWindowTest, ReadShowsTheBoxesAndLeavingTheTabEndsProgramming)
     setBox(5, {1, 2, 0x0A, 0x0B, 0x0C, 3, 11, 60});
     open();
     EXPECT_FALSE(w->ListView1->isEnabled());
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->eraseButton()->isEnabled());
     configure();
     sim.clearReceived();
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_TRUE(w->ListView1->isEnabled());
-    EXPECT_TRUE(w->BitBtn4->isEnabled());
+    EXPECT_TRUE(w->eraseButton()->isEnabled());
     EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on K1"));
     EXPECT_EQ(cell(0, 2), QStringLiteral("0s"));
     EXPECT_EQ(cell(0, 3), QStringLiteral("(0,3)"));
@@ -96,12 +96,12 @@ TEST_F(RelayDirectWindowTest, EraseAcceptsAStepOnlyOnItsWholeEcho)
     const EepromBytes before = simEeprom();
     open();
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     sim.clearReceived();
     sim.corruptNextEcho(FrameType::Data);
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     // The corrupted answer was not taken: its step was sent again.
@@ -117,7 +117,7 @@ TEST_F(RelayDirectWindowTest, BoxEditorWritesItsBoxStraightIntoTheNode)
     setBox(3, {5, 1, 0x01, 0xFF, 0x00, 0, 1, 0});
     open();
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     ASSERT_TRUE(editor);
@@ -128,10 +128,10 @@ TEST_F(RelayDirectWindowTest, BoxEditorWritesItsBoxStraightIntoTheNode)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Box 4"));
     EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("5"));
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K1"));
-    EXPECT_TRUE(editor->BitBtn3->isEnabled());
+    EXPECT_TRUE(editor->okButton()->isEnabled());
     part.ComboBox3->setCurrentIndex(60);
     editor->ComboBox4->setCurrentIndex(229);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(simBox(3), (box::Entry{229, 1, 0x01, 0xFF, 0x00, 0, 1, 60}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on K1"));
@@ -141,7 +141,7 @@ TEST_F(RelayDirectWindowTest, BoxEditorWritesItsBoxStraightIntoTheNode)
     // Clear, then OK: the erased state of a box.
     w->ListView1DblClick();
     editor->BitBtn1Click();
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(simBox(3), (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("-"));
 }
@@ -151,7 +151,7 @@ TEST_F(RelayDirectWindowTest, AByteTheListsCannotShowIsWrittenBackUnchanged)
     setBox(1, {2, 2, 0, 0, 0, 7, 14, 5});  // instruction 7 and selector 14 have no item
     open();
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     auto& part = static_cast<ListsPart&>(editor->part());
@@ -160,7 +160,7 @@ TEST_F(RelayDirectWindowTest, AByteTheListsCannotShowIsWrittenBackUnchanged)
     EXPECT_EQ(part.ComboBox1->currentIndex(), -1);
     EXPECT_EQ(part.ComboBox2->currentIndex(), -1);
     editor->ComboBox5->setCurrentIndex(9);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(simBox(1), (box::Entry{2, 9, 0, 0, 0, 7, 14, 5}));
 }
 
@@ -168,19 +168,19 @@ TEST_F(RelayDirectWindowTest, AFailedReadOfTheBoxTurnsOkOff)
 {
     open();
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     sim.dropAnswers(FrameType::Address, 1000);
     w->ListView1DblClick();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
-    EXPECT_FALSE(editor->BitBtn3->isEnabled());
+    EXPECT_FALSE(editor->okButton()->isEnabled());
     sim.dropAnswers(FrameType::Address, 0);
     const EepromBytes before = simEeprom();
     editor->BitBtn3Click();
     EXPECT_EQ(simEeprom(), before);
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
 }
 
 TEST_F(Relay0WindowTest, SendsCombinedInstructionsAndKeepsTheHiddenParameter)
@@ -199,7 +199,7 @@ TEST_F(Relay0WindowTest, SendsCombinedInstructionsAndKeepsTheHiddenParameter)
     EXPECT_EQ(w->status.on[1]->objectName(), QStringLiteral("Image2"));
 
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on K1 "));
     EXPECT_EQ(cell(0, 2), QStringLiteral("1min"));
@@ -211,7 +211,7 @@ TEST_F(Relay0WindowTest, SendsCombinedInstructionsAndKeepsTheHiddenParameter)
     EXPECT_TRUE(part.ComboBox2->isHidden());
     EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Turn on K1 "));
     sim.clearReceived();
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(simBox(0), (box::Entry{1, 2, 0x0A, 0x0B, 0x0C, 3, 0xFF, 0x3C}));
 }
 
@@ -224,7 +224,7 @@ TEST_F(RelayDirectWindowTest, ProgrammingModeIsLeftWhenTheConfigureTabIsLeftAndA
     EXPECT_EQ(exits(), 0);
     configure();
     EXPECT_EQ(exits(), 0);
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     EXPECT_EQ(enters(), 1);
     EXPECT_TRUE(core().ProgrammingModeActive);
@@ -233,7 +233,7 @@ TEST_F(RelayDirectWindowTest, ProgrammingModeIsLeftWhenTheConfigureTabIsLeftAndA
     // more; the editor neither enters nor leaves.
     BoxEditor* editor = openEditor(0);
     ASSERT_TRUE(editor);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(enters(), 1);
     EXPECT_EQ(exits(), 0);
@@ -247,7 +247,7 @@ TEST_F(RelayDirectWindowTest, ProgrammingModeIsLeftWhenTheConfigureTabIsLeftAndA
     configure();
     w->ListView1DblClick();
     EXPECT_EQ(enters(), 2);
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(waitUntil([&] { return exits() == 4; }));
@@ -261,7 +261,7 @@ TEST_F(RelayDirectWindowTest, ReadEraseAndTheEditorSendTheirFramesByteForByte)
     open();
     configure();
     sim.clearReceived();
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     std::vector<Frame> expected;
     for (int a = 0; a < 256; a += 8)
@@ -274,7 +274,7 @@ TEST_F(RelayDirectWindowTest, ReadEraseAndTheEditorSendTheirFramesByteForByte)
     sim.clearReceived();
     w->ListView1DblClick();
     editor->ComboBox5->setCurrentIndex(7);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     expected.clear();
     block(expected, 0x58, MemoryCommand::Read);
     block(expected, 0x58, MemoryCommand::Write, {5, 7, 0x01, 0xFF, 0x00, 0, 1, 0});
@@ -282,7 +282,7 @@ TEST_F(RelayDirectWindowTest, ReadEraseAndTheEditorSendTheirFramesByteForByte)
 
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     const QList<ShownMessage> shown = Dialogs::takeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].kind, ShownMessage::Question);
@@ -330,7 +330,7 @@ TEST_F(RelayDirectWindowTest, OkWithoutAConnectionLeavesTheCatchRunningAndWrites
     openAndRead();
     BoxEditor* editor = openEditor(0);
     ASSERT_TRUE(editor);
-    editor->BitBtn2->click();
+    editor->catchButton()->click();
     ASSERT_TRUE(waitUntil([&] { return editor->catching(); }));
     // The link goes and a new connection is refused.
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -350,7 +350,7 @@ TEST_F(RelayDirectWindowTest, OkWithoutAConnectionLeavesTheCatchRunningAndWrites
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->catching());
     EXPECT_EQ(simEeprom(), before);
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
     EXPECT_FALSE(editor->catching());
 }
 
@@ -361,8 +361,8 @@ TEST_F(RelayDirectWindowTest, TheOlderCatchListsEveryFrameAndEndsAtEightRows)
     BoxEditor* editor = openEditor(0);
     ASSERT_TRUE(editor);
     auto& part = static_cast<ListsPart&>(editor->part());
-    editor->BitBtn2->click();
-    EXPECT_TRUE(editor->BitBtn2->isEnabled());
+    editor->catchButton()->click();
+    EXPECT_TRUE(editor->catchButton()->isEnabled());
     ASSERT_TRUE(waitUntil([&] {
         return editor->StatusBar1->currentMessage() == QStringLiteral(" Waiting for a message on the network...");
     }));
@@ -400,5 +400,5 @@ TEST_F(RelayDirectWindowTest, TheOlderCatchListsEveryFrameAndEndsAtEightRows)
     EXPECT_EQ(part.ComboBox1->currentText(), QStringLiteral("Toggle"));
     EXPECT_EQ(part.ComboBox2->currentText(), QStringLiteral("K3"));
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("4s"));
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
 }

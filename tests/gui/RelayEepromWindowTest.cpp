@@ -6,7 +6,7 @@
 #include "RelayFixture.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/SelectorPart.h"
-#include "firmware/relay/gui/RelayEepromWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -19,21 +19,15 @@ protected:
     Byte appVersion() const override { return 21; }
     EepromBytes sample()
     {
-        EepromBytes e;
-        e.fill(0xFF);
-        e[0x26] = kNode;
-        e[0x27] = kGroup;
-        e[1] = 0x04;  // box 2 enabled
-        e[2] = 0;
-        e[3] = 0;
-        std::fill(e.begin() + 4, e.begin() + 16, Byte(0));
-        e[5] = 0x75;  // box 2: all compared; box 3: data bytes 1 and 3
-        e[45] = 0x02;
-        e[46] = 0x04;
-        box::setEntry(e.data(), box::kEepromImageLayout, 2, {3, 1, 0x0A, 0x0B, 0x0C, 2, 1, 60});
-        box::setEntry(e.data(), box::kEepromImageLayout, 3, {3, 1, 0x0A, 0x0B, 0x0C, 1, 2, 5});
-        box::setEntry(e.data(), box::kEepromImageLayout, 4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
-        return e;
+        return EepromImage()
+            .node(kNode, kGroup)
+            .at(45, {0x02, 0x04})  // power-up values
+            .boxesOff()
+            .enabled({2})
+            .masks(0)
+            .box(2, {3, 1, 0x0A, 0x0B, 0x0C, 2, 1, 60}, 0b111)
+            .box(3, {3, 1, 0x0A, 0x0B, 0x0C, 1, 2, 5}, 0b101)  // data bytes 1 and 3 compared
+            .box(4, {0, 5, 0, 0, 0, 0xDD, 4, 2});
     }
     int steps(Byte command)
     {
@@ -57,7 +51,7 @@ TEST_F(RelayEepromWindowTest, ReadShowsTheBoxesAndPowerUpValues)
     setSimEeprom(e);
     open();
     EXPECT_EQ(w->PageControl1->count(), 2);
-    EXPECT_FALSE(w->BitBtn6->isVisibleTo(w));
+    EXPECT_FALSE(w->healthButton()->isVisibleTo(w));
     configure();
     read();
     EXPECT_EQ(core().EepromImage, e);
@@ -83,7 +77,7 @@ TEST_F(RelayEepromWindowTest, SaveWritesAllThirtyTwoBlocks)
     w->powerUp[1]->setCurrentIndex(2);
     emit w->powerUp[1]->activated(2);
     sim.clearReceived();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_EQ(steps(MemoryCommand::Write), 32);
     const EepromBytes node = simEeprom();
@@ -99,12 +93,11 @@ TEST_F(RelayEepromWindowTest, EraseClearsTheBoxTableOnly)
     openAndRead(e);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     EXPECT_EQ(steps(MemoryCommand::Write), 24);
-    EepromBytes expected = e;
-    std::fill(expected.begin() + 64, expected.end(), Byte(0xFF));
+    const EepromBytes expected = EepromImage(e).emptyBoxes(0, 24);
     EXPECT_EQ(simEeprom(), expected);
     EXPECT_EQ(core().EepromImage, expected);
     EXPECT_EQ(cell(2, 1), QStringLiteral("-"));
@@ -137,16 +130,13 @@ TEST_F(RelayEepromWindowTest, LeavingTheConfigureTabAsksAndAFailedSaveKeepsTheTa
 
 TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
 {
-    EepromBytes e = sample();
-    e[64 + 8 * 6 + 5] = 3;  // no instruction 3 in this firmware
+    const EepromBytes e = EepromImage(sample()).boxByte(6, box::Field::Instruction, 3);  // no instruction 3 here
     setSimEeprom(e);
     open();
     configure();
     readNotCompatible(Answer::Yes);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
-    EepromBytes expected = e;
-    std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
-    EXPECT_EQ(simEeprom(), expected);
+    EXPECT_FALSE(w->saveButton()->isEnabled());
+    EXPECT_EQ(simEeprom(), EepromImage(e).erasedAfterIdentifier().bytes());
 }
 
 TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)
@@ -170,7 +160,7 @@ TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("+ 0"));
     part.ComboBox2->setCurrentIndex(2);
     part.ComboBox3->setCurrentIndex(1);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 3),
               (box::Entry{3, 1, 0x0A, 0xFF, 0x0C, 223, 2, 1}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("TOGGLE BOX 3 + 1"));
@@ -180,7 +170,7 @@ TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(2));
     w->ListView1DblClick();
     editor->BitBtn1Click();
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 2),
               (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(w->ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
@@ -219,10 +209,10 @@ TEST_F(Relay2WindowTest, AnImageItCannotShowIsNeverTakenOver)
     EXPECT_EQ(w->status.texts.size(), 1);
     configure();
     core().EditedEepromImage.fill(0x11);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     EXPECT_FALSE(w->imageRead());
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_EQ(core().EditedEepromImage[0], 0x11);
     EXPECT_EQ(simEeprom(), e);
     w->close();
@@ -244,7 +234,7 @@ TEST_F(RelayEepromWindowTest, ReadOfAChangedImageAsksAndYesSavesInstead)
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn3->click();
+    w->readButton()->click();
     const QList<ShownMessage> shown = Dialogs::takeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].kind, ShownMessage::Question);
@@ -259,7 +249,7 @@ TEST_F(RelayEepromWindowTest, ReadOfAChangedImageAsksAndYesSavesInstead)
     w->ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Configuration has been changed. Save settings?"),
                                                  QStringLiteral("Configuration has been read.")}));
     EXPECT_EQ(steps(MemoryCommand::Read), 32);
@@ -271,7 +261,7 @@ TEST_F(RelayEepromWindowTest, SaveSendsTheWorkingCopyByteForByte)
     openAndRead(sample());
     w->ListView1->topLevelItem(23)->setCheckState(0, Qt::Checked);
     sim.clearReceived();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     Dialogs::takeTexts();
     EepromBytes sent = sample();
     sent[3] = 0x80;  // box 24's enable bit
@@ -324,7 +314,7 @@ TEST_F(RelayEepromWindowTest, QuestionsOfEraseAndOfAnImageItCannotShowHaveNoCapt
     EepromBytes e = sample();
     openAndRead(e);
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     QList<ShownMessage> shown = Dialogs::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].kind, ShownMessage::Question);
@@ -335,7 +325,7 @@ TEST_F(RelayEepromWindowTest, QuestionsOfEraseAndOfAnImageItCannotShowHaveNoCapt
     e[64 + 8 * 6 + 5] = 3;
     setSimEeprom(e);
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn3->click();
+    w->readButton()->click();
     shown = Dialogs::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].kind, ShownMessage::Question);
@@ -384,7 +374,7 @@ TEST_F(Relay2WindowTest, ItsEditorPutsTheBoxInstructionsAfterItsFourInstructions
     EXPECT_EQ(part.ComboBox1->itemText(4), QStringLiteral("ENABLE BOX"));
     part.ComboBox1->setCurrentIndex(4);
     emit part.ComboBox1->activated(4);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedEepromImage.data(), box::kEepromImageLayout, 6),
               (box::Entry{1, 1, 0xFF, 0xFF, 0xFF, 221, 0, 0}));  // its data bytes are not compared
     EXPECT_EQ(cell(6, 1), QStringLiteral("ENABLE BOX 1 + 0"));
@@ -400,6 +390,6 @@ TEST_F(Relay2WindowTest, ItsEditorSelectsNoInstructionForACodeBetweenItsOwnAndTh
         BoxEditor* editor = openEditor(6);
         ASSERT_TRUE(editor) << int(code);
         EXPECT_EQ(static_cast<SelectorPart&>(editor->part()).ComboBox1->currentIndex(), index) << int(code);
-        editor->BitBtn4->click();
+        editor->cancelButton()->click();
     }
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/Language.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
@@ -25,6 +26,7 @@
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 #include "sim/Simulator.h"
+#include "support/ImageBuilder.h"
 #include "support/SimFixture.h"
 
 namespace vaskor::test {
@@ -67,7 +69,7 @@ protected:
         spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
         sim.addNode(spec);
         main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))});
+                                                        dir.filePath(QStringLiteral("Lang"))}, programWindows());
         // A bare project window: one is open, as the windows expect, and
         // the list is the main window's; a refresh after an update does
         // nothing here.
@@ -144,14 +146,7 @@ protected:
         setLanguageFile(QStringLiteral("Test.lng"));
     }
     // An erased image that names the test node (0x26, 0x27).
-    static ConfigBytes erasedImage()
-    {
-        ConfigBytes img;
-        img.fill(0xFF);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
-        return img;
-    }
+    static ConfigBytes erasedImage() { return ConfigImage().node(kNode, kGroup); }
     ConfigBytes simImage()
     {
         ConfigBytes out{};
@@ -183,7 +178,7 @@ protected:
     }
     void read()
     {
-        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        frame()->readButton()->click();
         ASSERT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     // The question a Read asks when the window cannot show the image.
@@ -196,7 +191,7 @@ protected:
     void readNotCompatible(Answer answer)
     {
         Dialogs::pushAnswer(answer);
-        window->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        frame()->readButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{notCompatibleQuestion()});
     }
     void openAndRead(const ConfigBytes& image)

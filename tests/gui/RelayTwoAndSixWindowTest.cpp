@@ -9,16 +9,14 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
+#include "firmware/relay/gui/RelayForms.h"
 #include "RelayFixture.h"
 
 using namespace vaskor;
 
 namespace {
 
+using test::ConfigImage;
 using test::kGroup;
 using test::kNode;
 
@@ -39,26 +37,16 @@ protected:
     // Settings, a box in the first and one beyond the 96th, notes.
     static ConfigBytes sampleImage()
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        for (int i = 0; i < 40; ++i)
-            img[i] = Byte(i);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
-        img[44] = 0x00;
-        img[45] = 0x20;
-        img[46] = 0x01;
-        img[47] = 0x00;
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x01;
-        img[79] = 0x80;  // box 127 enabled
-        std::fill(img.begin() + 80, img.begin() + 144, Byte(0x77));
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, {5, 1, 0x10, 0x20, 0x30, 1, 0x03, 10});
-        box::setEntry(img.data(), box::kConfigImageLayout, 100, {7, 2, 1, 2, 3, 2, 0x01, 5});
-        const QByteArray notes("relay notes");
-        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
-        std::fill(img.begin() + 1280 + notes.size(), img.end(), Byte(0));
-        return img;
+        return ConfigImage()
+            .numberedHeader()
+            .node(kNode, kGroup)
+            .at(44, {0x00, 0x20, 0x01, 0x00})  // polarity and power-up values
+            .boxesOff()
+            .enabled({0, 127})
+            .masks(0x77)
+            .box(0, {5, 1, 0x10, 0x20, 0x30, 1, 0x03, 10})
+            .box(100, {7, 2, 1, 2, 3, 2, 0x01, 5})
+            .notes("relay notes");
     }
 
     QWidget* child(const char* name) { return w->template findChild<QWidget*>(QString::fromLatin1(name)); }
@@ -83,20 +71,17 @@ protected:
             n += f.d(5) == MemoryCommand::Erase;
         return n;
     }
-    // Erase of the boxes: every box disabled and compared, the table from
-    // 256 up to `to` erased.
-    void expectErased(const ConfigBytes& before, int to, int erases)
+    // Erase of the boxes: every box disabled and compared, the table's
+    // first `boxes` erased.
+    void expectErased(const ConfigBytes& before, int boxes, int erases)
     {
         sim.clearReceived();
         Dialogs::pushAnswer(Answer::Yes);
-        w->BitBtn4->click();
+        w->eraseButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(),
                   (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
         EXPECT_EQ(erasesSent(), erases);
-        ConfigBytes expected = before;
-        std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
-        std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
-        std::fill(expected.begin() + 256, expected.begin() + to, Byte(0xFF));
+        const ConfigBytes expected = ConfigImage(before).boxesOff().masks(0xFF).emptyBoxes(0, boxes);
         EXPECT_EQ(simImage(), expected);
         EXPECT_EQ(core().ConfigImage, expected);
         EXPECT_EQ(core().EditedConfigImage, expected);
@@ -110,7 +95,7 @@ protected:
     {
         const ConfigBytes before = simImage();
         sim.clearReceived();
-        w->BitBtn5->click();
+        w->saveButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
         const std::vector<Frame> addresses = sentOfType(FrameType::Address);
         const std::vector<Frame> expected = {
@@ -237,7 +222,7 @@ TEST_F(Relay10Test, EraseClearsTheWholeBoxTable)
 {
     const ConfigBytes img = sampleImage();
     openAndRead(img);
-    expectErased(img, 1280, 16);
+    expectErased(img, 128, 16);
 }
 
 // --- 1.0.2.23 -------------------------------------------------------------
@@ -331,7 +316,7 @@ TEST_F(Relay23Test, EraseLeavesTheBoxesBeyondTheShownOnes)
 {
     const ConfigBytes img = sampleImage();
     openAndRead(img);
-    expectErased(img, 1024, 12);
+    expectErased(img, 96, 12);
     // Box 100 keeps its bytes, while its enable bit and compare flags are reset.
     EXPECT_EQ(box::entryAt(simImage().data(), box::kConfigImageLayout, 100), (box::Entry{7, 2, 1, 2, 3, 2, 0x01, 5}));
     EXPECT_EQ(simImage()[79], 0x00);
@@ -355,7 +340,7 @@ protected:
     void TearDown() override
     {
         if (editor && editor->isVisible())
-            editor->BitBtn4->click();
+            editor->cancelButton()->click();
         Relay23Test::TearDown();
     }
     void edit(int k)
@@ -387,14 +372,9 @@ protected:
 
 TEST_F(Relay23BoxTest, RelayAndBoxInstructionsLoadAndStoreUnchanged)
 {
-    ConfigBytes img = sampleImage();
     const box::Entry relayBox = {5, 2, 0x01, 0x02, 0x03, 1, 0x24, 10};
     const box::Entry boxBox = {0, 4, 0x11, 0x22, 0x33, 222, 9, 3};
-    box::setEntry(img.data(), box::kConfigImageLayout, 2, relayBox);
-    box::setEntry(img.data(), box::kConfigImageLayout, 9, boxBox);
-    img[64] = 0x05;  // boxes 0 and 2 enabled
-    img[65] = 0x02;  // box 9
-    openAndRead(img);
+    openAndRead(ConfigImage(sampleImage()).box(2, relayBox).box(9, boxBox).enabled({2, 9}));
 
     edit(2);
     EXPECT_EQ(part->ComboBox1->currentText(), QStringLiteral("Turn on "));
@@ -404,7 +384,7 @@ TEST_F(Relay23BoxTest, RelayAndBoxInstructionsLoadAndStoreUnchanged)
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("10s"));
     EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("5"));
     EXPECT_EQ(editor->ComboBox5->currentText(), QStringLiteral("2"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(stored(2), relayBox);
 
@@ -413,7 +393,7 @@ TEST_F(Relay23BoxTest, RelayAndBoxInstructionsLoadAndStoreUnchanged)
     EXPECT_TRUE(boxLayout());
     EXPECT_EQ(part->ComboBox2->currentText(), QStringLiteral("10"));
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("+ 3"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(9), boxBox);
     EXPECT_EQ(cell(9, 1), QStringLiteral("DISABLE BOX 10 + 3"));
     EXPECT_FALSE(w->ConfigChanged());
@@ -436,7 +416,7 @@ TEST_F(Relay23BoxTest, TheDelayKeepsItsPositionAcrossABoxInstruction)
     EXPECT_TRUE(relayLayout());
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("5s"));
     part->channels[5]->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(3), (box::Entry{0, 3, 0x11, 0x22, 0x33, 2, 0x23, 5}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Toggle K1 K2 K6"));
     EXPECT_EQ(cell(3, 2), QStringLiteral("5s"));
@@ -447,23 +427,21 @@ TEST_F(Relay23BoxTest, TheDelayKeepsItsPositionAcrossABoxInstruction)
     part->ComboBox3->setCurrentIndex(130);
     choose(part->ComboBox1, 3);  // ENABLE BOX
     EXPECT_EQ(part->ComboBox3->currentText(), QStringLiteral("+ 0"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(3)[5], 221);
     EXPECT_EQ(stored(3)[7], 0);
 }
 
 TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
 {
-    ConfigBytes img = sampleImage();
-    box::setEntry(img.data(), box::kConfigImageLayout, 9, {0, 4, 0x11, 0x22, 0x33, 222, 9, 3});
-    box::setEntry(img.data(), box::kConfigImageLayout, 6, {3, 3, 0x11, 0x22, 0x33, 0, 0x01, 0});
-    img[83] = 0x50;  // box 6: byte [3] not compared
-    openAndRead(img);
+    openAndRead(ConfigImage(sampleImage())
+                    .box(9, {0, 4, 0x11, 0x22, 0x33, 222, 9, 3})
+                    .box(6, {3, 3, 0x11, 0x22, 0x33, 0, 0x01, 0}, 0b101));  // byte [3] not compared
 
     // An empty box after a box instruction: the relay layout again.
     edit(9);
     ASSERT_TRUE(boxLayout());
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
     edit(4);
     EXPECT_TRUE(relayLayout());
     EXPECT_EQ(part->ComboBox1->currentIndex(), -1);
@@ -474,13 +452,13 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     choose(part->ComboBox1, 0);
     for (QCheckBox* c : part->channels)
         c->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(4)[6], 0x3F);
     EXPECT_EQ(w->ListView1->topLevelItem(4)->checkState(0), Qt::Checked);
     edit(4);
     for (QCheckBox* c : part->channels)
         c->setChecked(false);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(4)[6], 0x00);
 
     // Clear keeps the layout; OK then stores an empty box and unticks it,
@@ -490,7 +468,7 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     EXPECT_TRUE(boxLayout());
     EXPECT_EQ(part->ComboBox2->currentIndex(), -1);
     editor->CheckBox2->setChecked(false);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(9), (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(w->ListView1->topLevelItem(9)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(box::compareFlags(core().EditedConfigImage.data(), box::kConfigImageLayout, 9), 0x5);
@@ -499,7 +477,7 @@ TEST_F(Relay23BoxTest, EmptyBoxesClearAndUncomparedBytes)
     edit(6);
     EXPECT_EQ(editor->ComboBox7->currentIndex(), -1);
     EXPECT_FALSE(editor->ComboBox7->isEnabled());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(stored(6), (box::Entry{3, 3, 0x11, 0xFF, 0x33, 0, 0x01, 0}));
 }
 
@@ -509,8 +487,8 @@ TEST_F(Relay23BoxTest, ButtonsAreTranslatedInTheirOwnSection)
                 "[MULX 1.0.2.2x]\r\nCancel=Anuluj\r\nCatch=Lap\r\nSet instruction=Wrong\r\n");
     openAndRead(sampleImage());
     edit(0);
-    EXPECT_EQ(editor->BitBtn4->text(), QStringLiteral("Anuluj"));
-    EXPECT_EQ(editor->BitBtn2->text(), QStringLiteral("Lap"));
+    EXPECT_EQ(editor->cancelButton()->text(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(editor->catchButton()->text(), QStringLiteral("Lap"));
     EXPECT_EQ(editor->Panel1->text(), QStringLiteral(" Rozkaz"));
     EXPECT_EQ(part->Label5->text(), QStringLiteral("z opoznieniem"));
 }
@@ -537,7 +515,7 @@ TEST_F(Relay10Test, BoxEditorHasTwoChannelsAndTheBoxPanel)
     EXPECT_TRUE(part.Panel3->isHidden());
     part.channels[0]->setChecked(true);
     part.channels[1]->setChecked(true);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 6),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 2, 0x03, 0}));

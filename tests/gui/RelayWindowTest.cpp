@@ -8,10 +8,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/relay/gui/RelayWindows.h"
+#include "firmware/relay/gui/RelayForms.h"
 #include "sim/Simulator.h"
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"
@@ -38,26 +39,18 @@ protected:
     // An image with a few boxes, power-up values and notes.
     ConfigBytes sampleImage()
     {
-        ConfigBytes img;
-        img.fill(0xFF);
-        for (int i = 0; i < 40; ++i)
-            img[i] = Byte(i);
-        img[0x26] = kNode;
-        img[0x27] = kGroup;
-        std::fill(img.begin() + 64, img.begin() + 80, Byte(0));
-        img[64] = 0x09;  // boxes 0 and 3 enabled
-        img[45] = 0x03;
-        img[46] = 0x01;
-        const box::Entry b0 = {5, 1, 0x10, 0x20, 0x30, 1, 0x25, 0};
-        const box::Entry b3 = {0, 3, 0x11, 0x22, 0x33, 223, 9, 3};
-        box::setEntry(img.data(), box::kConfigImageLayout, 0, b0);
-        box::setEntry(img.data(), box::kConfigImageLayout, 3, b3);
-        img[80] = 0xD7;  // box 0: data bytes 1 and 3 compared; box 1: all
-        img[81] = 0x07;  // box 3: all compared
-        const QByteArray notes("line one\r\nline two");
-        std::copy(notes.begin(), notes.end(), img.begin() + 1280);
-        std::fill(img.begin() + 1280 + notes.size(), img.end(), Byte(0));
-        return img;
+        return ConfigImage()
+            .numberedHeader()
+            .node(kNode, kGroup)
+            .at(45, {0x03, 0x01})  // power-up values
+            .boxesOff()
+            .enabled({0, 3})
+            .box(0, {5, 1, 0x10, 0x20, 0x30, 1, 0x25, 0})
+            .box(3, {0, 3, 0x11, 0x22, 0x33, 223, 9, 3})
+            // The compare masks as they are, unused top bits too: box 0 data
+            // bytes 1 and 3 compared, box 1 all, box 2 none, box 3 all.
+            .at(box::kConfigImageLayout.masks, {0xD7, 0x07})
+            .notes("line one\r\nline two");
     }
 
 };
@@ -74,7 +67,7 @@ TEST_F(RelayWindowTest, OpeningFillsTheIdentityPanelAndStartsTheWorker)
     EXPECT_EQ(w->Edit3->text(), QStringLiteral("00120301h"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.3"));
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->PageControl1->isTabVisible(2));
     // Closing without a Read asks nothing and stops the worker.
     w->close();
@@ -103,7 +96,7 @@ TEST_F(RelayWindowTest, ReadShowsTheNodeImageByteForByte)
     EXPECT_EQ(w->powerUp[2]->currentText(), QStringLiteral("OFF"));
     EXPECT_EQ(w->Memo1->toPlainText(), QStringLiteral("line one\nline two"));
     EXPECT_TRUE(w->PageControl1->isTabVisible(2));
-    EXPECT_TRUE(w->BitBtn5->isEnabled());
+    EXPECT_TRUE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->ConfigChanged());
 }
 
@@ -113,7 +106,7 @@ TEST_F(RelayWindowTest, SaveOfOneChangedBoxErasesItsBlockThenWritesTheChangedSte
     // Box 9 lies in the flash block of boxes 8..15 (0x7840).
     box::setEntry(core().EditedConfigImage.data(), box::kConfigImageLayout, 9, {7, 7, 0, 0, 0, 2, 0x01, 3});
     sim.clearReceived();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     std::vector<Frame> addresses;
     for (const Frame& f : sim.framesReceived())
@@ -131,7 +124,7 @@ TEST_F(RelayWindowTest, SaveWithNoChangeSendsNoMemoryFrame)
 {
     openAndRead(sampleImage());
     sim.clearReceived();
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty());
 }
@@ -182,13 +175,10 @@ TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
     const ConfigBytes img = sampleImage();
     openAndRead(img);
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
-    ConfigBytes expected = img;
-    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
-    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
-    std::fill(expected.begin() + 256, expected.begin() + 1280, Byte(0xFF));
+    const ConfigBytes expected = ConfigImage(img).boxesOff().masks(0xFF).emptyBoxes(0, 128);
     EXPECT_EQ(simImage(), expected);
     EXPECT_EQ(core().ConfigImage, expected);
     EXPECT_EQ(cell(0, 1), QStringLiteral("-"));
@@ -199,19 +189,17 @@ TEST_F(RelayWindowTest, EraseClearsFlagsAndTheBoxTable)
 TEST_F(RelayWindowTest, IncompatibleImageOffersTheErase)
 {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
-        ConfigBytes img = sampleImage();
-        img[256 + 8 * 2 + 5] = 4;  // instruction 4 in box 2
+        const ConfigBytes img = ConfigImage(sampleImage()).boxByte(2, box::Field::Instruction, 4);
         setSimImage(img);
         open();
         configure();
         readNotCompatible(answer);
         EXPECT_FALSE(w->imageRead());
-        EXPECT_FALSE(w->BitBtn5->isEnabled());
-        EXPECT_FALSE(w->BitBtn4->isEnabled());
+        EXPECT_FALSE(w->saveButton()->isEnabled());
+        EXPECT_FALSE(w->eraseButton()->isEnabled());
         EXPECT_FALSE(w->ConfigChanged());
-        ConfigBytes expected = img;
-        if (answer == Answer::Yes)
-            std::fill(expected.begin() + 40, expected.end(), Byte(0xFF));
+        const ConfigBytes expected =
+            answer == Answer::Yes ? ConfigImage(img).erasedAfterIdentifier() : ConfigImage(img);
         EXPECT_EQ(simImage(), expected);
         w->close();
         EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
@@ -308,11 +296,11 @@ TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
 
     // A Read that fails: nothing can be saved, erased or edited any more.
     sim.dropAnswers(FrameType::Address, 1000);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     EXPECT_FALSE(w->imageRead());
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
+    EXPECT_FALSE(w->eraseButton()->isEnabled());
     EXPECT_FALSE(w->ListView1->isEnabled());
     EXPECT_FALSE(w->powerUp[0]->isEnabled());
     sim.dropAnswers(FrameType::Address, 0);
@@ -322,9 +310,7 @@ TEST_F(RelayWindowTest, AnAllZeroImageIsAnImageAndAFailedReadTurnsEditingOff)
 
 TEST_F(RelayWindowTest, NotesAreLimitedByTheBytesTheNodeStores)
 {
-    ConfigBytes img = sampleImage();
-    std::fill(img.begin() + 1280, img.end(), Byte('x'));  // 1024 characters, no NUL
-    openAndRead(img);
+    openAndRead(ConfigImage(sampleImage()).notes(QByteArray(1024, 'x')));  // no NUL
     ASSERT_EQ(w->Memo1->toPlainText().size(), 1024);
     EXPECT_EQ(w->Label10->text(), QStringLiteral("Remaining chars: 0"));
     QTextCursor c = w->Memo1->textCursor();
@@ -428,7 +414,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x10"));
     EXPECT_EQ(editor->ComboBox7->currentIndex(), -1);
     EXPECT_FALSE(editor->ComboBox7->isEnabled());
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_FALSE(editor->isVisible());
     const box::Entry stored = box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3);
     EXPECT_EQ(stored, (box::Entry{5, 1, 0x10, 0xFF, 0x30, 1, 5, 0x3C}));
@@ -446,7 +432,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
     editor->ComboBox4->setCurrentIndex(0);
     editor->ComboBox5->setCurrentIndex(9);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5),
               (box::Entry{0, 9, 0xFF, 0xFF, 0xFF, 2, 0, 0}));
     EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Checked);
@@ -456,7 +442,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
     // OK without an instruction stores an empty box and unticks the row.
     w->ListView1DblClick();
     editor->BitBtn1Click();
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 5),
               (box::Entry{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(w->ListView1->topLevelItem(5)->checkState(0), Qt::Unchecked);
@@ -469,14 +455,14 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     w->ListView1DblClick();
     ASSERT_TRUE(editor->isVisible());
-    editor->BitBtn2->click();
-    EXPECT_FALSE(editor->BitBtn2->isEnabled());
+    editor->catchButton()->click();
+    EXPECT_FALSE(editor->catchButton()->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !editor->StatusBar1->currentMessage().isEmpty(); }));
     // An answer is never listed; ten frames end the catch.
     sim.emitFrame(Frame::make(0x302, true, 7, 7, kAllFF));
     for (int i = 0; i < 10; ++i)
         sim.emitFrame(Frame::make(0x301, false, 12, 3, {0xFF, 0xFF, 0x01, 0x02, Byte(0xA0 + i), 0, 0, 0}));
-    ASSERT_TRUE(waitUntil([&] { return editor->BitBtn2->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return editor->catchButton()->isEnabled(); }));
     ASSERT_EQ(editor->ListView1->topLevelItemCount(), 10);
     EXPECT_EQ(editor->StatusBar1->currentMessage(), QStringLiteral(" Caught: 10 messages"));
     QTreeWidgetItem* row = editor->ListView1->topLevelItem(0);
@@ -493,7 +479,7 @@ TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
     EXPECT_EQ(editor->ComboBox6->currentText(), QStringLiteral("0x01"));
     EXPECT_EQ(editor->ComboBox7->currentText(), QStringLiteral("0x02"));
     EXPECT_EQ(editor->ComboBox8->currentText(), QStringLiteral("0xA0"));
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
     EXPECT_FALSE(editor->isVisible());
 }
 
@@ -546,7 +532,7 @@ TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTh
     open();
     ASSERT_TRUE(waitUntil([&] { return w->Label9->text().startsWith(QStringLiteral("Uptime: 1d")); }));
     EXPECT_EQ(healthRequests(sim.framesReceived()), 0);
-    w->BitBtn6->click();
+    w->healthButton()->click();
     EXPECT_TRUE(w->statusRunning());
     ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
     EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label5") == QStringLiteral("3"); }))
@@ -569,20 +555,16 @@ protected:
 
 TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
 {
-    ConfigBytes img = sampleImage();
-    box::setEntry(img.data(), box::kConfigImageLayout, 100, {1, 1, 1, 1, 1, 0, 1, 1});
+    const ConfigBytes img = ConfigImage(sampleImage()).box(100, {1, 1, 1, 1, 1, 0, 1, 1});
     openAndRead(img);
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     int erases = 0;
     for (const Frame& f : sim.framesReceived())
         erases += f.type() == FrameType::Address && !f.isResponse() && f.d(5) == MemoryCommand::Erase;
     EXPECT_EQ(erases, 12);
-    ConfigBytes expected = img;
-    std::fill(expected.begin() + 64, expected.begin() + 80, Byte(0));
-    std::fill(expected.begin() + 80, expected.begin() + 144, Byte(0xFF));
-    std::fill(expected.begin() + 256, expected.begin() + 1024, Byte(0xFF));
+    const ConfigBytes expected = ConfigImage(img).boxesOff().masks(0xFF).emptyBoxes(0, 96);
     EXPECT_EQ(simImage(), expected);
     EXPECT_EQ(core().ConfigImage, expected);
 }
@@ -609,7 +591,7 @@ TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxe
     EXPECT_EQ(part.ComboBox3->currentText(), QStringLiteral("0s"));
     part.channels[1]->setChecked(true);
     part.ComboBox3->setCurrentIndex(61);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3),
               (box::Entry{0, 3, 0x11, 0x22, 0x33, 1, 0x02, 61}));
     EXPECT_EQ(cell(3, 1), QStringLiteral("Turn on  K2"));
@@ -627,18 +609,18 @@ TEST_F(Relay22WindowTest, BoxEditorTextsAreTranslatedInItsOwnSection)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->ListView1DblClick();
     ASSERT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->BitBtn2->text(), QStringLiteral("Lap"));
+    EXPECT_EQ(editor->catchButton()->text(), QStringLiteral("Lap"));
     EXPECT_EQ(editor->Label2->text(), QStringLiteral("gdy wezel"));
     EXPECT_EQ(editor->Panel2->text(), QStringLiteral(" Warunek"));
     EXPECT_EQ(editor->ComboBox4->itemText(0), QStringLiteral("dowolny"));
     EXPECT_EQ(editor->relayPart().Label5->text(), QStringLiteral("z opoznieniem"));
-    editor->BitBtn4->click();
+    editor->cancelButton()->click();
 }
 
 TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 {
     open();
-    w->BitBtn6->click();
+    w->healthButton()->click();
     ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("20/20"); }));
     main->registry().find(QStringLiteral("FormHealth"))->hide();
 }
@@ -646,7 +628,7 @@ TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
 {
     QTemporaryDir dir;
-    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))});
+    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))}, programWindows());
     auto* w4 = main.registry().get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
     ASSERT_TRUE(w4);
     EXPECT_EQ(w4->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.4"));

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "app/ProgramWindows.h"
 #include "core/Language.h"
 #include "core/Ping.h"
 #include "core/gui/Dialogs.h"
@@ -64,7 +65,7 @@ protected:
         paths = test::tempProgramPaths(dir);
         ASSERT_TRUE(QDir().mkpath(paths.languageFolder));
         Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(paths);
+        main = std::make_unique<TFormMain>(paths, programWindows());
         dialog = main->registry().get<TFormSettings>(QStringLiteral("FormSettings"));
         ASSERT_NE(dialog, nullptr);
     }

@@ -5,7 +5,7 @@
 
 #include "RelayFixture.h"
 #include "firmware/common/gui/ListsPart.h"
-#include "firmware/infrared_temperature/gui/TemperatureWindow.h"
+#include "firmware/infrared_temperature/gui/InfraredTemperatureForms.h"
 #include "sim/ThermometerModule.h"
 
 using namespace vaskor;
@@ -60,7 +60,7 @@ protected:
     void readTab()
     {
         configure();
-        w->BitBtn3->click();
+        w->readButton()->click();
     }
     TForm_3000_1_0_4_0_Box* editor()
     {
@@ -158,7 +158,7 @@ TEST_F(TemperatureWindowTest, ReadShowsSettingsAndRowsAndChangeWritesTheBlock)
     configure();
     EXPECT_FALSE(w->BitBtn5->isEnabled());  // nothing to change before a Read
     EXPECT_EQ(w->Label50->text(), u("- -"));
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_TRUE(w->CheckBox2->isChecked());
     EXPECT_FALSE(w->ComboBox1->isEnabled());
@@ -207,7 +207,7 @@ TEST_F(TemperatureWindowTest, ValuesTheListsLackAreShownAndKept)
     EXPECT_EQ(w->Label60->text(), QStringLiteral("255"));
 
     setEeprom(0x28, {0x7E, 0x00, 0x03});
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
     EXPECT_EQ(w->Label50->text(), u("126°C"));
@@ -218,7 +218,7 @@ TEST_F(TemperatureWindowTest, ValuesTheListsLackAreShownAndKept)
 
     // A failed Read leaves the tab as it was, and Change writes what it shows.
     sim.dropAnswers(FrameType::Data, 1000);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     sim.dropAnswers(FrameType::Data, 0);
     EXPECT_EQ(w->Label50->text(), u("126°C"));
@@ -239,14 +239,14 @@ TEST_F(TemperatureWindowTest, EraseStopsAtTheFailingBlock)
     Dialogs::takeTexts();
     sim.clearReceived();
     Dialogs::pushAnswer(Answer::No);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Erase all data in boxes?")});
     EXPECT_TRUE(sim.framesReceived().empty());
 
     // The first block goes unanswered: nothing is erased, the gauge stays.
     sim.dropAnswers(FrameType::Data, 1000);
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Transmission error.")}));
     sim.dropAnswers(FrameType::Data, 0);
     EXPECT_EQ(w->CGauge2->value(), 1);
@@ -254,7 +254,7 @@ TEST_F(TemperatureWindowTest, EraseStopsAtTheFailingBlock)
 
     setEeprom(0x28, {0x14, 0x00, 0x03});
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     for (int k = 0; k < 24; ++k)
@@ -288,7 +288,7 @@ TEST_F(TemperatureWindowTest, BoxEditorReadsAndWritesItsBoxInTheNode)
     EXPECT_EQ(part().ComboBox2->currentText(), u("1°C"));
     EXPECT_EQ(part().ComboBox3->currentText(), QStringLiteral("0s"));
     choose(part().ComboBox2, 1);
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(simBytes(0x40 + 8 * 4, 8), (std::vector<Byte>{3, 1, 0x00, 0x10, 0xFF, 2, 2, 0}));
     EXPECT_EQ(cell(4, 1), u("Inc thermostat by 2°C"));
@@ -299,13 +299,13 @@ TEST_F(TemperatureWindowTest, BoxEditorReadsAndWritesItsBoxInTheNode)
     e = openEditor(2);
     ASSERT_TRUE(e);
     EXPECT_EQ(part().ComboBox2->currentText(), u("- 10°C"));
-    e->BitBtn4->click();
+    e->cancelButton()->click();
     e = openEditor(3);
     ASSERT_TRUE(e);
     EXPECT_EQ(part().ComboBox2->currentText(), u("5°C"));
     // Clear, then OK: an empty box.
-    e->BitBtn1->click();
-    e->BitBtn3->click();
+    e->clearButton()->click();
+    e->okButton()->click();
     EXPECT_EQ(simBytes(0x40 + 8 * 3, 8), std::vector<Byte>(8, 0xFF));
     EXPECT_EQ(cell(3, 1), QStringLiteral("-"));
 }
@@ -326,20 +326,20 @@ TEST_F(TemperatureWindowTest, BoxEditorValueListIsTheLevelsUntilAnInstructionIsS
     EXPECT_EQ(part().ComboBox2->currentIndex(), -1);
     // A value picked without an instruction is its index.
     choose(part().ComboBox2, 200);
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(simBytes(0x40, 8), (std::vector<Byte>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 200, 0xFF}));
 
     e = openEditor(1);
     ASSERT_TRUE(e);
     EXPECT_EQ(part().ComboBox2->count(), 20);
-    e->BitBtn4->click();
+    e->cancelButton()->click();
     e = openEditor(2);  // empty
     ASSERT_TRUE(e);
     EXPECT_EQ(part().ComboBox2->count(), 20);
     EXPECT_EQ(part().ComboBox2->itemText(0), u("1°C"));
     EXPECT_EQ(part().ComboBox2->currentIndex(), -1);
-    e->BitBtn4->click();
+    e->cancelButton()->click();
 }
 
 TEST_F(TemperatureWindowTest, BoxEditorKeepsWhatItCannotShowAndIsOffAfterAFailedRead)
@@ -353,8 +353,8 @@ TEST_F(TemperatureWindowTest, BoxEditorKeepsWhatItCannotShowAndIsOffAfterAFailed
         BoxEditor* e = openEditor(k);
         ASSERT_TRUE(e);
         e->ComboBox4->setCurrentIndex(4);  // the sender changes, the rest is kept
-        ASSERT_TRUE(e->BitBtn3->isEnabled());
-        e->BitBtn3->click();
+        ASSERT_TRUE(e->okButton()->isEnabled());
+        e->okButton()->click();
         std::vector<Byte> expected = before;
         expected[0] = 4;
         EXPECT_EQ(simBytes(0x40 + 8 * k, 8), expected) << k;
@@ -365,10 +365,10 @@ TEST_F(TemperatureWindowTest, BoxEditorKeepsWhatItCannotShowAndIsOffAfterAFailed
     BoxEditor* e = openEditor(0);
     ASSERT_TRUE(e);
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
-    EXPECT_FALSE(e->BitBtn3->isEnabled());
+    EXPECT_FALSE(e->okButton()->isEnabled());
     sim.dropAnswers(FrameType::Address, 0);
     const std::vector<Byte> before = simBytes(0x40, 8);
     e->BitBtn3Click();
     EXPECT_EQ(simBytes(0x40, 8), before);
-    e->BitBtn4->click();
+    e->cancelButton()->click();
 }

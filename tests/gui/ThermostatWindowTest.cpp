@@ -207,7 +207,7 @@ TEST_F(ThermostatWindowTest, TheHealthCheckIsTranslated)
 {
     useLanguage("[MULX 1.0.1.x]\r\nHealth Check=Kontrola\r\nThermometer status=Termometr\r\n");
     open();
-    EXPECT_EQ(w->BitBtn6->text(), QStringLiteral("Kontrola"));
+    EXPECT_EQ(w->healthButton()->text(), QStringLiteral("Kontrola"));
     EXPECT_EQ(w->GroupBox3->title(), QStringLiteral("Termometr"));
 }
 
@@ -233,7 +233,7 @@ TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
     EXPECT_TRUE(part->channels[0]->isHidden());
     EXPECT_TRUE(part->ComboBox3->isHidden());
     EXPECT_EQ(editor->ComboBox4->currentText(), QStringLiteral("any in group"));
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3),
               (box::Entry{0, 2, 0x11, 0x00, 0xFF, 3, 0xF6, 0xFF}));
 
@@ -256,7 +256,7 @@ TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
             part->ComboBox3->setCurrentIndex(c.count);
             emit part->ComboBox3->activated(c.count);
         }
-        editor->BitBtn3->click();
+        editor->okButton()->click();
         const box::Entry e = box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 3);
         EXPECT_EQ((std::array<Byte, 3>{e[5], e[6], e[7]}), c.stored) << c.instruction;
     }
@@ -266,7 +266,7 @@ TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
     for (const auto& [k, stored] : {std::pair{1, Byte(0xFF)}, {4, Byte(0)}}) {
         editor = openEditor(k);
         ASSERT_TRUE(editor);
-        editor->BitBtn3->click();
+        editor->okButton()->click();
         EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, k)[7], stored) << k;
     }
 
@@ -274,7 +274,7 @@ TEST_F(ThermostatWindowTest, BoxRowsAndTheEditorsOneParameterList)
     editor = openEditor(2);
     ASSERT_TRUE(editor);
     EXPECT_EQ(part->ComboBox1->currentIndex(), -1);
-    editor->BitBtn3->click();
+    editor->okButton()->click();
     EXPECT_EQ(box::entryAt(core().EditedConfigImage.data(), box::kConfigImageLayout, 2),
               (box::Entry{0, 1, 0, 0, 0, 7, 1, 2}));
 }

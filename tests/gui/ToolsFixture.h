@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
@@ -21,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir));
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
         main->show();
         pointAtLoopback(main->settings(), peer.port());
     }

@@ -1,5 +1,6 @@
 // The translation pass run when the main window is first shown.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -10,43 +11,16 @@
 #include "MainWindowFixture.h"
 #include "core/Language.h"
 #include "core/gui/About.h"
+#include "core/gui/SettingsDialog.h"
 
 namespace vaskor::test {
 namespace {
 
-// Stands in for the settings dialog: the controls the pass looks for by
-// name, and one (Label9) it leaves alone.
-QDialog* makeSettingsDialog(QWidget* parent)
+// A settings dialog made after the program's own, registered in its place:
+// the pass reaches the dialog the registry holds under "FormSettings".
+QDialog* makeSettingsDialog(TFormMain& main)
 {
-    auto* d = new QDialog(parent);
-    d->setObjectName(QStringLiteral("FormSettings"));
-    d->setWindowTitle(QStringLiteral("Settings"));
-    auto* lay = new QVBoxLayout(d);
-    auto* pages = new QTabWidget(d);
-    pages->setObjectName(QStringLiteral("PageControl1"));
-    for (const char* page : {"Connection", "Network exploration", "Language"})
-        pages->addTab(new QWidget, QString::fromLatin1(page));
-    lay->addWidget(pages);
-    const QStringList boxes = {"Computer interface", "Response timeout", "Network exploration range", "Computer ID",
-                               "Choose language and restart the application"};
-    for (int i = 0; i < boxes.size(); ++i) {
-        auto* g = new QGroupBox(boxes[i], d);
-        g->setObjectName(QStringLiteral("GroupBox%1").arg(i + 1));
-        lay->addWidget(g);
-    }
-    const QStringList labels = {"Interface", "Address", "Port", "ms", "From group", "to group", "IP:", "Ping:", "English"};
-    for (int i = 0; i < labels.size(); ++i) {
-        auto* l = new QLabel(labels[i], d);
-        l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        lay->addWidget(l);
-    }
-    const QStringList buttons = {"Test", "Cancel", "OK", "Default"};
-    for (int i = 0; i < buttons.size(); ++i) {
-        auto* b = new QPushButton(buttons[i], d);
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(i + 1));
-        lay->addWidget(b);
-    }
-    return d;
+    return new TFormSettings(main, &main);
 }
 
 const char* const kPolish =
@@ -103,7 +77,7 @@ TEST_F(TranslationPassTest, TranslatesTheMainWindowTheSettingsDialogAndTheAboutB
 {
     TFormMain& w = makeMain();
     choosePolish();
-    QDialog* settings = makeSettingsDialog(&w);
+    QDialog* settings = makeSettingsDialog(w);
     w.registry().add(settings);
     w.show();
 
@@ -170,6 +144,28 @@ TEST_F(TranslationPassTest, TranslatesTheProgramsOwnSettingsDialog)
     EXPECT_EQ(settings->findChild<QLabel*>("Label3")->text(), QStringLiteral("Port TCP"));
     EXPECT_EQ(settings->findChild<QAbstractButton*>("BitBtn1")->text(), QStringLiteral("Testuj"));
     EXPECT_EQ(settings->findChild<QAbstractButton*>("BitBtn4")->text(), QString::fromUtf8("Domyślny"));
+}
+
+TEST_F(TranslationPassTest, TheSettingsDialogsListsAndTheLanguageNameKeepTheirTexts)
+{
+    TFormMain& w = makeMain();
+    auto* settings = w.registry().get<TFormSettings>(QStringLiteral("FormSettings"));
+    ASSERT_NE(settings, nullptr);
+    QFile f(QDir(paths.languageFolder).filePath(QStringLiteral("Lists.lng")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Settings]\nETHERNET=Sie\xc4\x87\nCOM 1=Port 1\n50=pi\xc4\x99\xc4\x87" "dziesi\xc4\x85t\n1=jeden\n"
+            "English=Angielski\nInterface=Interfejs\n");
+    f.close();
+    setLanguageFolder(paths.languageFolder);
+    setLanguageFile(QStringLiteral("Lists.lng"));
+    w.show();
+    EXPECT_EQ(settings->Label1->text(), QStringLiteral("Interfejs"));
+    EXPECT_EQ(settings->ComboBox1->itemText(0), QStringLiteral("ETHERNET"));
+    EXPECT_EQ(settings->ComboBox1->itemText(1), QStringLiteral("COM 1"));
+    EXPECT_EQ(settings->ComboBox6->itemText(0), QStringLiteral("50"));
+    for (QComboBox* numbers : {settings->ComboBox2, settings->ComboBox3, settings->ComboBox4, settings->ComboBox5})
+        EXPECT_EQ(numbers->itemText(0), QStringLiteral("1"));
+    EXPECT_EQ(settings->Label9->text(), QStringLiteral("English"));
 }
 
 TEST_F(TranslationPassTest, WithoutALanguageFileEveryCaptionStays)

@@ -66,7 +66,7 @@ protected:
     {
         open();
         this->configure();
-        this->w->BitBtn3->click();
+        this->w->readButton()->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     }
     QToolButton* key(const char* name) { return this->w->template findChild<QToolButton*>(QLatin1String(name)); }
@@ -125,7 +125,7 @@ TEST_F(EepromTransmitterTest, ReadShowsTheRowsAndAnImageItCannotShowLeavesEditin
     configure();
     EXPECT_FALSE(w->ListView1->isEnabled());
     EXPECT_EQ(w->ListView1->columnCount(), 4);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(cell(0, 1), QStringLiteral("SONY SIRC 12bit - [adr: 0x01 cmd: 0x15]"));
     EXPECT_EQ(cell(0, 2), QStringLiteral("(5,1)"));
@@ -139,18 +139,18 @@ TEST_F(EepromTransmitterTest, ReadShowsTheRowsAndAnImageItCannotShowLeavesEditin
     const std::vector<bool> marks = {true, true, false, true, false};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(w->ListView1->topLevelItem(k)->checkState(0) == Qt::Checked, marks[size_t(k)]) << k;
-    EXPECT_TRUE(w->BitBtn4->isEnabled());
+    EXPECT_TRUE(w->eraseButton()->isEnabled());
 
     // A code from 224 on: the question; rows before it shown, Erase and Save off.
     setEeprom(64 + 8 * 5, {5, 1, 0, 0, 0, 224, 0, 0});
     this->readNotCompatible(Answer::No);
     EXPECT_EQ(cell(4, 1), QStringLiteral("7"));
     EXPECT_EQ(cell(5, 1), QStringLiteral("-"));
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
-    EXPECT_FALSE(w->BitBtn5->isEnabled());
+    EXPECT_FALSE(w->eraseButton()->isEnabled());
+    EXPECT_FALSE(w->saveButton()->isEnabled());
     EXPECT_FALSE(w->ListView1->isEnabled());
     const std::vector<Byte> before = simBytes(0, 256);
-    w->BitBtn4->click();  // nothing happens
+    w->eraseButton()->click();  // nothing happens
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     EXPECT_EQ(simBytes(0, 256), before);
 }
@@ -161,7 +161,7 @@ TEST_F(EepromTransmitterTest, EraseDisablesEveryBoxFirstAndKeepsTheMasks)
     setEeprom(64, {5, 1, 0x01, 0xFF, 0x00, 0, 0x01, 0x15});
     openAndRead();
     Dialogs::pushAnswer(Answer::Yes);
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(),
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     EXPECT_EQ(simBytes(1, 8), (std::vector<Byte>{0, 0, 0, 0x66, 0x04, 0x12, 0x34, 0x56}));
@@ -204,7 +204,7 @@ TEST_F(EepromTransmitterTest, BoxEditorStoresProtocolsBoxInstructionsAndTheRecei
     choose(part().ComboBox2, 2);
     choose(part().ComboBox3, 2);
     choose(e->ComboBox7, 0x22);
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     const EepromBytes& edited = core().EditedEepromImage;
     EXPECT_EQ(std::vector<Byte>(edited.begin() + 64, edited.begin() + 72),
@@ -219,7 +219,7 @@ TEST_F(EepromTransmitterTest, BoxEditorStoresProtocolsBoxInstructionsAndTheRecei
     EXPECT_FALSE(part().ComboBox2->isEnabled());
     EXPECT_FALSE(e->CheckBox1->isEnabled());
     EXPECT_FALSE(e->ComboBox6->isEnabled());
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_EQ(std::vector<Byte>(edited.begin() + 64, edited.begin() + 72),
               (std::vector<Byte>{3, 1, 0xFF, 0xFF, 0xFF, 201, 0xFF, 0xFF}));
     EXPECT_EQ(edited[4] >> 4, 0x0);
@@ -228,10 +228,10 @@ TEST_F(EepromTransmitterTest, BoxEditorStoresProtocolsBoxInstructionsAndTheRecei
     // Cleared: an empty box, unticked; Save writes the image to the node.
     e = openEditor(0);
     ASSERT_TRUE(e);
-    e->BitBtn1->click();
-    e->BitBtn3->click();
+    e->clearButton()->click();
+    e->okButton()->click();
     EXPECT_EQ(w->ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     EXPECT_EQ(simBytes(64, 8), std::vector<Byte>(8, 0xFF));
     EXPECT_EQ(simBytes(1, 1), std::vector<Byte>{0x00});
@@ -250,7 +250,7 @@ TEST_F(EepromTransmitterTest, EditorWritesTheReceivedCodeWithoutBytesOfItsOwn)
     for (QComboBox* c : {part().ComboBox2, part().ComboBox3, e->ComboBox6, e->ComboBox7, e->ComboBox8})
         EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
     EXPECT_EQ(e->ComboBox4->currentText(), QStringLiteral("3"));
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     const EepromBytes& edited = core().EditedEepromImage;
     EXPECT_EQ(std::vector<Byte>(edited.begin() + 64, edited.begin() + 72),
@@ -267,7 +267,7 @@ TEST_F(EepromTransmitterTest, DoubleClickEntersProgrammingModeBeforeTheEditor)
     ASSERT_TRUE(e);
     EXPECT_TRUE(core().ProgrammingModeActive);
     EXPECT_EQ(sentCount([](const Frame& f) { return f.type() == FrameType::EnterProgramming; }), 1);
-    e->BitBtn4->click();
+    e->cancelButton()->click();
 }
 
 // Yes whose Save fails when the Configure tab is left: the tab changes, the
@@ -317,9 +317,9 @@ TEST_F(DirectTransmitterTest, ReadShowsMaskedBytesAndAFailedReadTurnsEditingOff)
                    12, 3, 0x01, 0x02, 0x03, 9, 0x01, 0x15});  // box 3: unknown to the window
     open();
     EXPECT_FALSE(w->ListView1->isEnabled());
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->eraseButton()->isEnabled());
     configure();
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been read.")});
     EXPECT_EQ(cell(0, 1), QStringLiteral("Send SIRC 15bit: [0xC8 0x2A]"));
     EXPECT_EQ(cell(0, 3), QStringLiteral("0xXX 0xXX 0xXX"));
@@ -329,22 +329,22 @@ TEST_F(DirectTransmitterTest, ReadShowsMaskedBytesAndAFailedReadTurnsEditingOff)
     EXPECT_EQ(cell(2, 1), QStringLiteral("Send received code"));
     EXPECT_EQ(cell(3, 1), QStringLiteral("9"));
     EXPECT_TRUE(w->ListView1->isEnabled());
-    EXPECT_TRUE(w->BitBtn4->isEnabled());
+    EXPECT_TRUE(w->eraseButton()->isEnabled());
 
     sim.dropAnswers(FrameType::Data, 1000);
-    w->BitBtn3->click();
+    w->readButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     sim.dropAnswers(FrameType::Data, 0);
     EXPECT_FALSE(w->ListView1->isEnabled());
-    EXPECT_FALSE(w->BitBtn4->isEnabled());
+    EXPECT_FALSE(w->eraseButton()->isEnabled());
 
     // Erase's texts come from the older relay window's section.
     useLanguage("[MULX 1.0.2.1]\r\nErase all data in boxes?=Smazat?\r\n");
-    w->BitBtn3->click();
+    w->readButton()->click();
     Dialogs::takeTexts();
     Dialogs::pushAnswer(Answer::No);
     sim.clearReceived();
-    w->BitBtn4->click();
+    w->eraseButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Smazat?")});
     EXPECT_TRUE(sim.framesReceived().empty());
 }
@@ -373,7 +373,7 @@ TEST_F(DirectTransmitterTest, BoxEditorWritesTheBoxThenTheFlagBlocksFromTheCopy)
     EXPECT_EQ(part().ComboBox2->currentText(), QStringLiteral("0x00"));
     e->CheckBox3->setChecked(false);
     sim.clearReceived();
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(simBytes(64 + 8 * 4, 8), (std::vector<Byte>{12, 3, 0x01, 0xFF, 0xFF, 0, 0x00, 0x00}));
     // The flags of box 4 changed, box 5's and bytes 0..3 went back as they were.
@@ -395,18 +395,18 @@ TEST_F(DirectTransmitterTest, AFailedBoxWriteLeavesTheCopyAndTheNodeAsTheyWere)
     ASSERT_TRUE(e);
     e->CheckBox1->setChecked(false);  // a flag change for box 4
     sim.dropAnswers(FrameType::Address, 1000);
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
     EXPECT_TRUE(e->isVisible());
     sim.dropAnswers(FrameType::Address, 0);
-    e->BitBtn4->click();
+    e->cancelButton()->click();
     EXPECT_EQ(box::compareFlags(w->TransmitterEepromCopy.data(), box::kEepromImageLayout, 4), 5);
 
     // The next box written carries only its own change.
     e = openEditor(5);
     ASSERT_TRUE(e);
     e->CheckBox2->setChecked(false);
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(simBytes(6, 1), std::vector<Byte>{0x55});
 
@@ -415,9 +415,9 @@ TEST_F(DirectTransmitterTest, AFailedBoxWriteLeavesTheCopyAndTheNodeAsTheyWere)
     e = openEditor(4);
     ASSERT_TRUE(e);
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Transmission error.")});
-    EXPECT_FALSE(e->BitBtn3->isEnabled());
+    EXPECT_FALSE(e->okButton()->isEnabled());
     sim.dropAnswers(FrameType::Address, 0);
-    e->BitBtn4->click();
+    e->cancelButton()->click();
 }
 
 TEST_F(DirectTransmitterTest, EditorWritesTheReceivedCodeWithoutAnAddressOrACommand)
@@ -429,7 +429,7 @@ TEST_F(DirectTransmitterTest, EditorWritesTheReceivedCodeWithoutAnAddressOrAComm
     EXPECT_EQ(part().ComboBox1->currentText(), QStringLiteral("Send received code"));
     EXPECT_EQ(part().ComboBox2->currentIndex(), -1);
     EXPECT_EQ(part().ComboBox3->currentIndex(), -1);
-    e->BitBtn3->click();
+    e->okButton()->click();
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(simBytes(64, 8), (std::vector<Byte>{12, 3, 0xFF, 0xFF, 0xFF, 201, 0xFF, 0xFF}));
 }
@@ -446,7 +446,7 @@ TEST_F(DirectTransmitterTest, EditorCaptionsItsCompareBoxesAndKeepsAnyInGroup)
     for (QCheckBox* c : {e->CheckBox1, e->CheckBox2, e->CheckBox3})
         EXPECT_EQ(c->text(), QStringLiteral("porovnat"));
     EXPECT_EQ(e->ComboBox4->itemText(0), QStringLiteral("any in group"));
-    e->BitBtn4->click();
+    e->cancelButton()->click();
 
     auto* other = main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_5_1_Box"));
     ASSERT_TRUE(other);

@@ -166,7 +166,7 @@ TEST_P(DirectNoticeTest, ReadNoticeIsAPlainMessage)
     ASSERT_TRUE(direct);
     Dialogs::showModal(frame());
     frame()->PageControl1->setCurrentIndex(1);
-    direct->BitBtn3->click();
+    direct->readButton()->click();
     const QList<ShownMessage> shown = Dialogs::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QStringLiteral("Configuration has been read."));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "app/ProgramWindows.h"
 #include "MainOnBus.h"
 #include "RelayFixture.h"
 #include "core/gui/Main.h"
@@ -39,7 +40,7 @@ protected:
 
     void SetUp() override
     {
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir));
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
         main->setWindowState(Qt::WindowNoState);
         main->resize(1300, 700);
         main->show();

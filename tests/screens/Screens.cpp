@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "app/ProgramWindows.h"
 #include "core/Functions.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
@@ -187,7 +188,7 @@ int main(int argc, char** argv)
 
     Dialogs::setScripted(true);
     QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir));
+    TFormMain main(test::tempProgramPaths(dir), programWindows());
     Settings& s = main.settings();
     test::pointAtLoopback(s, port);
     s.SearchGroupFrom = from;

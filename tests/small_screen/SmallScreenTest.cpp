@@ -99,7 +99,7 @@ TEST_F(SmallScreenTest, ATooTallWindowOpensInsideTheScreenWithEveryControlReacha
     configure();
     expectFitsWithEveryControlReachable(window, "Configure tab");
     // Shown again, it is still inside the screen.
-    w->BitBtn1->click();
+    w->closeButton()->click();
     ASSERT_FALSE(window->isVisible());
     open();
     expectFitsWithEveryControlReachable(window, "shown again");

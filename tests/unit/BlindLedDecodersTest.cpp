@@ -182,11 +182,15 @@ TEST(LedColourCode, PickedPixelToStoredBytesAndBack)
         EXPECT_EQ(levels[1], c.lists.g * 8);
         EXPECT_EQ(levels[2], c.lists.b * 8);
     }
-    // Every colour comes back from its code.
+    // Every colour comes back from its code, and the colour lists show the
+    // levels it stands for.
+    ASSERT_EQ(led::colourLevelTexts().size(), 32);
     for (int r = 0; r < 32; ++r)
         for (int g = 0; g < 32; ++g)
-            for (int b = 0; b < 32; b += 7)
+            for (int b = 0; b < 32; b += 7) {
                 ASSERT_EQ(led::colourOf(led::rgbCode({r, g, b})), (led::Rgb5{r, g, b}));
+                ASSERT_EQ(led::colourLevelTexts()[r], QString::number(led::levelsOf(led::rgbCode({r, g, b}))[0]));
+            }
     const auto labels = led::codeLabels(led::rgbCode({31, 31, 31}));
     EXPECT_EQ(labels.first, QStringLiteral("INSTR2= 0xFF"));
     EXPECT_EQ(labels.second, QStringLiteral("INSTR3= 0xFE"));

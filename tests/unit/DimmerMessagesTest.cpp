@@ -1,7 +1,7 @@
 // The dimmer messages as the dimmer windows read them.
 #include <gtest/gtest.h>
 
-#include "firmware/common/DimmerMessages.h"
+#include "firmware/dimmer/DimmerMessages.h"
 
 using namespace vaskor;
 using namespace vaskor::dimmer;

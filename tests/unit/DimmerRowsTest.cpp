@@ -1,7 +1,7 @@
 // The dimmer windows' box rows.
 #include <gtest/gtest.h>
 
-#include "firmware/common/DimmerRows.h"
+#include "firmware/dimmer/DimmerRows.h"
 
 using namespace vaskor;
 using namespace vaskor::dimmer;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "firmware/common/DimmerSettings.h"
+#include "support/ImageBuilder.h"
 
 using namespace vaskor;
 using namespace vaskor::dimmer;
@@ -185,15 +186,9 @@ TEST(DimmerPowerUp, ChoicesShowAndWriteTheFlagsPerFirmware)
 
 TEST(DimmerPowerUp, LastSetSettingsShowTheValueLastSet)
 {
-    std::vector<Byte> image(256, 0);
-    image[40] = 10;
-    image[41] = 20;
-    image[42] = 3;
-    image[43] = 30;
-    image[44] = 40;
-    image[45] = 126;
-    image[47] = 255;
-    image[144] = 12;
+    // Configured 10, 20, code 3, 50 %; last set 30, 40, code 12 (in 144),
+    // last level 255.
+    EepromBytes image = test::EepromImage().settings({10, 20, 3, 30, 40, 126, 0, 255}).at(144, {12});
     const auto& rows = lastSetSettings();
     auto shown = [&] {
         std::vector<int> v;

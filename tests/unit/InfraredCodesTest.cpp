@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "core/Language.h"
-#include "firmware/common/InfraredCodes.h"
+#include "firmware/infrared_temperature/InfraredCodes.h"
 #include "support/TempFiles.h"
 
 using namespace vaskor;

@@ -8,6 +8,7 @@
 
 #include "core/Cp1250.h"
 #include "core/Language.h"
+#include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "tools/ConfigFile.h"
@@ -30,20 +31,21 @@ TFormBasicSet::TFormBasicSet(TFormMain& main)
 
     // ID and Description
     auto* p1 = new QVBoxLayout(TabSheet1);
-    GroupBox1 = namedControl<QGroupBox>(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change nodes ID"));
+    GroupBox1 = ui::group(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("Change nodes ID"));
     auto* g1 = new QGridLayout(GroupBox1);
-    Label4 = namedControl<QLabel>(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Node"));
-    Label5 = namedControl<QLabel>(GroupBox1, QStringLiteral("Label5"), QStringLiteral("Group"));
-    Edit11 = readOnlyEdit(GroupBox1, QStringLiteral("Edit11"));
-    Edit12 = readOnlyEdit(GroupBox1, QStringLiteral("Edit12"));
-    ComboBox1 = namedControl<QComboBox>(GroupBox1, QStringLiteral("ComboBox1"));
-    ComboBox2 = namedControl<QComboBox>(GroupBox1, QStringLiteral("ComboBox2"));
+    Label4 = ui::label(GroupBox1, QStringLiteral("Label4"), QStringLiteral("Node"));
+    Label5 = ui::label(GroupBox1, QStringLiteral("Label5"), QStringLiteral("Group"));
+    Edit11 = ui::readOnlyEdit(GroupBox1, QStringLiteral("Edit11"));
+    Edit12 = ui::readOnlyEdit(GroupBox1, QStringLiteral("Edit12"));
+    // The number lists keep their texts.
+    ComboBox1 = ui::keepText(ui::named(new QComboBox(GroupBox1), QStringLiteral("ComboBox1")));
+    ComboBox2 = ui::keepText(ui::named(new QComboBox(GroupBox1), QStringLiteral("ComboBox2")));
     for (int i = 1; i <= 255; ++i) {
         ComboBox1->addItem(QString::number(i));
         ComboBox2->addItem(QString::number(i));
     }
-    BitBtn2 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn2"), QStringLiteral("Default"));
-    BitBtn3 = namedControl<QPushButton>(GroupBox1, QStringLiteral("BitBtn3"), QStringLiteral("Change"));
+    BitBtn2 = ui::named(new QPushButton(QStringLiteral("Default"), GroupBox1), QStringLiteral("BitBtn2"));
+    BitBtn3 = ui::named(new QPushButton(QStringLiteral("Change"), GroupBox1), QStringLiteral("BitBtn3"));
     g1->addWidget(Label4, 0, 0);
     g1->addWidget(Label5, 0, 1);
     g1->addWidget(Edit11, 1, 0);
@@ -63,13 +65,13 @@ TFormBasicSet::TFormBasicSet(TFormMain& main)
 
     // Firmware update
     auto* p2 = new QVBoxLayout(TabSheet2);
-    GroupBox5 = namedControl<QGroupBox>(TabSheet2, QStringLiteral("GroupBox5"), QStringLiteral("Firmware Version"));
+    GroupBox5 = ui::group(TabSheet2, QStringLiteral("GroupBox5"), QStringLiteral("Firmware Version"));
     auto* g5 = new QGridLayout(GroupBox5);
-    Label6 = namedControl<QLabel>(GroupBox5, QStringLiteral("Label6"), QStringLiteral("Current"));
-    Label7 = namedControl<QLabel>(GroupBox5, QStringLiteral("Label7"), QStringLiteral("New"));
-    Edit4 = readOnlyEdit(GroupBox5, QStringLiteral("Edit4"));
-    Edit5 = readOnlyEdit(GroupBox5, QStringLiteral("Edit5"));
-    BitBtn9 = namedControl<QPushButton>(GroupBox5, QStringLiteral("BitBtn9"), QStringLiteral("Check"));
+    Label6 = ui::label(GroupBox5, QStringLiteral("Label6"), QStringLiteral("Current"));
+    Label7 = ui::label(GroupBox5, QStringLiteral("Label7"), QStringLiteral("New"));
+    Edit4 = ui::readOnlyEdit(GroupBox5, QStringLiteral("Edit4"));
+    Edit5 = ui::readOnlyEdit(GroupBox5, QStringLiteral("Edit5"));
+    BitBtn9 = ui::named(new QPushButton(QStringLiteral("Check"), GroupBox5), QStringLiteral("BitBtn9"));
     g5->addWidget(Label6, 0, 0);
     g5->addWidget(Edit4, 0, 1);
     g5->addWidget(BitBtn9, 0, 2);
@@ -89,15 +91,15 @@ TFormBasicSet::TFormBasicSet(TFormMain& main)
 
     // Config file
     auto* p3 = new QVBoxLayout(TabSheet3);
-    GroupBox3 = namedControl<QGroupBox>(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Save and restore module configuration"));
+    GroupBox3 = ui::group(TabSheet3, QStringLiteral("GroupBox3"), QStringLiteral("Save and restore module configuration"));
     auto* g3 = new QVBoxLayout(GroupBox3);
-    BitBtn7 = namedControl<QPushButton>(GroupBox3, QStringLiteral("BitBtn7"), QStringLiteral("Save to file"));
-    BitBtn8 = namedControl<QPushButton>(GroupBox3, QStringLiteral("BitBtn8"), QStringLiteral("Restore from file"));
-    BitBtn10 = namedControl<QPushButton>(GroupBox3, QStringLiteral("BitBtn10"), QStringLiteral("Erase config"));
+    BitBtn7 = ui::named(new QPushButton(QStringLiteral("Save to file"), GroupBox3), QStringLiteral("BitBtn7"));
+    BitBtn8 = ui::named(new QPushButton(QStringLiteral("Restore from file"), GroupBox3), QStringLiteral("BitBtn8"));
+    BitBtn10 = ui::named(new QPushButton(QStringLiteral("Erase config"), GroupBox3), QStringLiteral("BitBtn10"));
     g3->addWidget(BitBtn7);
     g3->addWidget(BitBtn8);
     g3->addWidget(BitBtn10);
-    Memo1 = namedControl<QPlainTextEdit>(TabSheet3, QStringLiteral("Memo1"));
+    Memo1 = ui::named(new QPlainTextEdit(TabSheet3), QStringLiteral("Memo1"));
     Memo1->setVisible(false);
     p3->addWidget(GroupBox3);
     p3->addWidget(Memo1);
@@ -126,14 +128,7 @@ void TFormBasicSet::FormShow()
 {
     PageControl1->setCurrentIndex(0);
     setWindowTitle(T(QStringLiteral("Node General Settings")));
-    QStringList names = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("TabSheet3")};
-    for (int i = 1; i <= 7; ++i)
-        names << QStringLiteral("Label%1").arg(i);
-    for (int i = 1; i <= 5; ++i)
-        names << QStringLiteral("GroupBox%1").arg(i);
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("BitBtn%1").arg(i);
-    translateDesignCaptions(this, PageControl1, kSection, names);
+    translateCaptions();
 
     if (!identity.fill(main_, targetText()))
         return;

@@ -56,11 +56,7 @@ void TFormBasicSetInt::FormShow()
     PageControl1->setCurrentIndex(0);
     Edit11->setText(Edit2->text());
     setWindowTitle(T(QStringLiteral("Interface General Settings")));
-    translateDesignCaptions(this, PageControl1, kSection,
-                            {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"), QStringLiteral("Label1"),
-                             QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("GroupBox1"),
-                             QStringLiteral("BitBtn1"), QStringLiteral("BitBtn2"), QStringLiteral("BitBtn3"),
-                             QStringLiteral("BitBtn4")});
+    translateCaptions();
     const Settings& s = main_.settings();
     if (!identity.fill(main_, nodeText(s.ComputerNode, s.ComputerGroup)))
         return;

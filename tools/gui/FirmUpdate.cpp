@@ -22,10 +22,6 @@ void TFormFirmUpdate::FormActivate()
 
 void TFormFirmUpdate::FormClose()
 {
-    // Nothing reached the node when the link could not be opened: no exit
-    // frames (each would try to connect again) and nothing to refresh.
-    if (thread_.result() == UpdateResult::NotConnected)
-        return;
     // The worker has ended: no frame of it follows the exit frames.
     Core& core = main_.core();
     const int rt = core.settings().ResponseTimeout;

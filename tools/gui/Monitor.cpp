@@ -15,6 +15,7 @@
 #include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Worker.h"
+#include "core/gui/GridLines.h"
 #include "core/gui/Main.h"
 #include "tools/Monitor.h"
 #include "tools/gui/ToolWindows.h"
@@ -208,7 +209,7 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setShowGrid(true);
+    showGridLines(ListView1);
     ListView1->setSortingEnabled(false);
     ListView1->setWordWrap(false);
     ListView1->horizontalHeader()->setSectionsClickable(false);

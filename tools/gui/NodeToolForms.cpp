@@ -1,4 +1,5 @@
-#include "core/gui/FormFactories.h"
+#include "tools/gui/ToolForms.h"
+
 #include "tools/gui/BasicSet.h"
 #include "tools/gui/BasicSetInt.h"
 #include "tools/gui/FirmUpdate.h"

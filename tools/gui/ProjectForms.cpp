@@ -1,5 +1,6 @@
+#include "tools/gui/ToolForms.h"
+
 #include "core/gui/Dialogs.h"
-#include "core/gui/FormFactories.h"
 #include "core/gui/Main.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"

@@ -13,15 +13,12 @@
 
 #include "core/Cp1250.h"
 #include "core/Language.h"
+#include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "tools/NodeTools.h"
 
 namespace vaskor {
-
-namespace {
-const char* kDesign = "designCaption";
-}
 
 QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw)
 {
@@ -34,55 +31,13 @@ QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw)
     return p;
 }
 
-void setDesignCaption(QWidget* w, const QString& caption)
-{
-    w->setProperty(kDesign, caption);
-    if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(caption);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(caption);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(caption);
-}
-
-QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
-{
-    auto* e = namedControl<QLineEdit>(parent, name);
-    e->setReadOnly(true);
-    return e;
-}
-
-void translateDesignCaptions(QWidget* root, QTabWidget* pages, const QString& section, const QStringList& names)
-{
-    for (const QString& name : names) {
-        auto* w = root->findChild<QWidget*>(name);
-        if (!w)
-            continue;
-        const QString design = w->property(kDesign).toString();
-        const QString text = Translate(section, design);
-        if (pages) {
-            const int page = pages->indexOf(w);
-            if (page >= 0) {
-                pages->setTabText(page, text);
-                continue;
-            }
-        }
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(text);
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(text);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(text);
-    }
-}
-
 QWidget* IdentityPanel::build(QWidget* parent, bool bold)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("Panel1"));
     auto* v = new QVBoxLayout(panel);
     auto edit = [&](const QString& name) {
-        auto* e = readOnlyEdit(panel, name);
+        auto* e = ui::readOnlyEdit(panel, name);
         if (bold) {
             QFont f = e->font();
             f.setBold(true);
@@ -90,7 +45,7 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
         }
         return e;
     };
-    auto label = [&](const QString& name, const QString& caption) { return namedControl<QLabel>(panel, name, caption); };
+    auto label = [&](const QString& name, const QString& caption) { return ui::label(panel, name, caption); };
     Label1 = label(QStringLiteral("Label1"), QStringLiteral("Node ID on the network:"));
     Edit1 = edit(QStringLiteral("Edit1"));
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Node description:"));
@@ -130,14 +85,13 @@ SettingsWindow::SettingsWindow(TFormMain& main, const QString& name, const QStri
     top_ = new QHBoxLayout;
     outer_->addLayout(top_, 1);
     top_->addWidget(identity.build(this, boldIdentity));
-    PageControl1 = namedControl<QTabWidget>(this, QStringLiteral("PageControl1"));
+    PageControl1 = ui::named(new QTabWidget(this), QStringLiteral("PageControl1"));
     top_->addWidget(PageControl1, 1);
 }
 
 QWidget* SettingsWindow::addPage(const QString& name, const QString& caption)
 {
-    auto* page = namedControl<QWidget>(PageControl1, name);
-    page->setProperty(kDesign, caption);
+    auto* page = ui::named(new QWidget(PageControl1), name);
     PageControl1->addTab(page, caption);
     return page;
 }
@@ -146,8 +100,7 @@ void SettingsWindow::finishFrame(QWidget* firmwarePage)
 {
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    BitBtn1 = namedControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1 = ui::button(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
     bottom->addWidget(BitBtn1);
     outer_->addLayout(bottom);
 
@@ -156,6 +109,12 @@ void SettingsWindow::finishFrame(QWidget* firmwarePage)
         if (PageControl1->widget(index) == firmwarePage)
             TabSheet2Show();
     });
+    ui::keepDesignCaptions(this);
+}
+
+void SettingsWindow::translateCaptions()
+{
+    ui::translateWidgets(this, section_);
 }
 
 QString SettingsWindow::T(const QString& text) const
@@ -190,11 +149,11 @@ DescriptionBox buildDescriptionBox(QWidget* page, const QString& boxName, const 
                                    const QString& buttonName)
 {
     DescriptionBox b;
-    b.box = namedControl<QGroupBox>(page, boxName, QStringLiteral("Change description"));
+    b.box = ui::group(page, boxName, QStringLiteral("Change description"));
     auto* h = new QHBoxLayout(b.box);
-    b.edit = namedControl<QLineEdit>(b.box, editName);
+    b.edit = ui::named(new QLineEdit(b.box), editName);
     b.edit->setMaxLength(kDescriptionSize);
-    b.change = namedControl<QPushButton>(b.box, buttonName, QStringLiteral("Change"));
+    b.change = ui::named(new QPushButton(QStringLiteral("Change"), b.box), buttonName);
     h->addWidget(b.edit, 1);
     h->addWidget(b.change);
     return b;
@@ -204,12 +163,12 @@ FirmwareUploadBox buildFirmwareUploadBox(QWidget* page, const QString& title, co
                                          const QString& browseName, const QString& uploadName)
 {
     FirmwareUploadBox b;
-    b.box = namedControl<QGroupBox>(page, QStringLiteral("GroupBox4"), title);
+    b.box = ui::group(page, QStringLiteral("GroupBox4"), title);
     auto* g = new QGridLayout(b.box);
-    b.label = namedControl<QLabel>(b.box, labelName, QStringLiteral("Choose a file with the new firmware."));
-    b.file = readOnlyEdit(b.box, QStringLiteral("Edit14"));
-    b.browse = namedControl<QPushButton>(b.box, browseName, QStringLiteral("Browse"));
-    b.upload = namedControl<QPushButton>(b.box, uploadName, QStringLiteral("Upload"));
+    b.label = ui::label(b.box, labelName, QStringLiteral("Choose a file with the new firmware."));
+    b.file = ui::readOnlyEdit(b.box, QStringLiteral("Edit14"));
+    b.browse = ui::named(new QPushButton(QStringLiteral("Browse"), b.box), browseName);
+    b.upload = ui::named(new QPushButton(QStringLiteral("Upload"), b.box), uploadName);
     g->addWidget(b.label, 0, 0, 1, 3);
     g->addWidget(b.file, 1, 0);
     g->addWidget(b.browse, 1, 1);
@@ -311,7 +270,11 @@ void UpdateWindow::reject()
         return;
     closing_ = true;
     worker().stopAndWait();
-    FormClose();
+    // Nothing reached the node or the interface when the link could not be
+    // opened: no exit messages (each would try to connect again), nothing to
+    // refresh or disconnect.
+    if (worker().result() != UpdateResult::NotConnected)
+        FormClose();
     QDialog::reject();
     showing_ = false;
 }

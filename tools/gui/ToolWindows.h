@@ -1,8 +1,7 @@
 #pragma once
 // What the node and interface tool windows share: the identity panel, the
-// frame of the two settings windows, the translation of design captions,
-// the firmware file choice and upload box, and the frame of the two update
-// windows.
+// frame of the two settings windows, the firmware file choice and upload
+// box, and the frame of the two update windows.
 
 #include <functional>
 #include <QDialog>
@@ -29,23 +28,6 @@ class TFormMain;
 // draw gets an antialiased painter on it.
 QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw);
 
-// Remembers a control's design caption; the translation pass uses it as key.
-void setDesignCaption(QWidget* w, const QString& caption);
-
-// A control with its given name and, when given, its design caption.
-template <class W> W* namedControl(QWidget* parent, const QString& name, const QString& caption = QString())
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    if (!caption.isNull())
-        setDesignCaption(w, caption);
-    return w;
-}
-QLineEdit* readOnlyEdit(QWidget* parent, const QString& name);
-// Sets every named control below root (labels, group boxes, buttons, the
-// pages of tabs) to Translate(section, its design caption).
-void translateDesignCaptions(QWidget* root, QTabWidget* pages, const QString& section, const QStringList& names);
-
 // Left panel: Label1..Label3 with the read-only Edit1..Edit3.
 struct IdentityPanel {
     QLabel* Label1;
@@ -64,6 +46,8 @@ struct IdentityPanel {
 // on the left, the pages PageControl1 beside it and Close (BitBtn1) below.
 // FormShow runs once per showing (a window restored after being minimised
 // keeps what it shows); Esc and the close button take the path of Close.
+// The window's captions are translated from their design texts
+// (ui::keepDesignCaptions) by translateCaptions.
 class SettingsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -90,9 +74,13 @@ protected:
                    const QString& section);
     // A new page of PageControl1 with its name and design caption.
     QWidget* addPage(const QString& name, const QString& caption);
-    // Adds Close below the pages and ties the showing of firmwarePage to
-    // TabSheet2Show; the last step of a settings window's constructor.
+    // Adds Close below the pages, ties the showing of firmwarePage to
+    // TabSheet2Show and keeps the captions as they are as the design texts;
+    // the last step of a settings window's constructor.
     void finishFrame(QWidget* firmwarePage);
+    // Every caption of the window translated from its design text in the
+    // window's section (what keeps its text is marked ui::keepText).
+    void translateCaptions();
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     QString T(const QString& text) const;
@@ -169,7 +157,8 @@ protected:
     // Runs on each showing, after the worker has been given the image and
     // before it starts.
     virtual void FormActivate() = 0;
-    // The window's own closing work, after the worker has ended.
+    // The window's own closing work, after the worker has ended (none when
+    // the link could not be opened).
     virtual void FormClose() = 0;
     void showEvent(QShowEvent* e) override;
     // The view through which the worker shows its progress.

@@ -1,8 +1,6 @@
 // The blind and LED controller windows: one entry per window, with its
 // description and its box editor's.
-#include "firmware/blind_led/gui/BlindWindow.h"
-#include "firmware/blind_led/gui/LedWindows.h"
-#include "firmware/common/gui/FormEntries.h"
+#include "firmware/blind_led/gui/BlindLedForms.h"
 
 namespace vaskor {
 

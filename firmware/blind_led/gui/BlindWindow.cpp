@@ -6,7 +6,7 @@
 
 #include "core/Language.h"
 #include "firmware/blind_led/BlindDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
@@ -23,6 +23,8 @@ ConfigImageSpec blindConfig()
     c.shownBoxes = 128;
     c.instructions = blind::boxInstructionTexts();
     c.ownCount = blind::kInstructionCount;
+    // The blinds' box list goes without grid lines.
+    c.gridLines = false;
     // The running time of blind n: its delay code 1..108 as the list's
     // position + 1.
     for (int n = 0; n < blind::kBlinds; ++n)

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -55,6 +54,5 @@ protected:
 // The box editor: the blind instructions with the blinds they drive and a
 // delay, or a box instruction with its first box and count.
 BoxEditorSpec blindBoxEditor();
-VASKOR_FORM(TForm_3000_1_0_7_1_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -1,8 +1,8 @@
 #pragma once
-// The LED controller windows MULX 1.0.8.11 and 1.0.8.12 and their box
-// editors: three colour channels and a master channel with their levels,
-// the instruction list with Send, four level sliders and a colour picker;
-// the box table, the channels' settings and the notes.
+// The LED controller windows MULX 1.0.8.11 and 1.0.8.12: three colour
+// channels and a master channel with their levels, the instruction list
+// with Send, four level sliders and a colour picker; the box table, the
+// channels' settings and the notes. Their box editors: LedBoxEditor.h.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,11 +11,12 @@
 
 #include "firmware/blind_led/gui/ColourStrip.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
-#include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
+
+// The translation section of the LED windows and their box editors.
+inline const QString kLedSection = QStringLiteral("MULX 1.0.8.x");
 
 struct LedWindowSpec {
     QString version{};         // "1.0.8.11"
@@ -81,47 +82,19 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The constructor's steps, in this order (the order the controls are
+    // made in is their focus order).
+    void addSettingsPage();
+    void buildStatus();
+    void buildSliders();
+    void buildInstructions();
+    void placeControlTab();
+    void buildSettings(const LedWindowSpec& spec);
+    void connectControls();
+
     void showReport(int channel, int level, const QString& text);
     // The colour code of the red, green and blue lists' choices.
     std::pair<Byte, Byte> colourCode() const;
 };
-
-VASKOR_FORM(TForm_3000_1_0_8_11, LedWindow);
-VASKOR_FORM(TForm_3000_1_0_8_12, LedWindow);
-
-// The LED box editor's instruction part: the instruction lists of the LED
-// instructions, and the colour panel of "Set RGB to" over them.
-class LedInstructionPart : public SelectorPart {
-    Q_OBJECT
-public:
-    LedInstructionPart();
-
-    QWidget* Panel3 = nullptr;
-    QList<QLabel*> colourCaptions;    // Label6 .. Label8
-    QList<QComboBox*> colourLists;    // ComboBox9 .. ComboBox11
-    ColourStrip* Image1 = nullptr;
-
-    void build(BoxEditor& editor, QGroupBox* group) override;
-    void translate(const QString& section) override;
-    void load(const box::Entry& e) override;
-    void store(box::Entry& e) const override;
-
-public slots:
-    void Image1MouseDown(const QColor& colour);
-
-protected:
-    void laidOut(int index) override;
-};
-
-class LedBoxEditor : public BoxEditor {
-    Q_OBJECT
-public:
-    using BoxEditor::BoxEditor;
-    LedInstructionPart& ledPart() { return static_cast<LedInstructionPart&>(part()); }
-};
-BoxEditorSpec ledBoxEditor();
-
-VASKOR_FORM(TForm_3000_1_0_8_11_Box, LedBoxEditor);
-VASKOR_FORM(TForm_3000_1_0_8_12_Box, LedBoxEditor);
 
 }  // namespace vaskor

@@ -1,10 +1,8 @@
 // The button firmware windows: one entry per window, with its description
 // and its box editor's.
-#include "firmware/button/gui/ButtonWindows.h"
+#include "firmware/button/gui/ButtonForms.h"
+
 #include "firmware/button/ThermostatSettings.h"
-#include "firmware/button/gui/SimulateButtonsWindow.h"
-#include "firmware/button/gui/Mulx_1_0_1_33.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 

@@ -1,6 +1,6 @@
 #include "firmware/button/gui/ButtonPanel.h"
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 #include <algorithm>
 

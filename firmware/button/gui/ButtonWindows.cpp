@@ -8,7 +8,7 @@
 #include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {

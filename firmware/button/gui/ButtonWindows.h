@@ -3,8 +3,8 @@
 // editors. One class holds what they share: the button and LED pictures
 // with the speed buttons, the box list of LED and box instructions, and the
 // event check boxes of the firmwares that have them. Each firmware version
-// is a class with its given name, declared in one line, whose description is
-// its registration in ButtonForms.cpp.
+// is a class with its given name, declared in one line in ButtonForms.h, whose
+// description is its registration in ButtonForms.cpp.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +15,6 @@
 #include "firmware/button/ButtonMessages.h"
 #include "firmware/button/gui/ButtonPanel.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -90,12 +89,6 @@ protected:
     const ButtonWindowSpec buttonSpec_;
 };
 
-VASKOR_FORM(TForm_3000_1_0_1_2, ButtonConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_1_3, ButtonConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_1_21, ButtonConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_1_31, ButtonConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_1_1, ButtonConfigWindow);
-
 // The box editor of a button window: the LED check boxes of an LED
 // instruction, or the first box and the number of further boxes of a box
 // instruction, in the row beside the instruction.
@@ -107,10 +100,5 @@ BoxEditorSpec buttonBoxEditor(const ButtonBoxEditorSpec& spec);
 // An LED instruction's lists in a button box editor: the check boxes stand
 // for parameter 1, parameter 2 is stored as 0.
 InstructionLists buttonLedLists();
-
-VASKOR_FORM(TForm_3000_1_0_1_2_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_1_3_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_1_21_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_1_31_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -6,7 +6,7 @@
 
 #include "core/Language.h"
 #include "firmware/button/ThermostatSettings.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 #include "firmware/common/gui/ThermometerStatus.h"
 

@@ -73,6 +73,5 @@ private:
 // The box editor: the LED check boxes, one list of temperatures or steps,
 // or the two box lists, with the instruction.
 BoxEditorSpec thermostatBoxEditor();
-VASKOR_FORM(TForm_3000_1_0_1_33_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

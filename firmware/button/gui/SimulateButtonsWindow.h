@@ -11,7 +11,6 @@
 
 #include "firmware/button/gui/ButtonPanel.h"
 #include "firmware/common/gui/FirmwareWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -47,8 +46,6 @@ protected:
 private:
     SimulateButtonsSpec spec_;
 };
-
-VASKOR_FORM(TForm_3000_1_0_1_0, SimulateButtonsWindow);
 
 // The description of MULX 1.0.1.0.
 SimulateButtonsSpec mulx1010Spec();

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QtGlobal>
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

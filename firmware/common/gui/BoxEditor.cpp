@@ -10,8 +10,8 @@
 #include "core/Functions.h"
 #include "core/Language.h"
 #include "core/Note.h"
+#include "core/gui/Controls.h"
 #include "core/gui/Main.h"
-#include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {
 
@@ -21,20 +21,7 @@ void selectIndex(QComboBox* box, int i)
 }
 
 namespace {
-template <class T> T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QComboBox* pickList(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(false);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-}
+using ui::named;
 }  // namespace
 
 BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
@@ -61,13 +48,13 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
     Label2->setObjectName(labels[0]);
     Label3 = new QLabel(older ? QStringLiteral("sent") : QStringLiteral("sends"), GroupBox1);
     Label3->setObjectName(labels[1]);
-    ComboBox4 = pickList(GroupBox1, "ComboBox4",
-                         older ? box::numberList(0, 255)
-                               : QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
-    ComboBox5 = pickList(GroupBox1, "ComboBox5", box::numberList(0, 255));
-    ComboBox6 = pickList(GroupBox1, "ComboBox6", box::hexByteList());
-    ComboBox7 = pickList(GroupBox1, "ComboBox7", box::hexByteList());
-    ComboBox8 = pickList(GroupBox1, "ComboBox8", box::hexByteList());
+    ComboBox4 = ui::combo(GroupBox1, QStringLiteral("ComboBox4"),
+                          older ? box::numberList(0, 255)
+                                : QStringList{QStringLiteral("any in group")} + box::numberList(1, 255));
+    ComboBox5 = ui::combo(GroupBox1, QStringLiteral("ComboBox5"), box::numberList(0, 255));
+    ComboBox6 = ui::combo(GroupBox1, QStringLiteral("ComboBox6"), box::hexByteList());
+    ComboBox7 = ui::combo(GroupBox1, QStringLiteral("ComboBox7"), box::hexByteList());
+    ComboBox8 = ui::combo(GroupBox1, QStringLiteral("ComboBox8"), box::hexByteList());
     CheckBox1 = named(new QCheckBox(style_.compareCaption, GroupBox1), "CheckBox1");
     CheckBox2 = named(new QCheckBox(style_.compareCaption, GroupBox1), "CheckBox2");
     CheckBox3 = named(new QCheckBox(style_.compareCaption, GroupBox1), "CheckBox3");
@@ -191,13 +178,13 @@ void BoxEditor::FormActivate()
     if (!owner)
         return;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label4})
-        translateInPlace(section_, w);
+        ui::translateControl(w, section_);
     if (!style_.compareCaption.isEmpty())
         for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, CheckBox3})
-            translateInPlace(section_, w);
+            ui::translateControl(w, section_);
     const QString buttons = buttonSection_.isEmpty() ? section_ : buttonSection_;
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn4})
-        translateInPlace(buttons, w);
+        ui::translateControl(w, buttons);
     part_->translate(section_);
     QTreeWidgetItem* h = ListView1->headerItem();
     h->setText(0, Translate(section_, h->text(0)));

@@ -139,6 +139,12 @@ public:
     QPushButton* BitBtn2;  // Catch
     QPushButton* BitBtn3;  // OK
     QPushButton* BitBtn4;  // Cancel
+    // The buttons by their role (the object names mean other buttons in
+    // the firmware windows).
+    QPushButton* clearButton() const { return BitBtn1; }
+    QPushButton* catchButton() const { return BitBtn2; }
+    QPushButton* okButton() const { return BitBtn3; }
+    QPushButton* cancelButton() const { return BitBtn4; }
 
 public slots:
     void FormActivate();

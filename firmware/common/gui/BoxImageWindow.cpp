@@ -4,10 +4,9 @@
 
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/GridLines.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxList.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 
@@ -27,9 +26,8 @@ BoxImageWindow::BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, 
 {
     const bool boxes = table_.shownBoxes > 0;
     boxGroup = ui::group(TabSheet4, table_.boxGroup);
-    ListView1 = boxlist::make(boxGroup, table_.shownBoxes, true, table_.delayColumn);
-    if (table_.gridLines)
-        showGridLines(ListView1);
+    ListView1 = boxlist::make(boxGroup, table_.shownBoxes, true,
+                              {.delay = table_.delayColumn, .gridLines = table_.gridLines});
     ListView1->setVisible(boxes);
     BitBtn3 = ui::button(boxGroup, table_.readButton, QStringLiteral("Read"));
     BitBtn4 = table_.eraseButton.isEmpty() ? nullptr : ui::button(boxGroup, table_.eraseButton, QStringLiteral("Erase"));

@@ -36,8 +36,8 @@ struct BoxTableSpec {
     // A double click on the box list puts the target into programming mode
     // before the box editor opens.
     bool editorEntersProgramming = false;
-    // The box list draws grid lines.
-    bool gridLines = false;
+    // The box list draws grid lines (the box lists of most windows do).
+    bool gridLines = true;
     // Object names of the buttons and of the Control tab's lists (no
     // erase button or delay list: the window has none).
     QString readButton = QStringLiteral("BitBtn3");
@@ -74,10 +74,10 @@ public:
     QListWidget* ListBox4;
     QListWidget* ListBox5;
     QListWidget* ListBox6;
-    QPushButton* readButton() const { return BitBtn3; }
-    QPushButton* eraseButton() const { return BitBtn4; }
-    QPushButton* saveButton() const { return BitBtn5; }
-    QListWidget* instructionList() const { return ListBox4; }
+    QPushButton* readButton() const override { return BitBtn3; }
+    QPushButton* eraseButton() const override { return BitBtn4; }
+    QPushButton* saveButton() const override { return BitBtn5; }
+    QListWidget* instructionList() const override { return ListBox4; }
 
     bool imageRead() const { return imageRead_; }
     // What Read does with the image the node gave (the variant's read

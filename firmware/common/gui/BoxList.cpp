@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include "core/gui/GridLines.h"
+
 namespace vaskor::boxlist {
 
 namespace {
@@ -29,6 +31,8 @@ QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, const Columns& col
     list->setRootIsDecorated(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (columns.gridLines)
+        showGridLines(list);
     QStringList titles = {QStringLiteral("Box"), QStringLiteral("Execute instruction"), QStringLiteral("with delay"),
                           QStringLiteral("when node"), columns.last};
     QList<int> widths = {40, 160, 80, 110, 110};

@@ -11,11 +11,13 @@ namespace vaskor::boxlist {
 // The columns of a box list: "Box", "Execute instruction", "with delay"
 // (without `delay` none, and the instruction column is wider), "when node"
 // and the last one, titled `last`; their widths in that order (none: 40,
-// 160, 80, 110, 110, or without the delay 40, 240, 110, 110).
+// 160, 80, 110, 110, or without the delay 40, 240, 110, 110); whether the
+// list draws grid lines between its rows and columns.
 struct Columns {
     bool delay = true;
     QString last = QStringLiteral("sends");
     QList<int> widths{};
+    bool gridLines = true;
 };
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, const Columns& columns);
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, bool delayColumn = true);

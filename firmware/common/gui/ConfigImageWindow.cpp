@@ -11,10 +11,6 @@
 
 namespace vaskor {
 
-namespace {
-constexpr int kNotes = 1280;
-}  // namespace
-
 ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config)
     : BoxImageWindow(main, spec, config, box::kConfigImageLayout), config_(config)
 {
@@ -67,7 +63,8 @@ bool ConfigImageWindow::ShowConfig(const ConfigBytes& image, bool withMarks)
     // A window without notes leaves the notes area alone.
     if (!spec().notesPage)
         return true;
-    const QString text = notes::fromArea(QByteArray(reinterpret_cast<const char*>(p + kNotes), notes::kAreaSize));
+    const QString text =
+        notes::fromArea(QByteArray(reinterpret_cast<const char*>(p + notes::kConfigImageOffset), notes::kAreaSize));
     if (text != Memo1->toPlainText()) {
         loadingNotes_ = true;
         Memo1->setPlainText(text);
@@ -234,7 +231,7 @@ void ConfigImageWindow::Memo1Change()
     // its own text would change bytes nobody edited.
     if (!loadingNotes_) {
         const QByteArray area = notes::toArea(text);
-        std::copy(area.begin(), area.end(), core().EditedConfigImage.begin() + kNotes);
+        std::copy(area.begin(), area.end(), core().EditedConfigImage.begin() + notes::kConfigImageOffset);
     }
     Label10->setText(Translate(section(), QStringLiteral("Remaining chars")) + QStringLiteral(": ") +
                      QString::number(notes::kAreaSize - notes::storedLength(text)));

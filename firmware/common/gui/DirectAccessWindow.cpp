@@ -8,7 +8,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/gui/BoxList.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

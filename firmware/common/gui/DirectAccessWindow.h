@@ -58,6 +58,8 @@ public:
     QPushButton* BitBtn4;  // Erase
     QListWidget* ListBox3;  // delays
     QVBoxLayout* configureArea;  // the box list's group; the member adds its settings
+    QPushButton* readButton() const override { return BitBtn3; }
+    QPushButton* eraseButton() const override { return BitBtn4; }
 
     // --- BoxStore straight in the node
     int selectedBox() const override;

@@ -13,22 +13,10 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "firmware/common/StatusDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "tools/gui/Health.h"
 
 namespace vaskor {
-
-void translateInPlace(const QString& section, QWidget* w)
-{
-    if (!w)
-        return;
-    if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(Translate(section, l->text()));
-    else if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(Translate(section, b->text()));
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(Translate(section, g->title()));
-}
 
 QStringList listTexts(const QListWidget* list)
 {
@@ -43,11 +31,7 @@ namespace {
 // The uptime with the most digits a node can report (49709d 23h 59min 59s).
 constexpr quint32 kLongestUptime = 49709u * 86400u + 86399u;
 
-template <class T> T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using ui::named;
 }  // namespace
 
 FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)

@@ -93,9 +93,6 @@ struct StatusCycle {
     }
 };
 
-// Texts translated in place: the control's current text is the key, so a
-// text translated at an earlier showing stays as it is.
-void translateInPlace(const QString& section, QWidget* w);
 // The item texts of a list (none for a null list).
 QStringList listTexts(const QListWidget* list);
 
@@ -116,6 +113,18 @@ public:
     QDialog* boxEditor() const;
     // DirectControl 10 A0 CN CG FF FF TN TG FF instr p1 p2; no answer is awaited.
     void sendDirectControl(Byte instr, Byte p1, Byte p2);
+
+    // The controls by their role, whatever their object names (BitBtn3 is
+    // Read in most windows and OK in a box editor); null where the window
+    // has no such control.
+    virtual QPushButton* readButton() const { return nullptr; }
+    virtual QPushButton* eraseButton() const { return nullptr; }
+    virtual QPushButton* saveButton() const { return nullptr; }
+    // The hidden list of every instruction the box list shows (the windows
+    // over an image).
+    virtual QListWidget* instructionList() const { return nullptr; }
+    QPushButton* closeButton() const { return BitBtn1; }
+    QPushButton* healthButton() const { return BitBtn6; }
 
     // Identity panel.
     QWidget* Panel2;

@@ -2,8 +2,10 @@
 // The registration of a family's firmware windows: one entry per window
 // gives its instance name, how the window is made (its class and
 // description), its box editor and the editor's owner. A family's
-// add<Family>Factories registers its entries with addForms; the main
-// window then creates them in formCreationOrder().
+// add<Family>Factories (declared in its <Family>Forms.h) registers its
+// entries with addForms; the program's composition root
+// (app/ProgramWindows.cpp) adds every family's, and the main window creates
+// them in formCreationOrder().
 //
 //     addForms(f, {
 //         {.name = "Form_3000_1_0_2_3",

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {
@@ -84,8 +84,8 @@ void ListsPart::laidOut(int)
 
 void ListsPart::translate(const QString& section)
 {
-    translateInPlace(section, Label1);
-    translateInPlace(section, Label2);
+    ui::translateControl(Label1, section);
+    ui::translateControl(Label2, section);
 }
 
 }  // namespace vaskor

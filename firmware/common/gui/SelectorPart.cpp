@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
-#include "firmware/common/gui/FirmwareWindow.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 
@@ -80,9 +80,9 @@ void SelectorPart::buildControls(QGroupBox* group)
 
 void SelectorPart::translate(const QString& section)
 {
-    translateInPlace(section, Label1);
+    ui::translateControl(Label1, section);
     if (Label5)
-        translateInPlace(section, Label5);
+        ui::translateControl(Label5, section);
     const QString word = spec_.channelWord.isEmpty() ? QString() : Translate(section, spec_.channelWord) + QLatin1Char(' ');
     for (int n = 0; n < channels.size(); ++n)
         channels[n]->setText(word + QString::number(n + 1));

@@ -1,6 +1,6 @@
 #include "firmware/common/gui/ThermometerStatus.h"
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

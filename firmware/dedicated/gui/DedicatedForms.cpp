@@ -1,8 +1,8 @@
 // The dedicated module windows: one entry per window, with its description
 // and its box editor's.
-#include "core/gui/FormFactories.h"
+#include "firmware/dedicated/gui/DedicatedForms.h"
+
 #include "firmware/dedicated/DedicatedMessages.h"
-#include "firmware/dedicated/gui/DedicatedWindows.h"
 
 namespace vaskor {
 

@@ -8,7 +8,7 @@
 #include "core/Language.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/DimmerSettings.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {

@@ -14,8 +14,8 @@
 #include <QPushButton>
 
 #include "core/Frame.h"
-#include "firmware/common/DimmerMessages.h"
 #include "firmware/common/gui/LevelControls.h"
+#include "firmware/dimmer/DimmerMessages.h"
 
 namespace vaskor {
 

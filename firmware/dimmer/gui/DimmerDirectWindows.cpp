@@ -5,14 +5,14 @@
 #include <QGridLayout>
 
 #include "core/Functions.h"
-#include "core/Language.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
+#include "core/Language.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/DimmerRows.h"
 #include "firmware/common/gui/BoxImageWindow.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
+#include "firmware/dimmer/DimmerRows.h"
 
 namespace vaskor {
 

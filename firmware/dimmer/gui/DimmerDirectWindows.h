@@ -8,9 +8,8 @@
 #include <QComboBox>
 
 #include "firmware/common/DimmerSettings.h"
-#include "firmware/common/gui/CalibrationTab.h"
 #include "firmware/common/gui/DirectAccessWindow.h"
-#include "firmware/common/gui/FormEntries.h"
+#include "firmware/dimmer/gui/CalibrationTab.h"
 #include "firmware/dimmer/gui/DimmerControl.h"
 
 namespace vaskor {
@@ -83,13 +82,8 @@ private:
 // leaves programming mode when the Control tab is shown.
 FirmwareWindowSpec dimmerDirectFrame(const QString& version, bool exitOnControl);
 
-VASKOR_FORM(TForm_3000_1_0_6_0, DimmerDirectWindow);
-VASKOR_FORM(TForm_3000_1_0_6_1, DimmerDirectWindow);
-
 // The box editor of the direct-access dimmers: instruction, value and delay
 // in one row, the value and the delay shown with the instruction.
 BoxEditorSpec dimmerDirectBoxEditor(const QString& section);
-VASKOR_FORM(TForm_3000_1_0_6_0_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_6_1_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -1,8 +1,6 @@
 // The dimmer firmware windows: one entry per window, with its description
 // and its box editor's.
-#include "firmware/common/gui/FormEntries.h"
-#include "firmware/dimmer/gui/DimmerDirectWindows.h"
-#include "firmware/dimmer/gui/DimmerWindows.h"
+#include "firmware/dimmer/gui/DimmerForms.h"
 
 namespace vaskor {
 

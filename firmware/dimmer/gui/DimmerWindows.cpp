@@ -5,13 +5,13 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/Language.h"
 #include "core/gui/Main.h"
+#include "core/Language.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/DimmerMessages.h"
-#include "firmware/common/DimmerRows.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/StatusDecoders.h"
-#include "firmware/common/gui/Controls.h"
+#include "firmware/dimmer/DimmerMessages.h"
+#include "firmware/dimmer/DimmerRows.h"
 
 namespace vaskor {
 
@@ -84,6 +84,8 @@ ConfigImageSpec dimmerConfig(const DimmerWindowSpec& spec)
     c.eraseTo = 256 + 8 * spec.boxes;
     // The box list stands in a group of its own: GroupBox4 is the settings'.
     c.boxGroup = QStringLiteral("GroupBoxBoxes");
+    // The dimmers' box list goes without grid lines.
+    c.gridLines = false;
     c.settings = blockSettings(spec);
     return c;
 }

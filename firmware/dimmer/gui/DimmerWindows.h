@@ -10,13 +10,12 @@
 #include <QGroupBox>
 #include <QList>
 
-#include "firmware/common/DimmerMessages.h"
 #include "firmware/common/DimmerSettings.h"
-#include "firmware/common/gui/CalibrationTab.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 #include "firmware/common/gui/LevelControls.h"
 #include "firmware/common/gui/SelectorPart.h"
+#include "firmware/dimmer/DimmerMessages.h"
+#include "firmware/dimmer/gui/CalibrationTab.h"
 #include "firmware/dimmer/gui/DimmerControl.h"
 
 namespace vaskor {
@@ -104,11 +103,6 @@ protected:
     const DimmerWindowSpec dimmer_;
 };
 
-VASKOR_FORM(TForm_3000_1_0_6_2, DimmerConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_6_11, DimmerConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_6_21, DimmerConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_6_22, DimmerConfigWindow);
-
 // The box editor of a dimmer window over the configuration image: the two
 // parameter lists follow the instruction.
 struct DimmerBoxEditorSpec {
@@ -123,10 +117,5 @@ struct DimmerBoxEditorSpec {
 };
 BoxEditorSpec dimmerBoxEditor(const DimmerBoxEditorSpec& spec);
 SelectorSpec dimmerSelector(const DimmerBoxEditorSpec& spec);
-
-VASKOR_FORM(TForm_3000_1_0_6_2_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_6_11_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_6_21_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_6_22_Box, BoxEditor);
 
 }  // namespace vaskor

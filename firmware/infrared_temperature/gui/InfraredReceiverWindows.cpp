@@ -9,8 +9,9 @@
 #include "core/Functions.h"
 #include "core/Language.h"
 #include "core/Note.h"
+#include "core/gui/GridLines.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 
@@ -82,8 +83,7 @@ InfraredReceiverWindow::InfraredReceiverWindow(TFormMain& main, const InfraredRe
         ListView1->header()->setSectionsClickable(false);
         for (auto [c, w] : {std::pair{0, 60}, {1, 40}, {2, 40}, {3, 40}, {4, 335}})
             ListView1->setColumnWidth(c, w);
-        ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                                "border-bottom: 1px solid #d0d0d0; }"));
+        showGridLines(ListView1);
         page->addWidget(ListView1, 1);
     } else {
         page->addStretch();

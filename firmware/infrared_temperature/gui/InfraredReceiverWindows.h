@@ -8,9 +8,8 @@
 #include <optional>
 #include <QTreeWidget>
 
-#include "firmware/common/InfraredCodes.h"
 #include "firmware/common/gui/FirmwareWindow.h"
-#include "firmware/common/gui/FormEntries.h"
+#include "firmware/infrared_temperature/InfraredCodes.h"
 
 namespace vaskor {
 
@@ -50,9 +49,6 @@ private:
     std::array<QString, 3> words_;  // "Code", "Address", "Command", translated
     std::optional<std::array<Byte, 3>> logged_;
 };
-
-VASKOR_FORM(TForm_3000_1_0_3_0, InfraredReceiverWindow);
-VASKOR_FORM(TForm_3000_1_0_3_2, InfraredReceiverWindow);
 
 // The description of a receiver window's frame: caption and section are
 // its version.

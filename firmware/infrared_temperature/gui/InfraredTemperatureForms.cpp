@@ -1,9 +1,6 @@
 // The infrared receiver, temperature sensor and infrared transmitter
 // windows: one entry per window, with its description and its box editor's.
-#include "firmware/common/gui/FormEntries.h"
-#include "firmware/infrared_temperature/gui/InfraredReceiverWindows.h"
-#include "firmware/infrared_temperature/gui/TemperatureWindow.h"
-#include "firmware/infrared_temperature/gui/TransmitterWindows.h"
+#include "firmware/infrared_temperature/gui/InfraredTemperatureForms.h"
 
 namespace vaskor {
 

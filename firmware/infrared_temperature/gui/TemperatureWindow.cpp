@@ -8,7 +8,7 @@
 #include "core/Functions.h"
 #include "core/gui/Dialogs.h"
 #include "firmware/common/gui/BoxList.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
 #include "firmware/common/gui/ThermometerStatus.h"
 #include "firmware/infrared_temperature/TemperatureSensor.h"

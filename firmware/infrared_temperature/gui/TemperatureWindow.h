@@ -10,7 +10,6 @@
 
 #include "firmware/common/Thermometer.h"
 #include "firmware/common/gui/DirectAccessWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -80,9 +79,6 @@ private:
     std::optional<Byte> value_, hysteresis_;
 };
 
-VASKOR_FORM(TForm_3000_1_0_4_0, TemperatureSensorWindow);
-
 BoxEditorSpec temperatureBoxEditor();
-VASKOR_FORM(TForm_3000_1_0_4_0_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 #include "firmware/infrared_temperature/Transmitter.h"
 

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 
 namespace vaskor {
@@ -30,7 +30,7 @@ void TransmitterPart::translate(const QString& section)
 {
     SelectorPart::translate(section);
     for (QLabel* l : {Label2, addressLabel, commandLabel})
-        translateInPlace(section, l);
+        ui::translateControl(l, section);
 }
 
 bool TransmitterPart::comparesBytes() const

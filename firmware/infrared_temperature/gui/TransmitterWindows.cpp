@@ -6,7 +6,7 @@
 #include "core/gui/Dialogs.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/BoxList.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/infrared_temperature/Transmitter.h"
 #include "firmware/infrared_temperature/gui/TransmitterPart.h"
 

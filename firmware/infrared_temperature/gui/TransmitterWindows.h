@@ -7,7 +7,6 @@
 
 #include "firmware/common/gui/DirectAccessWindow.h"
 #include "firmware/common/gui/EepromImageWindow.h"
-#include "firmware/common/gui/FormEntries.h"
 #include "firmware/infrared_temperature/gui/TransmitterControls.h"
 
 namespace vaskor {
@@ -60,12 +59,7 @@ private:
     bool copyRead_ = false;  // the copy holds a whole Read
 };
 
-VASKOR_FORM(TForm_3000_1_0_5_1, TransmitterEepromWindow);
-VASKOR_FORM(TForm_3000_1_0_5_0, TransmitterDirectWindow);
-
 BoxEditorSpec transmitterEepromBoxEditor();
 BoxEditorSpec transmitterDirectBoxEditor();
-VASKOR_FORM(TForm_3000_1_0_5_1_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_5_0_Box, BoxEditor);
 
 }  // namespace vaskor

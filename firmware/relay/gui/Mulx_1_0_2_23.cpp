@@ -1,6 +1,6 @@
 #include "firmware/relay/gui/Mulx_1_0_2_23.h"
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

@@ -5,7 +5,7 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
 
 namespace vaskor {

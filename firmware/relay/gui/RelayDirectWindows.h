@@ -8,7 +8,6 @@
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/DirectAccessWindow.h"
 #include "firmware/relay/gui/RelayWidgets.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -63,16 +62,11 @@ private:
     decltype(RelayDirectSpec::decode) decode_;
 };
 
-VASKOR_FORM(TForm_3000_1_0_2_0, RelayDirectWindow);
-VASKOR_FORM(TForm_3000_1_0_2_1, RelayDirectWindow);
-
 // The description of a direct-access window's frame: caption and section
 // are its version.
 FirmwareWindowSpec relayDirectFrame(const QString& version);
 
 // The box editors: three fixed lists, the first parameter's shown or not.
 BoxEditorSpec relayDirectBoxEditor(const QString& section, bool firstParameterShown);
-VASKOR_FORM(TForm_3000_1_0_2_0_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_2_1_Box, BoxEditor);
 
 }  // namespace vaskor

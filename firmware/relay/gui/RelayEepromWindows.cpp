@@ -4,7 +4,7 @@
 
 #include "core/Language.h"
 #include "firmware/common/BoxRecords.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {

@@ -7,7 +7,6 @@
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/EepromImageWindow.h"
 #include "firmware/relay/gui/RelayWidgets.h"
-#include "firmware/common/gui/FormEntries.h"
 
 namespace vaskor {
 
@@ -51,12 +50,7 @@ private:
     bool linePerChannel_;
 };
 
-VASKOR_FORM(TForm_3000_1_0_2_2, RelayEepromWindow);
-VASKOR_FORM(TForm_3000_1_0_2_21, RelayEepromWindow);
-
 // The box editors: the channel selector as the first parameter, the older catch.
 BoxEditorSpec relayEepromBoxEditor(const QString& section);
-VASKOR_FORM(TForm_3000_1_0_2_2_Box, BoxEditor);
-VASKOR_FORM(TForm_3000_1_0_2_21_Box, BoxEditor);
 
 }  // namespace vaskor

@@ -1,14 +1,8 @@
 // The relay firmware windows: one entry per window, with its description
 // and its box editor's.
-#include "firmware/common/gui/FormEntries.h"
+#include "firmware/relay/gui/RelayForms.h"
+
 #include "firmware/relay/RelayPolarity.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10.h"
-#include "firmware/relay/gui/Mulx_1_0_2_10_box.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23.h"
-#include "firmware/relay/gui/Mulx_1_0_2_23_box.h"
-#include "firmware/relay/gui/RelayDirectWindows.h"
-#include "firmware/relay/gui/RelayEepromWindows.h"
-#include "firmware/relay/gui/RelayWindows.h"
 
 namespace vaskor {
 

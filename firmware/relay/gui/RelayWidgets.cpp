@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

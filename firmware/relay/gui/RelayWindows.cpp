@@ -10,7 +10,7 @@
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/relay/RelayDecoders.h"
 #include "firmware/relay/gui/RelayWidgets.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

@@ -2,8 +2,8 @@
 // The relay firmware windows over the configuration image and their box
 // editors. One class holds what the relay windows share (channel pictures
 // and texts, direct control, power-up values); each firmware version is a
-// class with its given name, declared in one line, whose description is its
-// registration in RelayForms.cpp.
+// class with its given name, declared in one line in RelayForms.h, whose
+// description is its registration in RelayForms.cpp.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +13,8 @@
 
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ConfigImageWindow.h"
-#include "firmware/common/gui/MaskDelayPart.h"
 #include "firmware/common/gui/PictureLabel.h"
-#include "firmware/common/gui/FormEntries.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 
 namespace vaskor {
 
@@ -68,11 +67,6 @@ private:
     bool ownHealth_;
 };
 
-VASKOR_FORM(TForm_3000_1_0_2_3, RelayConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_2_4, RelayConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_2_11, RelayConfigWindow);
-VASKOR_FORM(TForm_3000_1_0_2_22, RelayConfigWindow);
-
 // The box editor of a relay window over the configuration image.
 class RelayBoxEditor : public BoxEditor {
     Q_OBJECT
@@ -89,10 +83,5 @@ struct RelayBoxEditorSpec {
     QString buttonSection{};
 };
 BoxEditorSpec relayBoxEditor(const RelayBoxEditorSpec& spec);
-
-VASKOR_FORM(TForm_3000_1_0_2_3_Box, RelayBoxEditor);
-VASKOR_FORM(TForm_3000_1_0_2_4_Box, RelayBoxEditor);
-VASKOR_FORM(TForm_3000_1_0_2_11_Box, RelayBoxEditor);
-VASKOR_FORM(TForm_3000_1_0_2_22_Box, RelayBoxEditor);
 
 }  // namespace vaskor

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "firmware/common/DimmerSettings.h"
-#include "firmware/common/gui/CalibrationBandControl.h"
+#include "firmware/dimmer/gui/CalibrationBandControl.h"
 
 namespace vaskor {
 

@@ -1,6 +1,7 @@
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAbstractItemModel>
 #include <QScrollBar>
@@ -65,6 +66,13 @@ QLineEdit* focusHolder(QWidget* parent, const QString& name)
     return e;
 }
 
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name)
+{
+    auto* e = named(new QLineEdit(parent), name);
+    e->setReadOnly(true);
+    return e;
+}
+
 void keepItemsWhole(QComboBox* c)
 {
     const auto fit = [c] {
@@ -116,15 +124,14 @@ QGridLayout* captionedColumns(QWidget* group, const QList<Column>& columns, cons
     return grid;
 }
 
-bool keepsText(const QWidget* w)
-{
-    return w->property("vaskorKeepText").toBool();
-}
-
 namespace {
+const char* const kKeepText = "vaskorKeepText";
+const char* const kSection = "vaskorSection";
+const char* const kDesign = "vaskorDesign";
+
 QString sectionOf(const QWidget* w, const QString& fallback)
 {
-    const QVariant s = w->property("vaskorSection");
+    const QVariant s = w->property(kSection);
     return s.isValid() ? s.toString() : fallback;
 }
 
@@ -133,15 +140,55 @@ QString translated(const QString& section, const QString& text)
     return text.isEmpty() ? text : Translate(section, text);
 }
 
-void translateOne(QWidget* w, const QString& s)
+// The tab widget of which w is a page, and the page's index there.
+QTabWidget* pagesOf(const QWidget* w, int& index)
 {
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(translated(s, l->text()));
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(translated(s, b->text()));
-    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-        g->setTitle(translated(s, g->title()));
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    QWidget* stack = w->parentWidget();
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    index = tabs ? tabs->indexOf(w) : -1;
+    return index >= 0 ? tabs : nullptr;
+}
+
+// A control's caption: a label's or a button's text, a group's title, a
+// page's tab text; nothing for a control without one.
+std::optional<QString> captionOf(const QWidget* w)
+{
+    int page = -1;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    if (QTabWidget* tabs = pagesOf(w, page))
+        return tabs->tabText(page);
+    return std::nullopt;
+}
+
+void setCaption(QWidget* w, const QString& text)
+{
+    int page = -1;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+    else if (QTabWidget* tabs = pagesOf(w, page))
+        tabs->setTabText(page, text);
+}
+}  // namespace
+
+bool keepsText(const QWidget* w)
+{
+    return w->property(kKeepText).toBool();
+}
+
+void translateControl(QWidget* w, const QString& s)
+{
+    if (!w)
+        return;
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setText(translated(s, list->item(i)->text()));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -151,20 +198,32 @@ void translateOne(QWidget* w, const QString& s)
         QTreeWidgetItem* h = tree->headerItem();
         for (int i = 0; i < h->columnCount(); ++i)
             h->setText(i, translated(s, h->text(i)));
-    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-        for (int i = 0; i < tabs->count(); ++i)
-            if (!keepsText(tabs->widget(i)))
-                tabs->setTabText(i, translated(sectionOf(tabs->widget(i), s), tabs->tabText(i)));
+    } else if (const std::optional<QString> caption = captionOf(w)) {
+        const QVariant design = w->property(kDesign);
+        const QString key = design.isValid() ? design.toString() : *caption;
+        if (!key.isEmpty())
+            setCaption(w, Translate(s, key));
     }
 }
-}  // namespace
 
 void translateWidgets(QWidget* root, const QString& section)
 {
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!keepsText(w))
-            translateOne(w, sectionOf(w, section));
+            translateControl(w, sectionOf(w, section));
     }
+}
+
+void keepDesignCaptions(QWidget* root)
+{
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (const std::optional<QString> caption = captionOf(w))
+            w->setProperty(kDesign, *caption);
+}
+
+void translateTitle(QWidget* window, const QString& section)
+{
+    window->setWindowTitle(translateKey(section, QStringLiteral("Title"), window->windowTitle()));
 }
 
 }  // namespace vaskor::ui

@@ -1,4 +1,4 @@
-#include "firmware/common/DimmerRows.h"
+#include "firmware/dimmer/DimmerRows.h"
 
 #include "firmware/common/DimmerSettings.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The windows of the dedicated modules: the PSHB button module, the OPRC
-// infrared receiver, the SWT relay module and the LUM dimmer.
+// infrared receiver, the SWT relay module and the LUM dimmer, each a class
+// with its given name declared in one line on another family's base; their
+// descriptions are their entries in DedicatedForms.cpp.
 
 #include "firmware/button/gui/SimulateButtonsWindow.h"
 #include "firmware/common/gui/FormEntries.h"
@@ -23,5 +25,8 @@ VASKOR_FORM(TForm_2610_2_1_1_4, DimmerDirectWindow);
 VASKOR_FORM(TForm_2610_2_1_1_5, DimmerDirectWindow);
 VASKOR_FORM(TForm_2610_2_1_1_4_Box, BoxEditor);
 VASKOR_FORM(TForm_2610_2_1_1_5_Box, BoxEditor);
+
+// Adds the family's windows and box editors under their instance names.
+void addDedicatedFactories(FormFactories& f);
 
 }  // namespace vaskor

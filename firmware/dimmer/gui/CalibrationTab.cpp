@@ -1,13 +1,13 @@
-#include "firmware/common/gui/CalibrationTab.h"
+#include "firmware/dimmer/gui/CalibrationTab.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/Language.h"
 #include "core/gui/Dialogs.h"
+#include "core/Language.h"
 #include "firmware/common/gui/BoxImageWindow.h"
-#include "firmware/common/gui/Controls.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 

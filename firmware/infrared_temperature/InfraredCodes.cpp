@@ -1,4 +1,4 @@
-#include "firmware/common/InfraredCodes.h"
+#include "firmware/infrared_temperature/InfraredCodes.h"
 
 #include <algorithm>
 #include <iterator>

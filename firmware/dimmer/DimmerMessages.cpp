@@ -1,4 +1,4 @@
-#include "firmware/common/DimmerMessages.h"
+#include "firmware/dimmer/DimmerMessages.h"
 
 namespace vaskor::dimmer {
 

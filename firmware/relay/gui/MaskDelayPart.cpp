@@ -1,19 +1,15 @@
-#include "firmware/common/gui/MaskDelayPart.h"
+#include "firmware/relay/gui/MaskDelayPart.h"
 
 #include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "firmware/common/gui/FirmwareWindow.h"
+#include "core/gui/Controls.h"
 
 namespace vaskor {
 
 namespace {
-template <class T> T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using ui::named;
 
 Byte indexByte(const QComboBox* c)
 {
@@ -68,8 +64,8 @@ void MaskDelayPart::build(BoxEditor&, QGroupBox* group)
 
 void MaskDelayPart::translate(const QString& section)
 {
-    translateInPlace(section, Label1);
-    translateInPlace(section, Label5);
+    ui::translateControl(Label1, section);
+    ui::translateControl(Label5, section);
 }
 
 void MaskDelayPart::fill(const BoxLists& lists)

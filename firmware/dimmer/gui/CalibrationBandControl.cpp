@@ -1,4 +1,4 @@
-#include "firmware/common/gui/CalibrationBandControl.h"
+#include "firmware/dimmer/gui/CalibrationBandControl.h"
 
 #include <algorithm>
 

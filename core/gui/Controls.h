@@ -1,14 +1,16 @@
 #pragma once
-// Builders of the controls of the firmware windows, each made under its
-// given object name, and the translation of a window's texts.
+// The program's one vocabulary of controls: builders that make each control
+// under its given object name, and the translation of a window's texts.
 //
-// A window is translated by one pass over its controls: every caption,
-// group title, list and drop-down item, column title and page caption is
-// replaced by Translate of its current text (so a text translated at an
-// earlier showing stays as it is). What is never translated (channel names,
-// number and delay lists, the version label) is marked with keepText when
-// it is made; a control translated in another section says so with
-// translateIn.
+// A window is translated by one pass over its controls (translateWidgets):
+// every caption (a label's or a button's text, a group's title, a page's
+// tab text), list and drop-down item and column title of a tree is replaced
+// by Translate(section, its key). The key is the control's current text, so
+// a text translated at an earlier showing stays as it is; a window that
+// keeps its design captions (keepDesignCaptions) is translated from them at
+// every pass instead. What is never translated (channel names, number and
+// delay lists, the version label) is marked with keepText when it is made;
+// a control translated in another section says so with translateIn.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,8 @@ QCheckBox* check(QWidget* parent, const QString& name, const QString& text = QSt
 QListWidget* list(QWidget* parent, const QString& name, const QStringList& items);
 // A drop-down that offers its items only (no typing), with no selection.
 QComboBox* combo(QWidget* parent, const QString& name, const QStringList& items);
+// A one-line field that shows and is never edited.
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name);
 // A field that only takes the focus a page gives it, so that no other
 // control opens with a focus frame; it takes no room and shows nothing.
 QLineEdit* focusHolder(QWidget* parent, const QString& name);
@@ -73,8 +77,19 @@ template <class T> T* translateIn(T* w, const QString& section)
 }
 bool keepsText(const QWidget* w);
 
-// Translates every text of root's controls (root's own title excepted) in
-// place, each in its section (`section` unless marked).
+// Translates one control in place in section (nothing for a null one):
+// its caption, or its items or column titles. Empty texts stay.
+void translateControl(QWidget* w, const QString& section);
+// Translates every control below root (root's own title excepted) in place,
+// each in its section (`section` unless marked), except those marked
+// keepText.
 void translateWidgets(QWidget* root, const QString& section);
+// From now on the captions of the controls below root, as they are now, are
+// the keys of their translation (a caption a window changes while it is
+// open goes back to its translated design text at the next pass).
+void keepDesignCaptions(QWidget* root);
+// The window's title from the key "Title" of section; kept when the
+// language file has none.
+void translateTitle(QWidget* window, const QString& section);
 
 }  // namespace vaskor::ui
