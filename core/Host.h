@@ -1,9 +1,10 @@
 #pragma once
 // What the core needs of the windows: message boxes, the main window's
 // status bar and buttons, the connecting and progress windows, the monitor
-// (the project window shows the node list, which the core changes itself). The main window implements it; tests
-// use a recording host. Every call may come from any thread: the
-// implementation carries window work over to the user-interface thread.
+// (the project window shows the node list, which the core changes itself).
+// The program's is MainHost (core/gui); tests use a recording host. Every
+// call may come from any thread: the implementation carries window work
+// over to the user-interface thread.
 
 #include <functional>
 #include <QString>

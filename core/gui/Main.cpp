@@ -1,8 +1,6 @@
 #include "core/gui/Main.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,11 +11,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QThread>
 
 #include "core/IniFile.h"
 #include "core/Language.h"
-#include "core/Worker.h"
 #include "core/gui/About.h"
 #include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
@@ -98,7 +94,8 @@ TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QW
         setWindowState(windowState() | Qt::WindowMaximized);
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
-    core_ = std::make_unique<Core>(settings_, *this, &nodeList_);
+    core_ = std::make_unique<Core>(settings_, host_, &nodeList_);
+    host_.setCore(core_.get());
     createWindows(windows);
 }
 
@@ -154,6 +151,7 @@ TFormMain::~TFormMain()
         delete windows.last();
     }
     core_.reset();
+    host_.setCore(nullptr);
     if (gMain == this)
         gMain = nullptr;
 }
@@ -408,11 +406,6 @@ void TFormMain::onSubWindowActivated()
         showContextToolBar(2);
 }
 
-void TFormMain::setTitleCaption()
-{
-    setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
-}
-
 void TFormMain::setProjectCaption(const QString& fileName)
 {
     setWindowTitle(QFileInfo(fileName).fileName() + QStringLiteral(" - ") +
@@ -443,7 +436,6 @@ void TFormMain::NewProject1Click()
     projectWindowOpenChanged();
     setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("new project")) + QStringLiteral(" - ") +
                    Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
-    emit projectWindowChanged();
 }
 
 namespace {
@@ -731,167 +723,13 @@ void TFormMain::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-// --- Host ----------------------------------------------------------------
-
-bool TFormMain::projectOpen() const
-{
-    // Workers must not look at the windows themselves.
-    return onUiThread() ? ProjectOpen() : projectOpenNow_.load();
-}
-
 void TFormMain::projectWindowOpenChanged()
 {
     const bool open = ProjectOpen();
-    projectOpenNow_.store(open);
+    host_.setProjectOpen(open);
     // Closing the window loses what it showed.
     if (!open)
         nodeList_.close();
-}
-
-bool TFormMain::onUiThread() const
-{
-    return QThread::currentThread() == thread();
-}
-
-namespace {
-struct UiCall {
-    std::mutex m;
-    std::condition_variable cv;
-    bool started = false;
-    bool cancelled = false;
-    bool done = false;
-    bool result = false;
-};
-}  // namespace
-
-bool TFormMain::callOnUi(const std::function<bool()>& fn)
-{
-    if (onUiThread())
-        return fn();
-    auto call = std::make_shared<UiCall>();
-    QMetaObject::invokeMethod(
-        this,
-        [call, fn] {
-            {
-                std::lock_guard g(call->m);
-                if (call->cancelled)
-                    return;
-                call->started = true;
-            }
-            const bool r = fn();
-            std::lock_guard g(call->m);
-            call->result = r;
-            call->done = true;
-            call->cv.notify_all();
-        },
-        Qt::QueuedConnection);
-    // The worker never holds the link while it waits for this thread.
-    const int depth = core_ ? core_->linkLock().releaseAll() : 0;
-    bool result = false;
-    {
-        std::unique_lock g(call->m);
-        for (;;) {
-            if (call->done) {
-                result = call->result;
-                break;
-            }
-            if (Worker::currentStopRequested()) {
-                call->cancelled = true;
-                break;
-            }
-            call->cv.wait_for(g, std::chrono::milliseconds(10));
-        }
-    }
-    if (core_)
-        core_->linkLock().reacquire(depth);
-    return result;
-}
-
-void TFormMain::postToUi(std::function<void()> fn)
-{
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-}
-
-void TFormMain::onUi(std::function<void()> fn)
-{
-    if (onUiThread()) {
-        fn();
-        return;
-    }
-    // A worker that is asked to stop gives up waiting while the call may
-    // still run here: the call owns everything it uses.
-    callOnUi([fn = std::move(fn)] {
-        fn();
-        return true;
-    });
-}
-
-void TFormMain::message(const QString& text)
-{
-    onUi([text] { Dialogs::message(text); });
-}
-
-void TFormMain::setStatusPanel(int panel, const QString& text)
-{
-    onUi([this, panel, text] {
-        if (panel == 0 || panel == 1) {
-            statusPanel[panel]->setText(text);
-            statusPanel[panel]->repaint();
-        }
-    });
-}
-
-void TFormMain::setConnectButtons(bool connected)
-{
-    onUi([this, connected] {
-        Online->setEnabled(!connected);
-        Offline->setEnabled(connected);
-    });
-}
-
-void TFormMain::connectingShow()
-{
-    onUi([this] { FormOnLine->showConnecting(); });
-}
-
-void TFormMain::connectingSetLabel(const QString& text)
-{
-    onUi([this, text] { FormOnLine->setLabel(text); });
-}
-
-void TFormMain::connectingRepaint()
-{
-    onUi([this] { FormOnLine->repaintNow(); });
-}
-
-void TFormMain::connectingClose()
-{
-    onUi([this] { FormOnLine->hide(); });
-}
-
-void TFormMain::progressShow(int maximum)
-{
-    onUi([this, maximum] { Form_progress->start(maximum); });
-}
-
-void TFormMain::progressSetMaximum(int maximum)
-{
-    onUi([this, maximum] { Form_progress->setMaximum(maximum); });
-}
-
-void TFormMain::progressStep()
-{
-    onUi([this] { Form_progress->addProgress(); });
-}
-
-void TFormMain::progressReset()
-{
-    onUi([this] { Form_progress->resetProgress(); });
-}
-
-void TFormMain::progressClose()
-{
-    onUi([this] { Form_progress->finish(); });
 }
 
 }  // namespace vaskor

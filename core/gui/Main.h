@@ -2,11 +2,10 @@
 // The main window: the multiple-document frame with its menu, tool bars and
 // status bar, the owner of the settings, the core and every window. It
 // makes the windows of the catalogue its creator gives it (the program's:
-// app/ProgramWindows.h), in the catalogue's creation order. It is also the
-// core's host: it carries the core's window work over to the
-// user-interface thread.
+// app/ProgramWindows.h), in the catalogue's creation order. The core's
+// window work reaches it through its host (MainHost), which carries it over
+// to the user-interface thread.
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,7 +22,7 @@
 
 #include "core/FrameLog.h"
 #include "core/Functions.h"
-#include "core/Host.h"
+#include "core/gui/MainHost.h"
 #include "core/NodeList.h"
 #include "core/Settings.h"
 #include "core/gui/ChildWindows.h"
@@ -37,7 +36,7 @@ class TFormLogo;
 class TFormOnLine;
 class TForm_progress;
 
-class TFormMain : public QMainWindow, public Host {
+class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
     TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent = nullptr);
@@ -87,9 +86,8 @@ public:
     void showContextToolBar(int which);
     int visibleContextToolBar() const;
 
-    // Main window captions: the translated title alone, and a project's
-    // file name (without folder) + " - " + the translated title.
-    void setTitleCaption();
+    // The main window's caption for a project: its file name (without
+    // folder) + " - " + the translated title.
     void setProjectCaption(const QString& fileName);
 
     // Project files. SaveProject writes the project file (its name forced
@@ -146,27 +144,6 @@ public:
     TFormOnLine* FormOnLine;
     TForm_progress* Form_progress;
 
-    // --- Host
-    bool onUiThread() const override;
-    bool callOnUi(const std::function<bool()>& fn) override;
-    void postToUi(std::function<void()> fn) override;
-    void message(const QString& text) override;
-    void newProject() override { NewProject1Click(); }
-    bool projectOpen() const override;
-    void setStatusPanel(int panel, const QString& text) override;
-    void setConnectButtons(bool connected) override;
-    void connectingShow() override;
-    void connectingSetLabel(const QString& text) override;
-    void connectingRepaint() override;
-    void connectingClose() override;
-    void progressShow(int maximum) override;
-    void progressSetMaximum(int maximum) override;
-    void progressStep() override;
-    void progressReset() override;
-    void progressClose() override;
-    void logSentFrame(const Frame& f) override { frameLog_.add(f, true); }
-    void logReceivedFrame(const Frame& f) override { frameLog_.add(f, false); }
-
 public slots:
     void Project1Click();
     void NewProject1Click();
@@ -189,9 +166,6 @@ public slots:
     void SpeedButton1Click();
     void FormShow();
 
-signals:
-    void projectWindowChanged();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -205,8 +179,6 @@ private:
     QMdiSubWindow* addChild(QWidget* w);
     void tileChildren(Qt::Orientation orientation);
     void showTool(const std::function<void()>& hook, const QString& instanceName);
-    // Runs window work on the user-interface thread for any caller thread.
-    void onUi(std::function<void()> fn);
     // The project window came or went: what workers are told, and the node
     // list open while it is.
     void projectWindowOpenChanged();
@@ -214,6 +186,7 @@ private:
     ProgramPaths paths_;
     Settings settings_;
     // Made before the core and gone after it.
+    MainHost host_{*this};
     NodeList nodeList_{settings_};
     std::unique_ptr<Core> core_;
     WindowRegistry registry_;
@@ -223,9 +196,6 @@ private:
     // checked cast (projectWindow(), monitorWindow()) may say what it is.
     QPointer<QWidget> project_;
     QPointer<QWidget> monitor_;
-    // Whether the project window is open, as the user-interface thread last
-    // saw it: what workers are told.
-    std::atomic<bool> projectOpenNow_{false};
     bool shownOnce_ = false;
     QPointer<TFormLogo> splash_;
     std::optional<std::chrono::steady_clock::time_point> settingsReadAt_;

@@ -219,10 +219,10 @@ TEST_F(CoreThreadsTest, TheConnectingWindowTellsHowTheConnectionWent)
     ASSERT_GE(w->metaObject()->indexOfSlot("FormActivate()"), 0);
     w->Label1->setText(QStringLiteral("Connecting to interface"));
 
-    main->connectingShow();
+    main->core().host().connectingShow();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Label1->text(), QStringLiteral("Laczenie"));
-    main->connectingClose();
+    main->core().host().connectingClose();
 
     main->OnlineClick();
     EXPECT_TRUE(main->core().IsConnected());

@@ -334,7 +334,7 @@ TEST_F(SettingsDialogTest, ChangedPortDisconnects)
     ASSERT_NE(listener.port, 0);
     useEthernet(QStringLiteral("127.0.0.1"), QString::number(listener.port));
     ASSERT_TRUE(main->core().OpenRawLink());
-    main->setConnectButtons(true);
+    main->core().host().setConnectButtons(true);
     open();
     dialog->Edit2->setText(QString::number(listener.port + 1));
     ok();

@@ -137,7 +137,7 @@ TEST_F(WindowRulesTest, ACutStatusPanelShowsItsWholeTextAsTooltipAndAWholeOneNon
         QString text, tip;
     } cases[] = {{cut, cut}, {QStringLiteral("Connected to 127.0.0.1"), QString()}};
     for (const auto& c : cases) {
-        main->setStatusPanel(0, c.text);
+        main->core().host().setStatusPanel(0, c.text);
         EXPECT_EQ(panel->width(), 350);
         EXPECT_EQ(str(cutPanelText(panel)), str(c.tip)) << str(c.text);
         EXPECT_EQ(str(toolTipAt(panel, panel->rect().center())), str(c.tip)) << str(c.text);

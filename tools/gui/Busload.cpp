@@ -179,7 +179,7 @@ void TFormTrafficChecker::FormShow()
     worker_ = std::make_unique<TrafficCountThread>(core, TrafficCount);
     worker_->start();
     if (s.LinkPort == 0)
-        main_.message(T(QStringLiteral("For the best result use RS232C interface.")));
+        main_.core().host().message(T(QStringLiteral("For the best result use RS232C interface.")));
 }
 
 void TFormTrafficChecker::Timer1Timer()
