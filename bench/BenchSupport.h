@@ -26,12 +26,6 @@ public:
     bool projectOpen() const override { return project_; }
     void setStatusPanel(int, const QString&) override {}
     void setConnectButtons(bool) override {}
-    void listInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void unlistInterface() override {}
-    bool hasNodeRow(const QString&) override { return false; }
-    void setNodeListCell(const QString&, int, const QString&) override {}
-    void appendNodeListBytes(const QString&, int, const QByteArray&) override {}
-    void setNodeTreeIcon(const QString&, bool) override {}
     void connectingShow() override {}
     void connectingSetLabel(const QString&) override {}
     void connectingRepaint() override {}

@@ -28,7 +28,6 @@ inline long residentBytes()
 // reason on the error output, when that failed.
 inline TFormMonitor* openMonitorOnBus(TFormMain& main, quint16 port)
 {
-    main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new test::NullProjectWindow<>; };
     test::pointAtLoopback(main.settings(), port);
     main.show();
     if (!main.core().OpenRawLink()) {

@@ -115,7 +115,6 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     TFormMain main(test::tempProgramPaths(dir), programWindows());
-    main.projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new test::NullProjectWindow<>; };
     auto pointAt = [&](Settings& s) {
         s.LinkPort = 0;
         s.InterfaceIp = host;

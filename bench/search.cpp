@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include "core/Functions.h"
+#include "core/NodeList.h"
 #include "sim/Simulator.h"
 #include "support/RecordingHost.h"
 #include "tools/Searchnet.h"
@@ -18,15 +19,23 @@ using namespace vaskor;
 
 namespace {
 
+// Makes the pass's changes in a node list of its own, on the pass's thread.
 class CountingSink : public SearchSink {
 public:
+    explicit CountingSink(const Settings& s) : nodes(s) { nodes.open(); }
     void groupStarted(const QString&) override { ++groups; }
     void countChanged(const QString&) override {}
-    void nodeFound(const QString&, const QStringList&, const QString&, const QString&) override { ++found; }
-    void setCell(const QString&, int, const QString&) override { ++cells; }
-    void appendCell(const QString&, int, const QByteArray&) override { ++cells; }
+    void changeNodes(std::function<void(NodeList&)> change) override
+    {
+        std::lock_guard g(m);
+        change(nodes);
+        ++changes;
+        found = nodes.rowCount();
+    }
     void finished(const QString&, const QString&) override { done = true; }
-    std::atomic<int> groups{0}, found{0}, cells{0};
+    std::mutex m;
+    NodeList nodes;
+    std::atomic<int> groups{0}, found{0}, changes{0};
     std::atomic<bool> done{false};
 };
 
@@ -65,7 +74,7 @@ int main(int argc, char** argv)
     }
     core.FlushInput();
 
-    CountingSink sink;
+    CountingSink sink(s);
     SearchThread search(core, sink);
     const auto start = std::chrono::steady_clock::now();
     search.start();
@@ -80,7 +89,7 @@ int main(int argc, char** argv)
     std::printf("search_response_timeout: %d ms\n", timeout);
     std::printf("search_groups: %d count\n", sink.groups.load());
     std::printf("search_nodes_found: %d count\n", sink.found.load());
-    std::printf("search_cells_written: %d count\n", sink.cells.load());
+    std::printf("search_list_changes: %d count\n", sink.changes.load());
     std::printf("search_time: %.0f ms\n", ms);
     std::printf("search_own_waits: %.0f ms\n", allowed);
     std::printf("search_time_to_own_waits: %.3f ratio\n", ms / allowed);

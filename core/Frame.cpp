@@ -172,6 +172,16 @@ bool is(const QByteArray& msg, int type, bool response)
     return msg.size() >= 3 && Byte(msg[0]) == 0xAA && msg[1] == t[0] && msg[2] == t[1];
 }
 
+bool isAnswer(const Byte* msg, int type)
+{
+    return is(QByteArray(reinterpret_cast<const char*>(msg), 3), type, true);
+}
+
+bool isError(const Byte* msg)
+{
+    return isAnswer(msg, FrameType::Error);
+}
+
 }  // namespace InterfaceMessage
 
 QString voltageText(Byte hi, Byte lo, const QString& unit)

@@ -120,6 +120,11 @@ QByteArray addressStep(std::uint32_t address, Byte command);
 QByteArray dataStep(const Data8& d);
 // True when msg (13 bytes) starts AA and carries this type and flag.
 bool is(const QByteArray& msg, int type, bool response);
+// Answers as they stand in RxFrame after a read of 13 bytes: AA, the type
+// bytes with the answer flag, D0..D7 from byte 3, checksum, A5.
+bool isAnswer(const Byte* msg, int type);
+// The interface's ErrorFrame AA 1F 11: its bootloader answers without firmware.
+bool isError(const Byte* msg);
 }  // namespace InterfaceMessage
 
 // Supply voltage text from the raw value: whole volts, ".", two digits.

@@ -4,72 +4,11 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
-#include "core/HardwareNames.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "core/Worker.h"
 
 namespace vaskor {
-
-namespace {
-// Set in a worker thread whose last connect attempt failed.
-thread_local bool tWorkerConnectFailed = false;
-}  // namespace
-
-// --- LinkLock --------------------------------------------------------------
-
-void LinkLock::lock()
-{
-    std::unique_lock g(m_);
-    const auto me = std::this_thread::get_id();
-    if (depth_ > 0 && owner_ == me) {
-        ++depth_;
-        return;
-    }
-    cv_.wait(g, [&] { return depth_ == 0; });
-    owner_ = me;
-    depth_ = 1;
-}
-
-void LinkLock::unlock()
-{
-    std::unique_lock g(m_);
-    if (depth_ == 0 || owner_ != std::this_thread::get_id())
-        return;
-    if (--depth_ == 0) {
-        owner_ = {};
-        g.unlock();
-        cv_.notify_one();
-    }
-}
-
-bool LinkLock::heldByMe() const
-{
-    std::lock_guard g(m_);
-    return depth_ > 0 && owner_ == std::this_thread::get_id();
-}
-
-int LinkLock::releaseAll()
-{
-    std::unique_lock g(m_);
-    if (depth_ == 0 || owner_ != std::this_thread::get_id())
-        return 0;
-    const int d = depth_;
-    depth_ = 0;
-    owner_ = {};
-    g.unlock();
-    cv_.notify_one();
-    return d;
-}
-
-void LinkLock::reacquire(int depth)
-{
-    if (depth <= 0)
-        return;
-    std::unique_lock g(m_);
-    cv_.wait(g, [&] { return depth_ == 0; });
-    owner_ = std::this_thread::get_id();
-    depth_ = depth;
-}
 
 std::uint32_t configOffsetAddress(int o)
 {
@@ -80,8 +19,8 @@ std::uint32_t configOffsetAddress(int o)
 
 // --- Core --------------------------------------------------------------------
 
-Core::Core(Settings& settings, Host& host)
-    : settings_(settings), host_(host), alive_(std::make_shared<std::atomic<bool>>(true))
+Core::Core(Settings& settings, Host& host, NodeList* nodes)
+    : settings_(settings), host_(host), nodes_(nodes), alive_(std::make_shared<std::atomic<bool>>(true))
 {
 }
 
@@ -227,7 +166,7 @@ void Core::OfflineClick()
         l->close();
     host_.setConnectButtons(false);
     if (host_.projectOpen())
-        host_.unlistInterface();
+        changeNodeList([](NodeList& l) { l.UnlistInterface(); });
     host_.setStatusPanel(0, QString());
 }
 
@@ -260,70 +199,6 @@ void Core::linkDropped(const LinkDevice* which, int code)
     });
 }
 
-bool Core::openLink()
-{
-    std::shared_ptr<LinkDevice> l;
-    if (settings_.LinkPort != 0) {
-        l = SerialLink::open(settings_.serialDevice(settings_.LinkPort));
-        if (!l) {
-            connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("Wrong or busy port.")));
-            return false;
-        }
-    } else {
-        if (settings_.InterfaceIp.isEmpty()) {
-            connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("Enter interface IP (menu->tools->settings).")));
-            return false;
-        }
-        bool ok = false;
-        const QString portText = settings_.InterfacePort.trimmed();
-        const int port = portText.toInt(&ok, 10);
-        bool digits = !portText.isEmpty();
-        for (QChar c : portText)
-            digits = digits && c.isDigit();
-        if (!ok || !digits || port < 1 || port > 65535) {
-            connectMessage(Translate(QStringLiteral("Message"), QStringLiteral("Enter IP address and port number.")));
-            return false;
-        }
-        const QString ip = ResolveHostIp(settings_.InterfaceIp);
-        if (ip == QLatin1String("0"))
-            return false;
-        resolvedIp_ = ip;
-        int error = 0;
-        l = TcpLink::connect(ip, quint16(port), kConnectTimeoutMs, error);
-        if (!l) {
-            // The socket's error event; the procedure then waits in vain.
-            ClientSocket1Error(error);
-            return true;
-        }
-    }
-    std::weak_ptr<std::atomic<bool>> alive = alive_;
-    const LinkDevice* device = l.get();
-    l->setDropHandler([this, alive, device](int code) {
-        if (auto a = alive.lock(); a && a->load())
-            linkDropped(device, code);
-    });
-    std::lock_guard g(linkPtrMutex_);
-    link_ = std::move(l);
-    ++linkSerial_;
-    return true;
-}
-
-void Core::connectMessage(const QString& text)
-{
-    ++connectMessages_;
-    host_.message(text);
-}
-
-bool Core::ensureConnectedOrTell()
-{
-    const int told = connectMessages_.load();
-    if (EnsureConnected())
-        return true;
-    if (connectMessages_.load() == told)
-        host_.message(Translate(QStringLiteral("Message"), QStringLiteral("Transmission error.")));
-    return false;
-}
-
 bool Core::OpenRawLink()
 {
     if (IsConnected())
@@ -354,170 +229,21 @@ void Core::CloseRawLink()
         l->close();
 }
 
-bool Core::EnsureConnected()
+void Core::changeNodeList(std::function<void(NodeList&)> change)
 {
-    if (!host_.onUiThread()) {
-        if (IsConnected() && host_.projectOpen()) {
-            tWorkerConnectFailed = false;
-            return true;
-        }
-        if (Worker::currentStopRequested())
-            return false;
-        // A worker whose connect attempt failed does not try again by itself:
-        // its loop goes on with false answers, without a message or the
-        // connecting window at every frame, until the link is up again.
-        if (tWorkerConnectFailed && !IsConnected())
-            return false;
-        // Window work is done on the user-interface thread; never hold the
-        // link while waiting for it.
-        const int depth = lock_.releaseAll();
-        const bool ok = host_.callOnUi([this] { return EnsureConnected(); });
-        lock_.reacquire(depth);
-        tWorkerConnectFailed = !ok;
-        return ok;
+    NodeList* list = nodes_;
+    if (!list)
+        return;
+    if (host_.onUiThread()) {
+        change(*list);
+        return;
     }
-    if (IsConnected() && host_.projectOpen())
-        return true;  // no window work: a project window would not be made
-    // The window work may wait for the user (a message box): a reader on
-    // this thread lets the link go meanwhile, so that no worker waits for
-    // the user (and no window joining its worker waits forever).
-    const int depth = lock_.releaseAll();
-    host_.newProject();
-    bool ok = IsConnected();
-    // A connect that failed is not tried again before the user-interface
-    // thread is idle again: a long operation on it (a node-memory transfer,
-    // Refresh) then ends with its own failure, not with a connect attempt,
-    // a message or the connecting window at every frame.
-    if (!ok && !connecting_.load() && !uiConnectFailed_) {
-        connecting_.store(true);
-        ok = connectProcedure();
-        connecting_.store(false);
-        if (!ok) {
-            uiConnectFailed_ = true;
-            std::weak_ptr<std::atomic<bool>> alive = alive_;
-            host_.postToUi([this, alive] {
-                if (const auto a = alive.lock(); a && a->load())
-                    uiConnectFailed_ = false;
-            });
-        }
-    }
-    lock_.reacquire(depth);
-    return ok;
-}
-
-bool Core::connectProcedure()
-{
-    const QString msg = QStringLiteral("Message");
-    const int rt = settings_.ResponseTimeout;
-
-    // Its messages are shown before the link is taken.
-    if (!openLink())
-        return false;
-    std::lock_guard g(lock_);
-
-    host_.connectingShow();
-    bool up = false;
-    for (int counter = 0; counter <= rt; counter += 100) {
-        Pause(100);
-        if (IsConnected()) {
-            up = true;
-            break;
-        }
-    }
-    bool identified = false;
-    if (!up) {
-        host_.connectingSetLabel(Translate(msg, QStringLiteral("Not connected")));
-    } else {
-        ExitInterfaceProgramming();
-        Pause(1000);
-
-        // Identification.
-        quint64 since = rxSequence();
-        WriteInterfaceMessage(InterfaceMessage::request(FrameType::HardwareType));
-        PauseForUnit(rt, 13);
-        identified = PollInterfaceMessage(5, 4 * rt, since, [](const std::array<Byte, 13>& m) {
-            return InterfaceMessage::is(QByteArray(reinterpret_cast<const char*>(m.data()), 3), FrameType::HardwareType, true);
-        });
-        if (identified) {
-            const Byte* d = RxFrame.data() + 3;
-            QString tree = QStringLiteral("unknown ");
-            if (d[0] == 0x24 && d[1] == 0x10)
-                tree = QStringLiteral("RS232C - TORV ");
-            else if (d[0] == 0x24 && d[1] == 0x30)
-                tree = QStringLiteral("Ethernet - NAVO ");
-            else if (d[0] == 0x30 && d[1] == 0x00 && d[2] == 2 && d[3] < 10)
-                tree = QStringLiteral("Universal - MULX ");
-            tree += QStringLiteral("%1.%2").arg(d[2]).arg(d[3] / 10);
-            host_.listInterface(tree, hardwareTypeText(d), serialText(d[4], d[5], d[6], d[7]),
-                                hardwareVersionText(d[2], d[3]));
-            if (settings_.LinkPort != 0)
-                host_.setStatusPanel(0, QStringLiteral(" ") + Translate(msg, QStringLiteral("Connected to port COM")) +
-                                            QString::number(settings_.LinkPort));
-            else
-                host_.setStatusPanel(0, QStringLiteral(" ") + Translate(msg, QStringLiteral("Connected to")) +
-                                            QStringLiteral(" ") + resolvedIp_);
-            host_.connectingSetLabel(Translate(msg, QStringLiteral("Connected")));
-            host_.setConnectButtons(true);
-        }
-
-        const QString row = computerNodeText();
-        // Firmware.
-        since = rxSequence();
-        WriteInterfaceMessage(InterfaceMessage::request(FrameType::FirmwareVersion));
-        if (PollInterfaceMessage(5, rt, since, [](const std::array<Byte, 13>& m) {
-                return m[0] == 0xAA && ((m[1] == 0x10 && m[2] == 0x61) || (m[1] == 0x1F && m[2] == 0x11));
-            })) {
-            const Byte* d = RxFrame.data() + 3;
-            if (host_.hasNodeRow(row)) {
-                if (RxFrame[1] == 0x1F) {
-                    host_.setNodeListCell(row, NodeCell::FirmwareVersion,
-                                          d[0] == 3 ? QStringLiteral("node blank") : QStringLiteral("firmware error"));
-                } else {
-                    const auto hw = DescribeHardware(d);
-                    host_.setNodeListCell(row, NodeCell::FirmwareVersion,
-                                          firmwareVersionText(d) + QStringLiteral(" - ") + hw.ApplicationName);
-                }
-                host_.setNodeListCell(row, NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
-            }
-        }
-
-        // Description: two answers of eight characters.
-        since = rxSequence();
-        WriteInterfaceMessage(InterfaceMessage::request(FrameType::Description));
-        const auto descEnd = Clock::now() + std::chrono::milliseconds(rt);
-        while (IsConnected() && BytesWaiting() <= 12 && Clock::now() < descEnd)
-            PauseForUnit(5, 13);
-        // Two answers are awaited: what streams in after the time-out is
-        // not read.
-        const auto readEnd = Clock::now() + std::chrono::milliseconds(rt);
-        while (BytesWaiting() > 12 && Clock::now() < readEnd) {
-            if (ReceiveInterfaceMessage() && RxFrame[0] == 0xAA && RxFrame[1] == 0x10 && RxFrame[2] == 0xE1 &&
-                host_.hasNodeRow(row))
-                host_.appendNodeListBytes(row, NodeCell::Description,
-                                          QByteArray(reinterpret_cast<const char*>(RxFrame.data() + 3), 8));
-            PauseForUnit(5, 13);
-        }
-
-        // Supply voltage.
-        since = rxSequence();
-        WriteInterfaceMessage(InterfaceMessage::request(FrameType::SupplyVoltage));
-        if (PollInterfaceMessage(5, rt, since, [](const std::array<Byte, 13>& m) {
-                return m[0] == 0xAA && m[1] == 0x10 && m[2] == 0xC1;
-            })) {
-            if (host_.hasNodeRow(row))
-                host_.setNodeListCell(row, NodeCell::SupplyVoltage, voltageText(RxFrame[3], RxFrame[4], QStringLiteral("V")));
-        }
-
-        if (!identified) {
-            host_.connectingSetLabel(Translate(msg, QStringLiteral("No response")));
-            OfflineClick();
-        }
-        FlushInput();
-    }
-    host_.connectingRepaint();
-    Pause(1000);
-    host_.connectingClose();
-    return up && identified;
+    // The call owns what it uses: a worker asked to stop gives up waiting
+    // for it while it may still run.
+    host_.callOnUi([list, change = std::move(change)] {
+        change(*list);
+        return true;
+    });
 }
 
 // --- waits ---------------------------------------------------------------
@@ -613,7 +339,7 @@ bool Core::EnterNodeProgramming(Byte node, Byte group)
     }
     ProgrammingModeActive = true;
     const QString text = nodeText(node, group);
-    host_.setNodeTreeIcon(text, true);
+    changeNodeList([text](NodeList& l) { l.SetNodeTreeIcon(text, true); });
     setProgrammingStatus(QStringLiteral(" ") + Translate(QStringLiteral("General"), QStringLiteral("Node")) + QStringLiteral(" ") +
                          text + QStringLiteral(" ") + Translate(QStringLiteral("General"), QStringLiteral("is in the programming mode.")));
     return true;
@@ -626,7 +352,7 @@ bool Core::ExitNodeProgramming(Byte node, Byte group)
     SendFrame(exitProgrammingFrame(node, group));
     Pause(10);
     SendFrame(exitProgrammingFrame(node, group));
-    host_.setNodeTreeIcon(nodeText(node, group), false);
+    changeNodeList([text = nodeText(node, group)](NodeList& l) { l.SetNodeTreeIcon(text, false); });
     setProgrammingStatus(QString());
     ProgrammingModeActive = false;
     return true;

@@ -7,37 +7,20 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <QString>
 
 #include "core/Frame.h"
 #include "core/Host.h"
 #include "core/Link.h"
+#include "core/LinkLock.h"
 #include "core/Settings.h"
 
 namespace vaskor {
 
-// The re-entrant link lock. Unlike std::recursive_mutex it can be let go
-// completely while a worker waits for the user-interface thread, and taken
-// back to the same depth afterwards.
-class LinkLock {
-public:
-    void lock();
-    void unlock();
-    bool heldByMe() const;
-    int releaseAll();          // answers the depth that was held
-    void reacquire(int depth);
-
-private:
-    mutable std::mutex m_;
-    std::condition_variable cv_;
-    std::thread::id owner_;
-    int depth_ = 0;
-};
+class NodeList;
 
 constexpr int kEepromSize = 256;
 constexpr int kConfigSize = 2304;
@@ -52,7 +35,10 @@ class Core {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Core(Settings& settings, Host& host);
+    // The node list is where the core lists the interface and shows a
+    // node's programming mode; without one (a tool that has no project
+    // window) that is left out.
+    Core(Settings& settings, Host& host, NodeList* nodes = nullptr);
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
@@ -113,6 +99,11 @@ public:
                    bool readFirst = false);
     bool PollInterfaceMessage(int pauseMs, int limitMs, quint64 sinceSeq,
                               const std::function<bool(const std::array<Byte, 13>&)>& match, bool readFirst = false);
+
+    // --- the node list
+    // Makes the change on the user-interface thread, which owns the list;
+    // a worker waits for it as for other window work. Nothing without a list.
+    void changeNodeList(std::function<void(NodeList&)> change);
 
     // --- connect procedure
     bool EnsureConnected();
@@ -175,7 +166,7 @@ private:
     // link cannot be brought up, the operation ends there and says so
     // ("Transmission error."), unless connecting has just told why.
     bool ensureConnectedOrTell();
-    bool ensureConnectedOnUi();
+    // Opens the link and runs the rest of the connect procedure on it.
     bool connectProcedure();
     void linkDropped(const LinkDevice* which, int code);
     void setProgrammingStatus(const QString& text);
@@ -183,6 +174,7 @@ private:
 
     Settings& settings_;
     Host& host_;
+    NodeList* nodes_;
     mutable LinkLock lock_;
     std::shared_ptr<LinkDevice> link_;
     quint64 linkSerial_ = 0;  // counts the links opened

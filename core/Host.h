@@ -1,28 +1,16 @@
 #pragma once
 // What the core needs of the windows: message boxes, the main window's
-// status bar and buttons, the project window's operations, the connecting
-// and progress windows, the monitor. The main window implements it; tests
+// status bar and buttons, the connecting and progress windows, the monitor
+// (the project window shows the node list, which the core changes itself). The main window implements it; tests
 // use a recording host. Every call may come from any thread: the
 // implementation carries window work over to the user-interface thread.
 
 #include <functional>
-#include <QByteArray>
 #include <QString>
 
 #include "core/Frame.h"
 
 namespace vaskor {
-
-// Node-list cells by index (column minus one).
-namespace NodeCell {
-constexpr int Description = 0;
-constexpr int Type = 1;
-constexpr int SerialNumber = 2;
-constexpr int HardwareVersion = 3;
-constexpr int FirmwareVersion = 4;
-constexpr int BootloaderVersion = 5;
-constexpr int SupplyVoltage = 6;
-}  // namespace NodeCell
 
 class Host {
 public:
@@ -45,16 +33,6 @@ public:
     virtual bool projectOpen() const = 0;
     virtual void setStatusPanel(int panel, const QString& text) = 0;
     virtual void setConnectButtons(bool connected) = 0;
-
-    // --- project window (nothing happens while none is open)
-    virtual void listInterface(const QString& treeText, const QString& type, const QString& serial,
-                               const QString& hardwareVersion) = 0;
-    virtual void unlistInterface() = 0;
-    virtual bool hasNodeRow(const QString& nodeText) = 0;
-    virtual void setNodeListCell(const QString& nodeText, int cell, const QString& text) = 0;
-    // Appends raw node-text bytes (descriptions keep their single bytes).
-    virtual void appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes) = 0;
-    virtual void setNodeTreeIcon(const QString& nodeText, bool programming) = 0;
 
     // --- the "Connecting to interface" window
     virtual void connectingShow() = 0;

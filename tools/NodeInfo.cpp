@@ -1,6 +1,5 @@
 #include "tools/NodeInfo.h"
 
-#include <mutex>
 #include <optional>
 
 #include "core/Functions.h"
@@ -38,12 +37,22 @@ bool fromTarget(const Core& core, const Frame& f)
     return f.node() == core.TargetNode && f.group() == core.TargetGroup;
 }
 
-// Sends the request and polls every 10 ms for up to limitMs; onFrame sees
-// each frame read after the request once and answers whether the wait ends.
-bool ask(Core& core, int type, int limitMs, const std::function<bool(const Frame&)>& onFrame)
+QString targetText(const Core& core)
 {
-    quint64 seen = core.rxSequence();
-    core.SendFrame(targetRequest(core, type));
+    return nodeText(core.TargetNode, core.TargetGroup);
+}
+
+// A cell of the target's row.
+void setCell(Core& core, NodeList* nodes, int cell, const QString& text)
+{
+    if (nodes)
+        nodes->SetNodeListCell(targetText(core), cell, text);
+}
+
+// Polls every 10 ms for up to limitMs; onFrame sees each frame read after
+// seen once (seen follows the reads) and answers whether the wait ends.
+bool pollNew(Core& core, int limitMs, quint64& seen, const std::function<bool(const Frame&)>& onFrame)
+{
     return core.PollFrame(10, limitMs, seen, [&](const Frame& f) {
         if (core.rxSequence() == seen)
             return false;  // nothing new was read in this poll
@@ -52,85 +61,94 @@ bool ask(Core& core, int type, int limitMs, const std::function<bool(const Frame
     });
 }
 
+// Sends the request to the target and polls for up to limitMs.
+bool ask(Core& core, int type, int limitMs, const std::function<bool(const Frame&)>& onFrame)
+{
+    quint64 seen = core.rxSequence();
+    core.SendFrame(targetRequest(core, type));
+    return pollNew(core, limitMs, seen, onFrame);
+}
+
 }  // namespace
 
-bool RequestHardwareType(Core& core, NodeRow* row)
+bool RequestHardwareType(Core& core, NodeList* nodes)
 {
     return ask(core, FrameType::HardwareType, core.settings().ResponseTimeout, [&](const Frame& f) {
         if (!f.is(FrameType::HardwareType, true) || !fromTarget(core, f))
             return false;
-        if (row) {
-            const HardwareCells c = hardwareCells(f.b.data() + 4);
-            row->setCell(NodeCell::Type, c.type);
-            row->setCell(NodeCell::SerialNumber, c.serial);
-            row->setCell(NodeCell::HardwareVersion, c.hardwareVersion);
-        }
+        const HardwareCells c = hardwareCells(f.b.data() + 4);
+        setCell(core, nodes, NodeCell::Type, c.type);
+        setCell(core, nodes, NodeCell::SerialNumber, c.serial);
+        setCell(core, nodes, NodeCell::HardwareVersion, c.hardwareVersion);
         return true;
     });
 }
 
-bool RequestFirmwareVersion(Core& core, NodeRow* row)
+bool RequestFirmwareVersion(Core& core, NodeList* nodes)
 {
     return ask(core, FrameType::FirmwareVersion, core.settings().ResponseTimeout, [&](const Frame& f) {
         if (!fromTarget(core, f))
             return false;
         const Byte* d = f.b.data() + 4;
-        if (f.is(FrameType::FirmwareVersion, true)) {
-            if (row)
-                row->setCell(NodeCell::FirmwareVersion, firmwareCell(d));
-        } else if (f.is(FrameType::Error, true)) {
-            if (row)
-                row->setCell(NodeCell::FirmwareVersion, errorFirmwareCell(d[0]));
-        } else {
+        if (f.is(FrameType::FirmwareVersion, true))
+            setCell(core, nodes, NodeCell::FirmwareVersion, firmwareCell(d));
+        else if (f.is(FrameType::Error, true))
+            setCell(core, nodes, NodeCell::FirmwareVersion, errorFirmwareCell(d[0]));
+        else
             return false;
-        }
-        if (row)
-            row->setCell(NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
+        setCell(core, nodes, NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
         return true;
     });
 }
 
-bool RequestDescription(Core& core, NodeRow* row)
+bool RequestDescription(Core& core, NodeList* nodes)
 {
     int frames = 0;
     ask(core, FrameType::Description, 2 * core.settings().ResponseTimeout, [&](const Frame& f) {
         if (!f.is(FrameType::Description, true) || !fromTarget(core, f))
             return false;
-        if (row)
-            row->appendDescription(QByteArray(reinterpret_cast<const char*>(f.b.data() + 4), 8));
+        if (nodes)
+            nodes->AppendNodeListCell(targetText(core), NodeCell::Description,
+                                      QByteArray(reinterpret_cast<const char*>(f.b.data() + 4), 8));
         return ++frames == 2;
     });
     return false;
 }
 
-bool RequestSupplyVoltage(Core& core, NodeRow* row)
+bool RequestSupplyVoltage(Core& core, NodeList* nodes)
 {
     return ask(core, FrameType::SupplyVoltage, core.settings().ResponseTimeout, [&](const Frame& f) {
         if (!f.is(FrameType::SupplyVoltage, true) || !fromTarget(core, f))
             return false;
-        if (row)
-            row->setCell(NodeCell::SupplyVoltage, voltageText(f.d(0), f.d(1), QStringLiteral(" V")));
+        setCell(core, nodes, NodeCell::SupplyVoltage, voltageText(f.d(0), f.d(1), QStringLiteral(" V")));
         return true;
     });
 }
 
-bool RefreshNodeRow(Core& core, NodeRow& row)
+bool RefreshNodeRow(Core& core, NodeList& nodes)
 {
-    for (int c = 0; c <= NodeCell::SupplyVoltage; ++c)
-        row.setCell(c, QString());
+    for (int c = 0; c < NodeCell::Count; ++c)
+        setCell(core, &nodes, c, QString());
+    // The row is looked up anew at every question: a request finds it again.
+    const auto empty = [&](int cell) {
+        const int r = nodes.FindNodeRow(targetText(core));
+        if (cell == NodeCell::Description)
+            return nodes.rowDescriptionBytes(r).isEmpty();
+        return nodes.rowCell(r, cell).isEmpty();
+    };
     auto complete = [&] {
-        return !row.cell(NodeCell::SerialNumber).isEmpty() && !row.cell(NodeCell::FirmwareVersion).isEmpty() &&
-               !row.descriptionEmpty() && !row.cell(NodeCell::SupplyVoltage).isEmpty();
+        return !empty(NodeCell::SerialNumber) && !empty(NodeCell::FirmwareVersion) && !empty(NodeCell::Description) &&
+               !empty(NodeCell::SupplyVoltage);
     };
     for (int round = 0; round < 10; ++round) {
-        if (row.cell(NodeCell::SerialNumber).isEmpty())
-            RequestHardwareType(core, &row);
-        if (row.cell(NodeCell::FirmwareVersion).isEmpty())
-            RequestFirmwareVersion(core, &row);
-        if (row.descriptionEmpty())
-            RequestDescription(core, &row);
-        if (row.cell(NodeCell::SupplyVoltage).isEmpty())
-            RequestSupplyVoltage(core, &row);
+        if (empty(NodeCell::SerialNumber))
+            RequestHardwareType(core, &nodes);
+        if (empty(NodeCell::FirmwareVersion))
+            RequestFirmwareVersion(core, &nodes);
+        if (empty(NodeCell::Description))
+            RequestDescription(core, &nodes);
+        if (empty(NodeCell::SupplyVoltage))
+            RequestSupplyVoltage(core, &nodes);
         // No more rounds on a link that is gone (the requests have tried to
         // bring it back).
         if (!core.IsConnected())
@@ -160,55 +178,35 @@ FirmwareAnswer AskTargetFirmware(Core& core)
 {
     FirmwareAnswer answer;
     const int rt = core.settings().ResponseTimeout;
+    std::optional<Core::Clock::time_point> firstFrame;
+    const auto take = [&](const Frame& f) {
+        if (!firstFrame)
+            firstFrame = Core::Clock::now();
+        if (!fromTarget(core, f))
+            return false;
+        const Byte* d = f.b.data() + 4;
+        if (f.is(FrameType::FirmwareVersion, true)) {
+            answer.kind = FirmwareAnswer::Version;
+            answer.windowName = firmwareWindowName(d);
+        } else if (f.is(FrameType::Error, true)) {
+            answer.kind = FirmwareAnswer::Error;
+            answer.errorCode = d[0];
+        }
+        return answer.kind != FirmwareAnswer::None;
+    };
+    quint64 seen = core.rxSequence();
     core.SendFrame(targetRequest(core, FrameType::FirmwareVersion));
-    // Reading frames that keep coming (a bus that never falls silent) ends
-    // one time-out after the first frame came.
-    std::optional<Core::Clock::time_point> readEnd;
-    for (int round = 0; round < rt; round += 10) {
-        // Wait up to the time-out for a whole frame.
-        const auto deadline = Core::Clock::now() + std::chrono::milliseconds(rt);
-        while (core.IsConnected() && core.BytesWaiting() <= 11 && Core::Clock::now() < deadline)
-            core.PauseForUnit(10, 12);
-        if (core.BytesWaiting() <= 11)
-            break;
-        if (!readEnd)
-            readEnd = Core::Clock::now() + std::chrono::milliseconds(rt);
-        else if (Core::Clock::now() >= *readEnd)
-            break;
-        do {
-            std::lock_guard g(core.linkLock());
-            if (!core.ReceiveFrame())
-                break;
-            const Frame f = core.rxFrame();
-            if (!fromTarget(core, f))
-                continue;
-            const Byte* d = f.b.data() + 4;
-            if (f.is(FrameType::FirmwareVersion, true)) {
-                answer.kind = FirmwareAnswer::Version;
-                answer.windowName = firmwareWindowName(d);
-                return answer;
-            }
-            if (f.is(FrameType::Error, true)) {
-                answer.kind = FirmwareAnswer::Error;
-                answer.errorCode = d[0];
-                return answer;
-            }
-        } while (core.BytesWaiting() > 11 && Core::Clock::now() < *readEnd);
+    if (pollNew(core, rt, seen, take))
+        return answer;
+    // Frames of others that keep coming are read on for one time-out after
+    // the first of them came.
+    if (firstFrame && core.IsConnected()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*firstFrame + std::chrono::milliseconds(rt) -
+                                                                         Core::Clock::now()).count();
+        if (left > 0)
+            pollNew(core, int(left), seen, take);
     }
     return answer;
-}
-
-int FindTreeNodeIndex(const QStringList& texts, const QString& nodeText)
-{
-    for (int i = 0; i < texts.size(); ++i) {
-        QString t = texts[i];
-        const int open = t.indexOf(QLatin1Char('('), 1);
-        if (open >= 1)
-            t.truncate(open - 1);
-        if (t == nodeText)
-            return i;
-    }
-    return -1;
 }
 
 int nodeTextNumber(const QString& text, QChar open, QChar close)

@@ -7,9 +7,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include "core/Frame.h"
+#include "core/NodeList.h"
 
 namespace vaskor {
 
@@ -28,29 +28,19 @@ QString firmwareCell(const Byte* d);
 // D0 = 3, "firmware error" otherwise.
 QString errorFirmwareCell(Byte d0);
 
-// The target's row of the node list, as the requests see it.
-class NodeRow {
-public:
-    virtual ~NodeRow() = default;
-    virtual QString cell(int cell) const = 0;
-    // The Description cell has no bytes at all (NUL bytes count as an answer).
-    virtual bool descriptionEmpty() const = 0;
-    virtual void setCell(int cell, const QString& text) = 0;
-    virtual void appendDescription(const QByteArray& bytes) = 0;
-};
-
 // One request to the target (core.TargetNode, core.TargetGroup) and its
-// wait; row may be null (the answer is then taken but not written).
-bool RequestHardwareType(Core& core, NodeRow* row);
-bool RequestFirmwareVersion(Core& core, NodeRow* row);
+// wait; the answer is written into the target's row of the list, when there
+// is a list (it may be null) and the row (the answer is taken all the same).
+bool RequestHardwareType(Core& core, NodeList* nodes);
+bool RequestFirmwareVersion(Core& core, NodeList* nodes);
 // Always false, as every caller expects.
-bool RequestDescription(Core& core, NodeRow* row);
-bool RequestSupplyVoltage(Core& core, NodeRow* row);
+bool RequestDescription(Core& core, NodeList* nodes);
+bool RequestSupplyVoltage(Core& core, NodeList* nodes);
 
-// Clears the row's cells and asks, in ten rounds, for what is still empty.
-// True when Serial Number, Firmware Version, Description and Supply
-// Voltage are all filled at the end.
-bool RefreshNodeRow(Core& core, NodeRow& row);
+// Clears the cells of the target's row and asks, in ten rounds, for what is
+// still empty. True when Serial Number, Firmware Version, Description and
+// Supply Voltage are all filled at the end.
+bool RefreshNodeRow(Core& core, NodeList& nodes);
 
 // Takes the target out of programming mode and sends RestartRequest.
 void RestartTarget(Core& core);
@@ -66,12 +56,6 @@ struct FirmwareAnswer {
 QString firmwareWindowName(const Byte* d);
 // Sends FirmwareVersionRequest to the target and waits for its answer.
 FirmwareAnswer AskTargetFirmware(Core& core);
-
-// The absolute index (tree order, from 0) of the first tree entry whose
-// text equals nodeText, letter case significant; -1 when none. An entry
-// text with "(" after its first character is compared without the part
-// from the character before that "(" on ("Nodes (12)" as "Nodes").
-int FindTreeNodeIndex(const QStringList& entryTextsInTreeOrder, const QString& nodeText);
 
 // Node number or group number read from a tree entry's text: the digits
 // between open and close; -1 when they are not a number 0..255.

@@ -5,8 +5,8 @@
 
 #include "core/Functions.h"
 #include "core/HardwareNames.h"
-#include "core/Host.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "tools/NodeInfo.h"
 
 namespace vaskor {
@@ -141,21 +141,33 @@ void SearchThread::take(const Frame& f, int phaseType)
 {
     const QString node = nodeText(f.node(), f.group());
     const Byte* d = f.b.data() + 4;
+    const auto setCells = [&](QList<std::pair<int, QString>> cells) {
+        sink_.changeNodes([node, cells = std::move(cells)](NodeList& l) {
+            for (const auto& [cell, text] : cells)
+                l.SetNodeListCell(node, cell, text);
+        });
+    };
     if (phaseType == FrameType::GroupHardwareType && f.is(FrameType::GroupHardwareType, true)) {
         const HardwareCells c = hardwareCells(d);
         ++found_;
-        sink_.nodeFound(node, {QString(), c.type, c.serial, c.hardwareVersion, QString(), QString(), QString()},
-                        countText(), t_.nodesGroup + QStringLiteral(" (") + QString::number(found_) + QStringLiteral(")"));
+        const QStringList cells{QString(), c.type, c.serial, c.hardwareVersion, QString(), QString(), QString()};
+        const QString groupText = t_.nodesGroup + QStringLiteral(" (") + QString::number(found_) + QStringLiteral(")");
+        sink_.changeNodes([node, cells, groupText](NodeList& l) {
+            l.addNodeEntry(node);
+            l.addNodeRow(node, cells);
+            l.setNodesGroupText(groupText);
+        });
+        sink_.countChanged(countText());
     } else if (phaseType == FrameType::GroupFirmwareVersion && f.is(FrameType::GroupFirmwareVersion, true)) {
-        sink_.setCell(node, NodeCell::FirmwareVersion, firmwareCell(d));
-        sink_.setCell(node, NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
+        setCells({{NodeCell::FirmwareVersion, firmwareCell(d)}, {NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7])}});
     } else if (phaseType == FrameType::GroupFirmwareVersion && f.is(FrameType::Error, true)) {
-        sink_.setCell(node, NodeCell::FirmwareVersion, d[0] == 3 ? t_.blankNode : t_.firmwareError);
-        sink_.setCell(node, NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7]));
+        setCells({{NodeCell::FirmwareVersion, d[0] == 3 ? t_.blankNode : t_.firmwareError},
+                  {NodeCell::BootloaderVersion, bootloaderVersionText(d[6], d[7])}});
     } else if (phaseType == FrameType::GroupDescription && f.is(FrameType::GroupDescription, true)) {
-        sink_.appendCell(node, NodeCell::Description, QByteArray(reinterpret_cast<const char*>(d), 8));
+        const QByteArray part(reinterpret_cast<const char*>(d), 8);
+        sink_.changeNodes([node, part](NodeList& l) { l.AppendNodeListCell(node, NodeCell::Description, part); });
     } else if (phaseType == FrameType::GroupSupplyVoltage && f.is(FrameType::GroupSupplyVoltage, true)) {
-        sink_.setCell(node, NodeCell::SupplyVoltage, voltageText(d[0], d[1], QStringLiteral("V")));
+        setCells({{NodeCell::SupplyVoltage, voltageText(d[0], d[1], QStringLiteral("V"))}});
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The network search: one pass over the groups SearchGroupFrom..SearchGroupTo
 // with the four group requests, run by SearchThread beside the
-// user-interface thread. What it finds goes to a SearchSink, which the
-// search window implements with queued calls.
+// user-interface thread. What it finds goes into the node list; the
+// changes and the progress reach the user-interface thread through a
+// SearchSink, which the search window implements with queued calls.
 
-#include <QByteArray>
+#include <functional>
 #include <QString>
-#include <QStringList>
 
 #include "core/Frame.h"
 #include "core/Worker.h"
@@ -14,6 +14,7 @@
 namespace vaskor {
 
 class Core;
+class NodeList;
 struct Settings;
 
 // Called on the worker's thread, in the order of the pass.
@@ -24,13 +25,10 @@ public:
     virtual void groupStarted(const QString& label1) = 0;
     // Label2 := text.
     virtual void countChanged(const QString& label2) = 0;
-    // A HardwareTypeResponse: a node entry and a row with seven cells, then
-    // Label2 and the nodes group's text.
-    virtual void nodeFound(const QString& nodeText, const QStringList& cells, const QString& label2,
-                           const QString& nodesGroupText) = 0;
-    // SetNodeListCell and AppendNodeListCell on the sender's row.
-    virtual void setCell(const QString& nodeText, int cell, const QString& text) = 0;
-    virtual void appendCell(const QString& nodeText, int cell, const QByteArray& bytes) = 0;
+    // A change of the node list, made on the list's thread: a node found
+    // gets its entry and its row, an answer of a later phase a cell of the
+    // sender's row.
+    virtual void changeNodes(std::function<void(NodeList&)> change) = 0;
     // The pass is over (after the last group, or at once when the link to
     // the interface was lost): Label1 := label1, SpeedButton1 :=
     // buttonCaption.

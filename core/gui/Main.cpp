@@ -98,7 +98,7 @@ TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QW
         setWindowState(windowState() | Qt::WindowMaximized);
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
-    core_ = std::make_unique<Core>(settings_, *this);
+    core_ = std::make_unique<Core>(settings_, *this, &nodeList_);
     createWindows(windows);
 }
 
@@ -358,7 +358,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* e)
 {
     // What workers read of the project window, kept on this thread.
     if ((e->type() == QEvent::Hide || e->type() == QEvent::Show) && watched == project_.data())
-        projectOpenNow_.store(ProjectOpen());
+        projectWindowOpenChanged();
     // A child window that closed itself (close() on the window rather than
     // on its frame) takes its frame with it.
     if (e->type() == QEvent::Hide && !e->spontaneous()) {
@@ -435,10 +435,12 @@ void TFormMain::NewProject1Click()
     if (!w)
         return;
     w->setObjectName(QStringLiteral("FormNodes"));
+    // The window shows the list from its making on.
+    nodeList_.open();
     project_ = w;
-    connect(w, &QObject::destroyed, this, [this] { projectOpenNow_.store(ProjectOpen()); });
+    connect(w, &QObject::destroyed, this, [this] { projectWindowOpenChanged(); });
     addChild(w);
-    projectOpenNow_.store(ProjectOpen());
+    projectWindowOpenChanged();
     setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("new project")) + QStringLiteral(" - ") +
                    Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
     emit projectWindowChanged();
@@ -737,6 +739,15 @@ bool TFormMain::projectOpen() const
     return onUiThread() ? ProjectOpen() : projectOpenNow_.load();
 }
 
+void TFormMain::projectWindowOpenChanged()
+{
+    const bool open = ProjectOpen();
+    projectOpenNow_.store(open);
+    // Closing the window loses what it showed.
+    if (!open)
+        nodeList_.close();
+}
+
 bool TFormMain::onUiThread() const
 {
     return QThread::currentThread() == thread();
@@ -835,54 +846,6 @@ void TFormMain::setConnectButtons(bool connected)
     onUi([this, connected] {
         Online->setEnabled(!connected);
         Offline->setEnabled(connected);
-    });
-}
-
-void TFormMain::listInterface(const QString& treeText, const QString& type, const QString& serial, const QString& hw)
-{
-    onUi([this, treeText, type, serial, hw] {
-        if (auto* project = projectWindow())
-            project->ListInterface(treeText, type, serial, hw);
-    });
-}
-
-void TFormMain::unlistInterface()
-{
-    onUi([this] {
-        if (auto* project = projectWindow())
-            project->UnlistInterface();
-    });
-}
-
-bool TFormMain::hasNodeRow(const QString& nodeText)
-{
-    return callOnUi([this, nodeText] {
-        ProjectWindowBase* project = projectWindow();
-        return project && project->FindNodeRow(nodeText) >= 0;
-    });
-}
-
-void TFormMain::setNodeListCell(const QString& nodeText, int cell, const QString& text)
-{
-    onUi([this, nodeText, cell, text] {
-        if (auto* project = projectWindow())
-            project->SetNodeListCell(nodeText, cell, text);
-    });
-}
-
-void TFormMain::appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes)
-{
-    onUi([this, nodeText, cell, bytes] {
-        if (auto* project = projectWindow())
-            project->AppendNodeListCell(nodeText, cell, bytes);
-    });
-}
-
-void TFormMain::setNodeTreeIcon(const QString& nodeText, bool programming)
-{
-    onUi([this, nodeText, programming] {
-        if (auto* project = projectWindow())
-            project->SetNodeTreeIcon(nodeText, programming);
     });
 }
 

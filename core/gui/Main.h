@@ -24,6 +24,7 @@
 #include "core/FrameLog.h"
 #include "core/Functions.h"
 #include "core/Host.h"
+#include "core/NodeList.h"
 #include "core/Settings.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/FormFactories.h"
@@ -46,6 +47,8 @@ public:
 
     Settings& settings() { return settings_; }
     Core& core() { return *core_; }
+    // What the project window shows: open while a project window is open.
+    NodeList& nodeList() { return nodeList_; }
     WindowRegistry& registry() { return registry_; }
     FrameLog& frameLog() { return frameLog_; }
     const ProgramPaths& paths() const { return paths_; }
@@ -152,13 +155,6 @@ public:
     bool projectOpen() const override;
     void setStatusPanel(int panel, const QString& text) override;
     void setConnectButtons(bool connected) override;
-    void listInterface(const QString& treeText, const QString& type, const QString& serial,
-                       const QString& hardwareVersion) override;
-    void unlistInterface() override;
-    bool hasNodeRow(const QString& nodeText) override;
-    void setNodeListCell(const QString& nodeText, int cell, const QString& text) override;
-    void appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes) override;
-    void setNodeTreeIcon(const QString& nodeText, bool programming) override;
     void connectingShow() override;
     void connectingSetLabel(const QString& text) override;
     void connectingRepaint() override;
@@ -211,9 +207,14 @@ private:
     void showTool(const std::function<void()>& hook, const QString& instanceName);
     // Runs window work on the user-interface thread for any caller thread.
     void onUi(std::function<void()> fn);
+    // The project window came or went: what workers are told, and the node
+    // list open while it is.
+    void projectWindowOpenChanged();
 
     ProgramPaths paths_;
     Settings settings_;
+    // Made before the core and gone after it.
+    NodeList nodeList_{settings_};
     std::unique_ptr<Core> core_;
     WindowRegistry registry_;
     FrameLog frameLog_;

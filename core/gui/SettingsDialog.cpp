@@ -398,11 +398,10 @@ void TFormSettings::BitBtn3Click()
 
     const int node = ComboBox2->currentIndex() + 1;
     const int group = ComboBox3->currentIndex() + 1;
-    if (ProjectWindowBase* project = main_.projectWindow()) {
-        const int row = project->FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup));
-        if (row >= 0)
-            project->setRowCaption(row, nodeText(node, group));
-    }
+    NodeList& nodes = main_.nodeList();
+    const int row = nodes.FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup));
+    if (row >= 0)
+        nodes.setRowCaption(row, nodeText(node, group));
 
     s.ComputerNode = node;
     s.ComputerGroup = group;

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BlindWindowTest, OpensOnItsControlTabWithTheTexts)
 {
-    project->rows = {{QStringLiteral("(5,1)"), QStringLiteral("Blinds"), QStringLiteral("00120301h")}};
+    listRows({{QStringLiteral("(5,1)"), QStringLiteral("Blinds"), QStringLiteral("00120301h")}});
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("MULX 1.0.7.1"));
     EXPECT_EQ(w->Edit2->text(), QStringLiteral("Blinds"));

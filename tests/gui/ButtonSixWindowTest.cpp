@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Button0Test, NoTabsAndOnlyStatusRequestsAndPresses)
 {
-    project->rows = {{QStringLiteral("(5,1)"), QStringLiteral("Door"), QStringLiteral("00120301h")}};
+    listRows({{QStringLiteral("(5,1)"), QStringLiteral("Door"), QStringLiteral("00120301h")}});
     sim.clearReceived();
     open();
     EXPECT_TRUE(w->PageControl1->tabBar()->isHidden());

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <thread>
 
 #include "core/Language.h"
@@ -20,6 +21,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "tests/gui/MainOnBus.h"
+#include "tools/gui/Nodes.h"
 #include "sim/Simulator.h"
 
 using namespace vaskor;
@@ -154,6 +156,28 @@ TEST_F(CoreThreadsTest, AWorkerIsToldWhetherTheProjectWindowIsOpen)
     EXPECT_EQ(ask(), 0);
     main->NewProject1Click();
     EXPECT_EQ(ask(), 1);
+}
+
+TEST_F(CoreThreadsTest, AWorkersChangeOfTheNodeListIsMadeOnTheUserInterfaceThread)
+{
+    main->NewProject1Click();
+    main->nodeList().addNodeEntry(QStringLiteral("(3,1)"));
+    std::atomic<QThread*> changedOn{nullptr};
+    FunctionWorker w([&](FunctionWorker&) {
+        main->core().changeNodeList([&](NodeList& l) {
+            changedOn = QThread::currentThread();
+            l.SetNodeTreeIcon(QStringLiteral("(3,1)"), true);
+        });
+    });
+    w.start();
+    ASSERT_TRUE(runUntilDone(w, 5000));
+    EXPECT_EQ(changedOn.load(), main->thread());
+    // The project window shows it.
+    auto* nodes = qobject_cast<TFormNodes*>(main->projectWindow());
+    ASSERT_NE(nodes, nullptr);
+    QTreeWidgetItem* entry = nodes->nodesGroup()->child(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->data(0, TFormNodes::SelectedImageRole).toInt(), TFormNodes::ProgrammingImage);
 }
 
 TEST_F(CoreThreadsTest, AWorkerThatStopsWhileItsMessageShowsLeavesTheMessageIntact)

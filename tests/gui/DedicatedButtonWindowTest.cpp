@@ -85,7 +85,7 @@ TEST_F(PshbTest, PicturesFollowTheModulesButtonMessagesOnly)
 
 TEST_F(PshbTest, SimulateButtonsSendUnderTheModulesIdentifierAndClosingSendsNothing)
 {
-    project->rows = {{QStringLiteral("(5,1)"), QStringLiteral("Stairs"), QStringLiteral("00250005h")}};
+    listRows({{QStringLiteral("(5,1)"), QStringLiteral("Stairs"), QStringLiteral("00250005h")}});
     sim.clearReceived();
     open();
     EXPECT_TRUE(w->PageControl1->tabBar()->isHidden());

@@ -69,8 +69,8 @@ protected:
 
 TEST_F(ReceiverWindowTest, NamesTheTargetsCodesAndSendsNothing)
 {
-    project->rows = {{QStringLiteral("(1,1)"), QStringLiteral("other"), QStringLiteral("1")},
-                     {QStringLiteral("(5,1)"), QStringLiteral("IR hall"), QStringLiteral("00150501")}};
+    listRows({{QStringLiteral("(1,1)"), QStringLiteral("other"), QStringLiteral("1")},
+              {QStringLiteral("(5,1)"), QStringLiteral("IR hall"), QStringLiteral("00150501")}});
     sim.clearReceived();
     open();
     EXPECT_EQ(shown(), (QStringList{"Code: ", "Address: ", "Command: "}));

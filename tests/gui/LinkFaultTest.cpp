@@ -109,7 +109,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        project->rows << IdentityNodeList::Row{nodeText(kNode, kGroup), QStringLiteral("Relay"), QStringLiteral("00120301h")};
+        listRows({{nodeText(kNode, kGroup), QStringLiteral("Relay"), QStringLiteral("00120301h")}});
     }
     Fault fault() const { return GetParam(); }
     bool completes() const { return fault() == Fault::Drop; }

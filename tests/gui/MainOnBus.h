@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramWindows.h"
-#include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
@@ -113,23 +112,6 @@ protected:
     sim::Simulator bus;
     quint16 port = 0;
     std::unique_ptr<TFormMain> main;
-};
-
-// A project window with no rows that ignores what it is told; Base is
-// ProjectWindowBase or a class made from it. A test overrides what it needs.
-template <class Base = ProjectWindowBase> class NullProjectWindow : public Base {
-public:
-    using Base::Base;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString&) const override { return -1; }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int) const override { return {}; }
-    void setRowCaption(int, const QString&) override {}
-    QString rowCell(int, int) const override { return {}; }
-    QByteArray rowDescriptionBytes(int) const override { return {}; }
 };
 
 }  // namespace vaskor::test

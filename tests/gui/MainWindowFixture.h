@@ -55,7 +55,7 @@ private:
     ChildLog* log_;
 };
 
-using FakeProject = NullProjectWindow<FakeChild<ProjectWindowBase>>;
+using FakeProject = FakeChild<ProjectWindowBase>;
 
 class FakeMonitor : public FakeChild<MonitorBase> {
 public:

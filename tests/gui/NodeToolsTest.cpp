@@ -44,89 +44,19 @@ ConfigBytes patternImage(int step, int start, Byte node, Byte group)
     return image;
 }
 
-class FakeProject : public ProjectWindowBase {
+// The project window, with "Refresh node info" counted instead of run.
+class RefreshCountingProject : public TFormNodes {
 public:
-    using ProjectWindowBase::ProjectWindowBase;
-    struct Row {
-        QString caption;
-        QStringList cells = QStringList(7, QString());
-        QByteArray description;
-    };
-    QList<Row> rows;
-    QStringList tree;  // node entries
-    QMap<QString, bool> icons;
-    int refreshes = 0;
-    int listings = 0;
-
-    void addNode(const QString& text, const QString& serial, const QByteArray& description = {})
-    {
-        Row r;
-        r.caption = text;
-        r.cells[NodeCell::SerialNumber] = serial;
-        r.description = description;
-        r.cells[NodeCell::Description] = fromCp1250(description);
-        rows << r;
-        tree << text;
-    }
-    void ListInterface(const QString&, const QString& type, const QString& serial, const QString& hw) override
-    {
-        ++listings;
-        Row r;
-        r.caption = QStringLiteral("(240,240)");
-        r.cells[NodeCell::Type] = type;
-        r.cells[NodeCell::SerialNumber] = serial;
-        r.cells[NodeCell::HardwareVersion] = hw;
-        rows.prepend(r);
-    }
-    void UnlistInterface() override
-    {
-        if (!rows.isEmpty() && rows[0].caption == QLatin1String("(240,240)"))
-            rows.removeFirst();
-    }
-    int FindNodeRow(const QString& text) const override
-    {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].caption.compare(text, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    }
-    void SetNodeListCell(const QString& text, int cell, const QString& value) override
-    {
-        const int r = FindNodeRow(text);
-        if (r < 0)
-            return;
-        rows[r].cells[cell] = value;
-        if (cell == NodeCell::Description)
-            rows[r].description = toCp1250(value);
-    }
-    void AppendNodeListCell(const QString& text, int cell, const QByteArray& bytes) override
-    {
-        const int r = FindNodeRow(text);
-        if (r < 0)
-            return;
-        rows[r].cells[cell] += fromCp1250(bytes);
-        if (cell == NodeCell::Description)
-            rows[r].description += bytes;
-    }
-    void SetNodeTreeIcon(const QString& text, bool programming) override { icons[text] = programming; }
-    QString rowCaption(int row) const override { return rows[row].caption; }
-    void setRowCaption(int row, const QString& caption) override { rows[row].caption = caption; }
-    QString rowCell(int row, int cell) const override { return rows[row].cells[cell]; }
-    QByteArray rowDescriptionBytes(int row) const override { return rows[row].description; }
-    void SetTreeNodeText(const QString& oldText, const QString& newText) override
-    {
-        const int i = tree.indexOf(oldText);
-        if (i >= 0)
-            tree[i] = newText;
-    }
+    using TFormNodes::TFormNodes;
     void Refreshlist1Click() override { ++refreshes; }
+    int refreshes = 0;
 };
 
 struct NodeTools : ::testing::Test {
     QTemporaryDir dir;
     sim::Simulator sim;
     std::unique_ptr<TFormMain> main;
-    QPointer<FakeProject> project;
+    QPointer<RefreshCountingProject> project;
     std::unique_ptr<SentFrames> sent;
 
     void SetUp() override
@@ -139,7 +69,7 @@ struct NodeTools : ::testing::Test {
         s.InterfacePort = QString::number(port);
         s.ResponseTimeout = 50;
         main->projectWindowFactory = [this](TFormMain* m) {
-            project = new FakeProject(m);
+            project = new RefreshCountingProject(*m);
             return project.data();
         };
         sent = std::make_unique<SentFrames>(*main, sim);
@@ -158,7 +88,17 @@ struct NodeTools : ::testing::Test {
         main->NewProject1Click();
         ASSERT_TRUE(project);
         ASSERT_TRUE(main->core().OpenRawLink());
-        project->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QString(), QStringLiteral("0000ABCDh"), QString());
+        nodes().ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QString(), QStringLiteral("0000ABCDh"), QString());
+    }
+    NodeList& nodes() { return main->nodeList(); }
+    // The texts of the node entries of the tree.
+    QStringList nodeEntries()
+    {
+        QStringList out;
+        for (int e = 0; e < nodes().treeEntryCount(); ++e)
+            if (nodes().treeEntryKind(e) == NodeList::EntryKind::Node)
+                out << nodes().treeEntryText(e);
+        return out;
     }
     // A relay node under node,group, listed, chosen as the target.
     void addNode(int node, int group, quint32 serial = 0x00120301, const QByteArray& description = "Relay")
@@ -167,8 +107,11 @@ struct NodeTools : ::testing::Test {
         spec.serial = serial;
         spec.description = description;
         sim.addNode(spec);
-        project->addNode(nodeText(node, group), serialText(Byte(serial >> 24), Byte(serial >> 16), Byte(serial >> 8), Byte(serial)),
-                         description.leftJustified(16, '\0'));
+        const QString text = nodeText(node, group);
+        nodes().addNodeEntry(text);
+        nodes().addNodeRow(text, {QString(), QString(),
+                                  serialText(Byte(serial >> 24), Byte(serial >> 16), Byte(serial >> 8), Byte(serial))});
+        nodes().AppendNodeListCell(text, NodeCell::Description, description.leftJustified(16, '\0'));
         main->core().TargetNode = Byte(node);
         main->core().TargetGroup = Byte(group);
     }
@@ -351,9 +294,9 @@ TEST_F(NodeTools, ChangeIdWritesTheIdentifierBlockAndRenamesTheNode)
     EXPECT_EQ(e[0x27], 2);
     EXPECT_FALSE(programming(7, 2));
     EXPECT_EQ(w->Edit1->text(), "(7,2)");
-    EXPECT_EQ(project->tree, QStringList({"(7,2)"}));
-    EXPECT_EQ(project->FindNodeRow("(7,2)"), 1);
-    EXPECT_EQ(project->FindNodeRow("(3,1)"), -1);
+    EXPECT_EQ(nodeEntries(), QStringList({"(7,2)"}));
+    EXPECT_EQ(nodes().FindNodeRow("(7,2)"), 1);
+    EXPECT_EQ(nodes().FindNodeRow("(3,1)"), -1);
     EXPECT_EQ(main->core().TargetNode, 7);
     EXPECT_EQ(main->core().TargetGroup, 2);
 }
@@ -411,8 +354,8 @@ TEST_F(NodeTools, DefaultIdIsTakenFromTheSerialAndConfirmedUnderTheNewIdentifier
     EXPECT_EQ(frames(), std::vector<Frame>({requestFrame(FrameType::DefaultId, 240, 240, 3, 1)}));
     EXPECT_TRUE(sim.hasNode(7, 2));
     EXPECT_EQ(w->Edit1->text(), "(7,2)");
-    EXPECT_EQ(project->tree, QStringList({"(7,2)"}));
-    EXPECT_EQ(project->rows[1].caption, "(7,2)");
+    EXPECT_EQ(nodeEntries(), QStringList({"(7,2)"}));
+    EXPECT_EQ(nodes().rowCaption(1), "(7,2)");
     EXPECT_EQ(main->core().TargetNode, 7);
     EXPECT_EQ(main->core().TargetGroup, 2);
 }
@@ -446,7 +389,7 @@ TEST_F(NodeTools, DescriptionIsWrittenAsSingleBytesAndShown)
     EXPECT_EQ(got[2], dataFrame(3, 1, {'K', 'u', 'c', 'h', 'n', 'i', 'a', ' '}));
     EXPECT_EQ(got[4], dataFrame(3, 1, {0xE6, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(w->Edit2->text(), text);
-    EXPECT_EQ(project->rows[1].description.left(9), QByteArray("Kuchnia \xE6"));
+    EXPECT_EQ(nodes().rowDescriptionBytes(1).left(9), QByteArray("Kuchnia \xE6"));
     EXPECT_FALSE(programming(3, 1));
 }
 
@@ -605,9 +548,9 @@ TEST_F(NodeTools, RestoreIntoAnotherIdentifierLeavesTheFileInTheNode)
     EXPECT_EQ(got[got.size() - 2], exitFrame(5, 1));
     EXPECT_EQ(w->Edit1->text(), "(12,3)");
     EXPECT_EQ(w->Edit2->text(), fromCp1250("Hall\xE6"));
-    EXPECT_EQ(project->tree, QStringList({"(12,3)"}));
-    EXPECT_EQ(project->rows[1].caption, "(12,3)");
-    EXPECT_EQ(project->rows[1].description, description);
+    EXPECT_EQ(nodeEntries(), QStringList({"(12,3)"}));
+    EXPECT_EQ(nodes().rowCaption(1), "(12,3)");
+    EXPECT_EQ(nodes().rowDescriptionBytes(1), description);
     EXPECT_EQ(main->core().TargetNode, 12);
     EXPECT_EQ(main->core().TargetGroup, 3);
 }
@@ -650,7 +593,7 @@ TEST_F(NodeTools, RestoreThatFailsOnTheWayLeavesTheNodeUnderItsIdentifier)
     EXPECT_EQ(e[38], 5);
     EXPECT_EQ(e[39], 1);
     EXPECT_FALSE(programming(5, 1));
-    EXPECT_EQ(project->rows[1].caption, "(5,1)");
+    EXPECT_EQ(nodes().rowCaption(1), "(5,1)");
 }
 
 TEST_F(NodeTools, EepromRestoreLeavesTheFlashErased)
@@ -706,8 +649,8 @@ TEST_F(NodeTools, EraseConfigKeepsTheIdentifierBytes)
     for (int i = 0; i < kConfigSize; ++i)
         ASSERT_EQ(after[i], i < 40 ? before[i] : 0xFF) << i;
     EXPECT_FALSE(programming(5, 1));
-    EXPECT_EQ(project->rows[1].caption, "(5,1)");
-    EXPECT_EQ(project->rows[1].description, QByteArray(16, char(0xFF)));
+    EXPECT_EQ(nodes().rowCaption(1), "(5,1)");
+    EXPECT_EQ(nodes().rowDescriptionBytes(1), QByteArray(16, char(0xFF)));
 }
 
 namespace {
@@ -1003,7 +946,8 @@ TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
 {
     ASSERT_TRUE(main->core().EnsureConnected());
     ASSERT_TRUE(project);
-    EXPECT_EQ(project->listings, 1);
+    ASSERT_TRUE(nodes().InterfaceListed());
+    const quint64 listed = nodes().rowKey(0);
     auto* w = main->registry().get<TFormBasicSetInt>(QStringLiteral("FormBasicSetInt"));
     ASSERT_TRUE(w);
     Dialogs::showModal(w);
@@ -1025,8 +969,10 @@ TEST_F(NodeTools, InterfaceDescriptionChangeReconnectsAndRefillsTheRow)
     EXPECT_EQ(w->Edit2->text(), "Hall");
     // Reconnected: the interface was listed again with its new description.
     EXPECT_TRUE(main->core().IsConnected());
-    EXPECT_EQ(project->listings, 2);
-    EXPECT_EQ(project->rows[0].description, QByteArray("Hall") + QByteArray(12, '\0'));
+    EXPECT_TRUE(nodes().isInterfaceRow(0));
+    EXPECT_NE(nodes().rowKey(0), listed);  // a row of its own, the old one gone
+    EXPECT_FALSE(nodes().isInterfaceRow(1));
+    EXPECT_EQ(nodes().rowDescriptionBytes(0), QByteArray("Hall") + QByteArray(12, '\0'));
 }
 
 TEST_F(NodeTools, InterfaceUpdateRefusesAFileForAnotherHardwareAndClosesTheLink)
@@ -1107,10 +1053,11 @@ TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
         auto* nodes = qobject_cast<TFormNodes*>(main.projectWindow());
         ASSERT_TRUE(nodes);
         ASSERT_TRUE(main.core().OpenRawLink());
-        nodes->addNodeEntry(QStringLiteral("(3,1)"));
+        NodeList& list = main.nodeList();
+        list.addNodeEntry(QStringLiteral("(3,1)"));
         QStringList cells(7, QString());
         cells[NodeCell::SerialNumber] = QStringLiteral("00120301h");
-        nodes->addNodeRow(QStringLiteral("(3,1)"), cells);
+        list.addNodeRow(QStringLiteral("(3,1)"), cells);
         main.core().TargetNode = 3;
         main.core().TargetGroup = 1;
         nodes->GeneralSettings1Click();
@@ -1121,10 +1068,10 @@ TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
         w->ComboBox2->setCurrentIndex(1);
         w->BitBtn3->click();
         EXPECT_EQ(Dialogs::takeTexts(), QStringList({"ID number has been changed."}));
-        EXPECT_EQ(nodes->FindTreeNodeIndex(QStringLiteral("(3,1)")), -1);
-        EXPECT_GE(nodes->FindTreeNodeIndex(QStringLiteral("(7,2)")), 0);
-        EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(7,2)")), 0);
-        EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,1)")), -1);
+        EXPECT_EQ(list.FindTreeNodeIndex(QStringLiteral("(3,1)")), -1);
+        EXPECT_GE(list.FindTreeNodeIndex(QStringLiteral("(7,2)")), 0);
+        EXPECT_GE(list.FindNodeRow(QStringLiteral("(7,2)")), 0);
+        EXPECT_EQ(list.FindNodeRow(QStringLiteral("(3,1)")), -1);
         w->BitBtn1->click();
         EXPECT_FALSE(w->isVisible());
     }

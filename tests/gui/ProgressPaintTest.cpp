@@ -116,7 +116,6 @@ class ProgressOnBus : public test::MainOnBusTest {};
 
 TEST_F(ProgressOnBus, AConfigurationReadTakesEveryValueAndPaintsItsMaximum)
 {
-    main->projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new test::NullProjectWindow<>; };
     bus.addNode(test::SimFixture::relaySpec(3, 1));
     ASSERT_TRUE(main->core().OpenRawLink());
     main->NewProject1Click();

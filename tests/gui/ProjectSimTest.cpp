@@ -62,6 +62,7 @@ protected:
         main->OnlineClick();
         ASSERT_TRUE(main->core().IsConnected());
         nodes = qobject_cast<TFormNodes*>(main->projectWindow());
+        list = &main->nodeList();
         ASSERT_NE(nodes, nullptr);
         settle();
         Dialogs::takeTexts();
@@ -95,15 +96,16 @@ protected:
     std::vector<Frame> sentFrames() { return sent->arrived(); }
     QStringList row(const QString& text) const
     {
-        const int r = nodes->FindNodeRow(text);
+        const int r = list->FindNodeRow(text);
         QStringList cells;
         if (r >= 0)
             for (int c = 0; c < 7; ++c)
-                cells << nodes->rowCell(r, c);
+                cells << list->rowCell(r, c);
         return cells;
     }
 
     TFormNodes* nodes = nullptr;
+    NodeList* list = nullptr;  // what the window shows
     std::unique_ptr<test::SentFrames> sent;
 };
 
@@ -134,8 +136,8 @@ TEST_F(ProjectOnBus, DoubleClickOutcomes)
     };
     for (const auto& c : cases) {
         const QString text = nodeText(c.node, 1);
-        nodes->addNodeEntry(text);
-        nodes->addNodeRow(text, QStringList(7, QString()));
+        list->addNodeEntry(text);
+        list->addNodeRow(text, QStringList(7, QString()));
     }
     nodes->TreeView1->expandAll();
     for (const auto& c : cases) {
@@ -195,14 +197,14 @@ TEST_F(ProjectOnBus, RefreshFillsTheTargetsRow)
     bus.addNode(blankNode(7, 1));
     connectLink();
     for (const char* t : {"(3,1)", "(7,1)"})
-        nodes->addNodeRow(QString::fromLatin1(t), {"old", "old", "old", "old", "old", "old", "old"});
+        list->addNodeRow(QString::fromLatin1(t), {"old", "old", "old", "old", "old", "old", "old"});
 
     target(3, 1);
     nodes->Refreshlist1Click();
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
     EXPECT_EQ(row(QStringLiteral("(3,1)")), QStringList({"Kitchen", "MULX 1.0 - universal node", "0000123Ah",
                                                            "1.0 rev.0", "1.0.2.3 - relay", "1.0", "11.83 V"}));
-    EXPECT_TRUE(nodes->rowDescriptionBytes(nodes->FindNodeRow(QStringLiteral("(3,1)"))).startsWith("Kitchen"));
+    EXPECT_TRUE(list->rowDescriptionBytes(list->FindNodeRow(QStringLiteral("(3,1)"))).startsWith("Kitchen"));
     // One round asked for everything: four requests, no more.
     const auto frames = sentFrames();
     const std::vector<Frame> expected = {request(FrameType::HardwareType, 3, 1), request(FrameType::FirmwareVersion, 3, 1),
@@ -224,20 +226,20 @@ TEST_F(ProjectOnBus, RefreshTakesANulPaddedDescriptionAsAnswered)
     n.description.clear();  // sixteen NUL bytes
     bus.addNode(n);
     connectLink();
-    nodes->addNodeRow(QStringLiteral("(4,2)"), QStringList(7, QString()));
+    list->addNodeRow(QStringLiteral("(4,2)"), QStringList(7, QString()));
     target(4, 2);
     nodes->Refreshlist1Click();
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
-    const int r = nodes->FindNodeRow(QStringLiteral("(4,2)"));
-    EXPECT_EQ(nodes->rowCell(r, NodeCell::Description), QString());
-    EXPECT_EQ(nodes->rowDescriptionBytes(r), QByteArray(16, '\0'));
+    const int r = list->FindNodeRow(QStringLiteral("(4,2)"));
+    EXPECT_EQ(list->rowCell(r, NodeCell::Description), QString());
+    EXPECT_EQ(list->rowDescriptionBytes(r), QByteArray(16, '\0'));
     EXPECT_EQ(sentFrames().size(), 4u);  // asked once, not ten times
 }
 
 TEST_F(ProjectOnBus, ClosingTheProjectWindowDisconnects)
 {
     connectLink();
-    EXPECT_TRUE(nodes->InterfaceListed);
+    EXPECT_TRUE(list->InterfaceListed());
     main->setWindowTitle(QStringLiteral("house.vsk - VASKOR Programmer"));
     qobject_cast<QMdiSubWindow*>(nodes->parentWidget())->close();
     settle();
@@ -250,7 +252,7 @@ TEST_F(ProjectOnBus, ClosingTheProjectWindowDisconnects)
 TEST_F(ProjectOnBus, RefreshOnASilentNodeSaysSoAfterTenRounds)
 {
     connectLink();
-    nodes->addNodeRow(QStringLiteral("(9,9)"), {"old", "old", "old", "old", "old", "old", "old"});
+    list->addNodeRow(QStringLiteral("(9,9)"), {"old", "old", "old", "old", "old", "old", "old"});
     target(9, 9);
     nodes->Refreshlist1Click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList({"Node is not responding during timeout."}));
@@ -274,7 +276,7 @@ TEST_F(ProjectOnBus, RestartTakesTheNodeOutOfProgrammingModeThenRestartsIt)
 {
     bus.addNode(relayNode(3, 1));
     connectLink();
-    nodes->addNodeEntry(QStringLiteral("(3,1)"));
+    list->addNodeEntry(QStringLiteral("(3,1)"));
     target(3, 1);
     ASSERT_TRUE(main->core().EnterNodeProgramming(3, 1));
     QTreeWidgetItem* e = nodes->TreeView1->findItems(QStringLiteral("(3,1)"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
@@ -315,7 +317,7 @@ TEST_F(ProjectOnBus, SearchOfASilentBusSendsTheFourGroupRequestsPerGroup)
     EXPECT_EQ(search->Label2->text(), QStringLiteral("Found 0 nodes."));
     EXPECT_EQ(search->CGauge1->value(), 3);
     EXPECT_EQ(search->SpeedButton1->text(), QStringLiteral("Close"));
-    EXPECT_EQ(nodes->rowCount(), 1);  // the interface row
+    EXPECT_EQ(list->rowCount(), 1);  // the interface row
     search->SpeedButton1Click();
     EXPECT_FALSE(search->isVisible());
 }
@@ -330,8 +332,8 @@ TEST_F(ProjectOnBus, SearchListsARelayNodeAndANodeWithoutFirmware)
     main->settings().SearchGroupTo = 6;
     connectLink();
     // What an earlier search listed is cleared first.
-    nodes->addNodeEntry(QStringLiteral("(99,99)"));
-    nodes->addNodeRow(QStringLiteral("(99,99)"), QStringList(7, QString()));
+    list->addNodeEntry(QStringLiteral("(99,99)"));
+    list->addNodeRow(QStringLiteral("(99,99)"), QStringList(7, QString()));
     auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet"));
     main->SearchNetClick();
     waitForSearch(search);
@@ -342,15 +344,15 @@ TEST_F(ProjectOnBus, SearchListsARelayNodeAndANodeWithoutFirmware)
     EXPECT_EQ(nodes->nodesGroup()->child(0)->text(0), QStringLiteral("(3,5)"));
     EXPECT_EQ(nodes->nodesGroup()->child(1)->text(0), QStringLiteral("(7,5)"));
     EXPECT_EQ(nodes->nodesGroup()->child(0)->data(0, TFormNodes::SelectedImageRole).toInt(), 4);
-    ASSERT_EQ(nodes->rowCount(), 3);
-    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(240,240)"));
-    EXPECT_EQ(nodes->rowCaption(1), QStringLiteral("(3,5)"));
-    EXPECT_EQ(nodes->rowCaption(2), QStringLiteral("(7,5)"));
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->rowCaption(0), QStringLiteral("(240,240)"));
+    EXPECT_EQ(list->rowCaption(1), QStringLiteral("(3,5)"));
+    EXPECT_EQ(list->rowCaption(2), QStringLiteral("(7,5)"));
     EXPECT_EQ(row(QStringLiteral("(3,5)")), QStringList({"Kitchen", "MULX 1.0 - universal node", "0000123Ah",
                                                            "1.0 rev.0", "1.0.2.3 - relay", "1.0", "11.83V"}));
     EXPECT_EQ(row(QStringLiteral("(7,5)")), QStringList({"Hall light 1", "MULX 1.0 - universal node", "BEEF0001h",
                                                            "1.0 rev.0", "blank node", "1.4", "11.63V"}));
-    EXPECT_EQ(nodes->rowDescriptionBytes(1).size(), 16);
+    EXPECT_EQ(list->rowDescriptionBytes(1).size(), 16);
     EXPECT_EQ(search->Label1->text(), QStringLiteral("Searching in groups  4 - 6 finished."));
 }
 
@@ -365,7 +367,7 @@ TEST_F(ProjectOnBus, ClosingTheSearchStopsTheWorkerAndKeepsWhatWasFound)
     // Until group 1 has been searched.
     QElapsedTimer t;
     t.start();
-    while (nodes->FindNodeRow(QStringLiteral("(3,1)")) < 0 || row(QStringLiteral("(3,1)")).value(6).isEmpty()) {
+    while (list->FindNodeRow(QStringLiteral("(3,1)")) < 0 || row(QStringLiteral("(3,1)")).value(6).isEmpty()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_LT(t.elapsed(), 30000);
     }
@@ -377,7 +379,7 @@ TEST_F(ProjectOnBus, ClosingTheSearchStopsTheWorkerAndKeepsWhatWasFound)
     const size_t sent = sentFrames().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(bus.framesReceived().size(), sent);  // nothing more is sent
-    EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(3,1)")), 0);
+    EXPECT_GE(list->FindNodeRow(QStringLiteral("(3,1)")), 0);
     EXPECT_NE(search->SpeedButton1->text(), QStringLiteral("Close"));
 }
 
@@ -402,8 +404,8 @@ TEST_F(ProjectOnBus, ASearchWhoseLinkIsLostSaysSoAndKeepsWhatWasFound)
     EXPECT_LE(search->Label1->fontMetrics().horizontalAdvance(search->Label1->text()), search->Label1->width());
     EXPECT_EQ(search->Label2->text(), QStringLiteral("Found 1 nodes."));
     EXPECT_EQ(search->SpeedButton1->text(), QStringLiteral("Close"));
-    EXPECT_GE(nodes->FindNodeRow(QStringLiteral("(3,1)")), 0);
-    EXPECT_LT(nodes->FindNodeRow(QStringLiteral("(4,5)")), 0);
+    EXPECT_GE(list->FindNodeRow(QStringLiteral("(3,1)")), 0);
+    EXPECT_LT(list->FindNodeRow(QStringLiteral("(4,5)")), 0);
     EXPECT_TRUE(main->statusPanel[0]->text().startsWith(QLatin1String("Disconnected - ")));
     EXPECT_FALSE(main->registry().find(QStringLiteral("FormOnLine"))->isVisible());
     EXPECT_TRUE(Dialogs::takeTexts().isEmpty());
@@ -418,8 +420,8 @@ TEST_F(ProjectOnBus, OnlyALeftDoubleClickOpensTheFirmwareWindow)
     bus.addNode(n);
     connectLink();
     const QString text = nodeText(3, 1);
-    nodes->addNodeEntry(text);
-    nodes->addNodeRow(text, QStringList(7, QString()));
+    list->addNodeEntry(text);
+    list->addNodeRow(text, QStringList(7, QString()));
     nodes->TreeView1->expandAll();
     QTreeWidgetItem* e = nodes->TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
     ASSERT_NE(e, nullptr);
@@ -463,12 +465,12 @@ TEST_F(ProjectOnBus, NodeRowsOutliveADisconnectAndAFailedReconnect)
     main->SearchNetClick();
     waitForSearch(search);
     search->SpeedButton1Click();
-    ASSERT_EQ(nodes->rowCount(), 2);
+    ASSERT_EQ(list->rowCount(), 2);
 
     main->OfflineClick();
-    EXPECT_FALSE(nodes->InterfaceListed);
-    ASSERT_EQ(nodes->rowCount(), 1);
-    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(3,5)"));
+    EXPECT_FALSE(list->InterfaceListed());
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->rowCaption(0), QStringLiteral("(3,5)"));
     EXPECT_EQ(nodes->interfaceGroup()->childCount(), 0);
 
     bus.stop();
@@ -476,8 +478,8 @@ TEST_F(ProjectOnBus, NodeRowsOutliveADisconnectAndAFailedReconnect)
     settle();
     Dialogs::takeTexts();
     EXPECT_FALSE(main->core().IsConnected());
-    ASSERT_EQ(nodes->rowCount(), 1);
-    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(3,5)"));
-    EXPECT_EQ(nodes->rowCell(0, NodeCell::SerialNumber), QStringLiteral("0000123Ah"));
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->rowCaption(0), QStringLiteral("(3,5)"));
+    EXPECT_EQ(list->rowCell(0, NodeCell::SerialNumber), QStringLiteral("0000123Ah"));
     EXPECT_EQ(nodes->nodesGroup()->childCount(), 1);
 }

@@ -35,6 +35,7 @@ protected:
         main->show();
         main->NewProject1Click();
         nodes = qobject_cast<TFormNodes*>(main->projectWindow());
+        list = &main->nodeList();
         ASSERT_NE(nodes, nullptr);
         settle();
     }
@@ -57,8 +58,8 @@ protected:
 
     void addNode(const QString& text, const QStringList& cells = QStringList(7, QString()))
     {
-        nodes->addNodeEntry(text);
-        nodes->addNodeRow(text, cells);
+        list->addNodeEntry(text);
+        list->addNodeRow(text, cells);
     }
     QTreeWidgetItem* entry(const QString& text) const
     {
@@ -81,7 +82,7 @@ protected:
     int markedRow() const
     {
         int marked = -1;
-        for (int r = 0; r < nodes->rowCount(); ++r)
+        for (int r = 0; r < list->rowCount(); ++r)
             if (nodes->ListView1->topLevelItem(r)->data(0, TFormNodes::StateImageRole).toInt() == TFormNodes::MarkImage) {
                 EXPECT_EQ(marked, -1) << "two rows marked";
                 marked = r;
@@ -92,6 +93,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<TFormMain> main;
     TFormNodes* nodes = nullptr;
+    NodeList* list = nullptr;  // what the window shows
 };
 
 }  // namespace
@@ -131,7 +133,7 @@ TEST_F(ProjectWindow, TheNodeColumnShowsTheWholeNodeTextBesideItsTwoPictures)
 {
     addNode(QStringLiteral("(240,240)"));
     addNode(QStringLiteral("(255,255)"));
-    nodes->SetNodeTreeIcon(QStringLiteral("(255,255)"), true);  // the programming-mode mark beside the node
+    list->SetNodeTreeIcon(QStringLiteral("(255,255)"), true);  // the programming-mode mark beside the node
     for (int r = 0; r < 2; ++r) {
         const QModelIndex cell = nodes->ListView1->model()->index(r, 0);
         EXPECT_LE(nodes->ListView1->sizeHintForIndex(cell).width(), nodes->ListView1->columnWidth(0))
@@ -144,17 +146,17 @@ TEST_F(ProjectWindow, FindNodeRowMatchesWholeCaptionsOnly)
     addNode(QStringLiteral("(3,1)"));
     addNode(QStringLiteral("(3,12)"));
     addNode(QStringLiteral("(3,1)"));
-    EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,1)")), 0);  // the first of two
-    EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,12)")), 1);
-    EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,2)")), -1);
-    EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("(3,")), -1);
-    nodes->setRowCaption(1, QStringLiteral("Hall"));
-    EXPECT_EQ(nodes->FindNodeRow(QStringLiteral("hALL")), 1);  // letter case does not matter
+    EXPECT_EQ(list->FindNodeRow(QStringLiteral("(3,1)")), 0);  // the first of two
+    EXPECT_EQ(list->FindNodeRow(QStringLiteral("(3,12)")), 1);
+    EXPECT_EQ(list->FindNodeRow(QStringLiteral("(3,2)")), -1);
+    EXPECT_EQ(list->FindNodeRow(QStringLiteral("(3,")), -1);
+    list->setRowCaption(1, QStringLiteral("Hall"));
+    EXPECT_EQ(list->FindNodeRow(QStringLiteral("hALL")), 1);  // letter case does not matter
 
-    nodes->SetNodeListCell(QStringLiteral("(3,2)"), NodeCell::Type, QStringLiteral("x"));  // no row: nothing
-    nodes->SetNodeListCell(QStringLiteral("(3,1)"), NodeCell::Type, QStringLiteral("MULX"));
-    EXPECT_EQ(nodes->rowCell(0, NodeCell::Type), QStringLiteral("MULX"));
-    EXPECT_EQ(nodes->rowCell(2, NodeCell::Type), QString());
+    list->SetNodeListCell(QStringLiteral("(3,2)"), NodeCell::Type, QStringLiteral("x"));  // no row: nothing
+    list->SetNodeListCell(QStringLiteral("(3,1)"), NodeCell::Type, QStringLiteral("MULX"));
+    EXPECT_EQ(list->rowCell(0, NodeCell::Type), QStringLiteral("MULX"));
+    EXPECT_EQ(list->rowCell(2, NodeCell::Type), QString());
     EXPECT_EQ(nodes->ListView1->topLevelItem(0)->text(2), QStringLiteral("MULX"));  // column = cell + 1
 }
 
@@ -163,23 +165,23 @@ TEST_F(ProjectWindow, DescriptionKeepsItsBytesAndShowsThemUpToTheFirstNul)
     addNode(QStringLiteral("(5,2)"));
     const QByteArray first("Kitchen\0", 8);
     const QByteArray second("\0\xFF\0\0\0\0\0\0", 8);
-    nodes->AppendNodeListCell(QStringLiteral("(5,2)"), NodeCell::Description, first);
-    nodes->AppendNodeListCell(QStringLiteral("(5,2)"), NodeCell::Description, second);
-    EXPECT_EQ(nodes->rowDescriptionBytes(0), first + second);
-    EXPECT_EQ(nodes->rowCell(0, NodeCell::Description), QStringLiteral("Kitchen"));
+    list->AppendNodeListCell(QStringLiteral("(5,2)"), NodeCell::Description, first);
+    list->AppendNodeListCell(QStringLiteral("(5,2)"), NodeCell::Description, second);
+    EXPECT_EQ(list->rowDescriptionBytes(0), first + second);
+    EXPECT_EQ(list->rowCell(0, NodeCell::Description), QStringLiteral("Kitchen"));
     EXPECT_EQ(nodes->ListView1->topLevelItem(0)->text(1), QStringLiteral("Kitchen"));
-    nodes->SetNodeListCell(QStringLiteral("(5,2)"), NodeCell::Description, QString());
-    EXPECT_TRUE(nodes->rowDescriptionBytes(0).isEmpty());
+    list->SetNodeListCell(QStringLiteral("(5,2)"), NodeCell::Description, QString());
+    EXPECT_TRUE(list->rowDescriptionBytes(0).isEmpty());
 }
 
 TEST_F(ProjectWindow, ListAndUnlistTheInterface)
 {
     addNode(QStringLiteral("(3,1)"));
-    nodes->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QStringLiteral("NAVO 1.0 - Ethernet"),
+    list->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QStringLiteral("NAVO 1.0 - Ethernet"),
                          QStringLiteral("0000ABCDh"), QStringLiteral("1.0 rev.0"));
-    nodes->ListInterface(QStringLiteral("Ethernet - NAVO 1.1"), QStringLiteral("NAVO 1.1 - Ethernet"),
+    list->ListInterface(QStringLiteral("Ethernet - NAVO 1.1"), QStringLiteral("NAVO 1.1 - Ethernet"),
                          QStringLiteral("0000ABCDh"), QStringLiteral("1.1 rev.0"));
-    EXPECT_TRUE(nodes->InterfaceListed);
+    EXPECT_TRUE(list->InterfaceListed());
     ASSERT_EQ(nodes->interfaceGroup()->childCount(), 1);  // the old entry was replaced
     QTreeWidgetItem* e = nodes->interfaceEntry();
     EXPECT_EQ(e->text(0), QStringLiteral("Ethernet - NAVO 1.1"));
@@ -187,20 +189,20 @@ TEST_F(ProjectWindow, ListAndUnlistTheInterface)
     EXPECT_EQ(e->data(0, TFormNodes::SelectedImageRole).toInt(), 4);
     EXPECT_TRUE(e->isSelected());
     EXPECT_TRUE(nodes->interfaceGroup()->isExpanded());
-    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(240,240)"));
+    EXPECT_EQ(list->rowCaption(0), QStringLiteral("(240,240)"));
     EXPECT_EQ(nodes->ListView1->topLevelItem(0)->data(0, TFormNodes::ImageRole).toInt(), 2);
     const QStringList cells = {"", "NAVO 1.1 - Ethernet", "0000ABCDh", "1.1 rev.0", "", "", ""};
     for (int c = 0; c < 7; ++c)
-        EXPECT_EQ(nodes->rowCell(0, c), cells[c]) << c;
+        EXPECT_EQ(list->rowCell(0, c), cells[c]) << c;
 
-    nodes->UnlistInterface();
-    EXPECT_FALSE(nodes->InterfaceListed);
+    list->UnlistInterface();
+    EXPECT_FALSE(list->InterfaceListed());
     EXPECT_EQ(nodes->interfaceGroup()->childCount(), 0);
     // Each listing inserted a row; one unlisting removes one, never a node row.
-    EXPECT_EQ(nodes->rowCaption(0), QStringLiteral("(240,240)"));
-    nodes->UnlistInterface();  // not listed: no row is removed
-    ASSERT_EQ(nodes->rowCount(), 2);
-    EXPECT_EQ(nodes->rowCaption(1), QStringLiteral("(3,1)"));
+    EXPECT_EQ(list->rowCaption(0), QStringLiteral("(240,240)"));
+    list->UnlistInterface();  // not listed: no row is removed
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->rowCaption(1), QStringLiteral("(3,1)"));
     EXPECT_EQ(nodes->nodesGroup()->childCount(), 1);
 }
 
@@ -208,14 +210,14 @@ TEST_F(ProjectWindow, SetNodeTreeIconChangesOnlyThatEntry)
 {
     addNode(QStringLiteral("(3,1)"));
     addNode(QStringLiteral("(3,10)"));
-    nodes->nodesGroup()->setText(0, QStringLiteral("Nodes (2)"));
-    nodes->SetNodeTreeIcon(QStringLiteral("(3,1)"), true);
+    list->setNodesGroupText(QStringLiteral("Nodes (2)"));
+    list->SetNodeTreeIcon(QStringLiteral("(3,1)"), true);
     EXPECT_EQ(entry("(3,1)")->data(0, TFormNodes::SelectedImageRole).toInt(), 5);
     EXPECT_EQ(entry("(3,10)")->data(0, TFormNodes::SelectedImageRole).toInt(), 4);
-    EXPECT_EQ(nodes->FindTreeNodeIndex(QStringLiteral("(3,10)")), 4);
-    EXPECT_EQ(nodes->FindTreeNodeIndex(QStringLiteral("Nodes")), 2);
-    nodes->SetNodeTreeIcon(QStringLiteral("(3,2)"), true);  // no such entry: nothing
-    nodes->SetNodeTreeIcon(QStringLiteral("(3,1)"), false);
+    EXPECT_EQ(list->FindTreeNodeIndex(QStringLiteral("(3,10)")), 4);
+    EXPECT_EQ(list->FindTreeNodeIndex(QStringLiteral("Nodes")), 2);
+    list->SetNodeTreeIcon(QStringLiteral("(3,2)"), true);  // no such entry: nothing
+    list->SetNodeTreeIcon(QStringLiteral("(3,1)"), false);
     EXPECT_EQ(entry("(3,1)")->data(0, TFormNodes::SelectedImageRole).toInt(), 4);
     EXPECT_EQ(entry("(3,1)")->data(0, TFormNodes::ImageRole).toInt(), 0);
 }
@@ -224,7 +226,7 @@ TEST_F(ProjectWindow, ClickOnANodeSetsTheTargetAndMarksItsRow)
 {
     addNode(QStringLiteral("(3,1)"));
     addNode(QStringLiteral("(12,7)"));
-    nodes->nodesGroup()->setText(0, QStringLiteral("Nodes (2)"));
+    list->setNodesGroupText(QStringLiteral("Nodes (2)"));
     nodes->TreeView1->expandAll();
     press(entry("(12,7)"), Qt::LeftButton);
     EXPECT_EQ(main->core().TargetNode, 12);
@@ -251,7 +253,7 @@ TEST_F(ProjectWindow, ClickOnANodeSetsTheTargetAndMarksItsRow)
 
 TEST_F(ProjectWindow, RightClicksOpenTheInterfaceAndNodeMenus)
 {
-    nodes->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QStringLiteral("NAVO 1.0 - Ethernet"),
+    list->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QStringLiteral("NAVO 1.0 - Ethernet"),
                          QStringLiteral("0000ABCDh"), QStringLiteral("1.0 rev.0"));
     addNode(QStringLiteral("(3,1)"));
     nodes->TreeView1->expandAll();
@@ -377,6 +379,34 @@ TEST_F(ProjectWindow, CloseWithoutChangesAsksNothing)
         settle();
         EXPECT_TRUE(main->ProjectOpen());
     }
+}
+
+TEST_F(ProjectWindow, ClosedTheListIsLostAndAWindowOpenedAgainStartsEmpty)
+{
+    list->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), QStringLiteral("NAVO 1.0 - Ethernet"),
+                        QStringLiteral("0000ABCDh"), QStringLiteral("1.0 rev.0"));
+    addNode(QStringLiteral("(3,1)"));
+    list->setNodesGroupText(QStringLiteral("Nodes (1)"));
+    qobject_cast<QMdiSubWindow*>(nodes->parentWidget())->close();
+    settle();
+    ASSERT_FALSE(main->ProjectOpen());
+    // While none is open nothing is listed.
+    list->ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
+    list->addNodeRow(QStringLiteral("(5,1)"), {});
+    EXPECT_EQ(list->rowCount(), 0);
+
+    main->NewProject1Click();
+    settle();
+    nodes = qobject_cast<TFormNodes*>(main->projectWindow());
+    ASSERT_NE(nodes, nullptr);
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_FALSE(list->InterfaceListed());
+    EXPECT_EQ(nodes->ListView1->topLevelItemCount(), 0);
+    ASSERT_EQ(nodes->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(nodes->rootEntry()->childCount(), 2);
+    EXPECT_EQ(nodes->interfaceGroup()->childCount(), 0);
+    EXPECT_EQ(nodes->nodesGroup()->childCount(), 0);
+    EXPECT_EQ(nodes->nodesGroup()->text(0), QStringLiteral("Nodes"));
 }
 
 namespace {

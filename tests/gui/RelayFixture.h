@@ -1,7 +1,8 @@
 #pragma once
 // A main window whose core is connected to a simulator with one relay node,
-// and the node list the identity panels read: the fixture of the relay
-// firmware window tests.
+// a project window open: the fixture of the relay firmware window tests.
+// The identity panels read the main window's node list, which a test fills
+// with listRows().
 
 #include <QApplication>
 #include <QDir>
@@ -30,35 +31,6 @@
 
 namespace vaskor::test {
 
-// The node list the identity panel reads.
-class IdentityNodeList : public ProjectWindowBase {
-public:
-    using ProjectWindowBase::ProjectWindowBase;
-    struct Row {
-        QString caption, description, serial;
-    };
-    QList<Row> rows;
-    void ListInterface(const QString&, const QString&, const QString&, const QString&) override {}
-    void UnlistInterface() override {}
-    int FindNodeRow(const QString& t) const override
-    {
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].caption == t)
-                return i;
-        return -1;
-    }
-    void SetNodeListCell(const QString&, int, const QString&) override {}
-    void AppendNodeListCell(const QString&, int, const QByteArray&) override {}
-    void SetNodeTreeIcon(const QString&, bool) override {}
-    QString rowCaption(int r) const override { return rows[r].caption; }
-    void setRowCaption(int r, const QString& c) override { rows[r].caption = c; }
-    QString rowCell(int r, int cell) const override
-    {
-        return cell == NodeCell::Description ? rows[r].description : cell == NodeCell::SerialNumber ? rows[r].serial : QString();
-    }
-    QByteArray rowDescriptionBytes(int r) const override { return rows[r].description.toLatin1(); }
-};
-
 inline bool waitUntil(const std::function<bool()>& done, int ms = 5000)
 {
     QElapsedTimer t;
@@ -81,7 +53,6 @@ protected:
     QTemporaryDir dir;
     sim::Simulator sim;
     std::unique_ptr<TFormMain> main;
-    IdentityNodeList* project = nullptr;
     QWidget* window = nullptr;
     virtual QString windowName() const = 0;
     virtual Byte appVersion() const = 0;
@@ -99,10 +70,10 @@ protected:
         sim.addNode(spec);
         main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
                                                         dir.filePath(QStringLiteral("Lang"))}, programWindows());
-        main->projectWindowFactory = [this](TFormMain* m) {
-            project = new IdentityNodeList(m);
-            return project;
-        };
+        // A bare project window: one is open, as the windows expect, and
+        // the list is the main window's; a refresh after an update does
+        // nothing here.
+        main->projectWindowFactory = [](TFormMain*) { return new ProjectWindowBase; };
         Settings& s = main->settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");
@@ -110,7 +81,7 @@ protected:
         s.ResponseTimeout = 50;
         main->show();
         main->NewProject1Click();
-        ASSERT_TRUE(project);
+        ASSERT_TRUE(main->ProjectOpen());
         ASSERT_TRUE(main->core().OpenRawLink());
         main->core().TargetNode = kNode;
         main->core().TargetGroup = kGroup;
@@ -133,6 +104,20 @@ protected:
     }
 
     Core& core() { return main->core(); }
+
+    // A node-list row as the identity panels show it.
+    struct IdentityRow {
+        QString caption, description, serial;
+    };
+    // The node list holds these rows, and no others.
+    void listRows(const QList<IdentityRow>& rows)
+    {
+        NodeList& nodes = main->nodeList();
+        nodes.clearNodes();
+        for (const IdentityRow& r : rows)
+            nodes.addNodeRow(r.caption, {r.description, QString(), r.serial});
+    }
+
     // Whether the label shows an uptime the node has had since the test
     // began: its count goes on, and on a loaded machine the first answer
     // may come some seconds after the start.

@@ -59,8 +59,8 @@ protected:
 
 TEST_F(RelayWindowTest, OpeningFillsTheIdentityPanelAndStartsTheWorker)
 {
-    project->rows = {{QStringLiteral("(4,1)"), QStringLiteral("Other"), QStringLiteral("1h")},
-                     {QStringLiteral("(5,1)"), QStringLiteral("Relay"), QStringLiteral("00120301h")}};
+    listRows({{QStringLiteral("(4,1)"), QStringLiteral("Other"), QStringLiteral("1h")},
+              {QStringLiteral("(5,1)"), QStringLiteral("Relay"), QStringLiteral("00120301h")}});
     open();
     EXPECT_EQ(w->Edit1->text(), QStringLiteral("(5,1)"));
     EXPECT_EQ(w->Edit2->text(), QStringLiteral("Relay"));

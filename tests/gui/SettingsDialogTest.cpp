@@ -28,17 +28,6 @@ using namespace vaskor;
 
 namespace {
 
-// Rows of the node list, enough for the dialog's rename.
-class FakeProjectWindow : public test::NullProjectWindow<> {
-public:
-    using NullProjectWindow::NullProjectWindow;
-    QStringList rows;
-    QStringList treeTexts;
-    int FindNodeRow(const QString& nodeText) const override { return int(rows.indexOf(nodeText)); }
-    QString rowCaption(int row) const override { return rows.value(row); }
-    void setRowCaption(int row, const QString& caption) override { rows[row] = caption; }
-};
-
 // A TCP listener on a free loopback port; connections complete in the
 // kernel's backlog without being accepted.
 struct LoopbackListener {
@@ -109,17 +98,25 @@ protected:
         settings().InterfacePort = port;
     }
 
-    FakeProjectWindow* openProject(const QStringList& rows)
+    // A project window open, its node list holding rows of these captions.
+    bool openProject(const QStringList& rows)
     {
-        FakeProjectWindow* project = nullptr;
-        main->projectWindowFactory = [&project](TFormMain* m) {
-            project = new FakeProjectWindow(m);
-            return project;
-        };
         main->NewProject1Click();
-        if (project)
-            project->rows = rows;
-        return project;
+        setRows(rows);
+        return main->ProjectOpen();
+    }
+    void setRows(const QStringList& rows)
+    {
+        main->nodeList().clearNodes();
+        for (const QString& caption : rows)
+            main->nodeList().addNodeRow(caption, {});
+    }
+    QStringList rows()
+    {
+        QStringList out;
+        for (int r = 0; r < main->nodeList().rowCount(); ++r)
+            out << main->nodeList().rowCaption(r);
+        return out;
     }
 
     void writeLanguageFile(const QString& name, const QByteArray& content)
@@ -376,22 +373,21 @@ TEST_F(SettingsDialogTest, SearchRangeChangeMarksTheProject)
 
 TEST_F(SettingsDialogTest, ComputerIdChangeRenamesTheInterfaceRowOnly)
 {
-    FakeProjectWindow* project = openProject({QStringLiteral("(240,240)"), QStringLiteral("(3,1)")});
-    ASSERT_NE(project, nullptr);
+    ASSERT_TRUE(openProject({QStringLiteral("(240,240)"), QStringLiteral("(3,1)")}));
     open();
     dialog->ComboBox3->setCurrentIndex(240);  // group 241
     ok();
-    EXPECT_EQ(project->rows, (QStringList{QStringLiteral("(240,241)"), QStringLiteral("(3,1)")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("(240,241)"), QStringLiteral("(3,1)")}));
     EXPECT_EQ(settings().ComputerNode, 240);
     EXPECT_EQ(settings().ComputerGroup, 241);
     EXPECT_FALSE(main->ProjectModified);
 
     // Without a row of the old computer ID nothing is renamed.
-    project->rows = {QStringLiteral("(3,1)")};
+    setRows({QStringLiteral("(3,1)")});
     open();
     dialog->ComboBox2->setCurrentIndex(0);
     ok();
-    EXPECT_EQ(project->rows, QStringList{QStringLiteral("(3,1)")});
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("(3,1)")});
     EXPECT_EQ(settings().ComputerNode, 1);
 }
 

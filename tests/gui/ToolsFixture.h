@@ -16,10 +16,6 @@
 
 namespace vaskor::test {
 
-// Stands in for the project window where a test needs one open (workers
-// then use the link without the connect procedure).
-using StubProjectWindow = NullProjectWindow<>;
-
 class ToolsFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,7 +23,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
-        main->projectWindowFactory = [](TFormMain*) -> ProjectWindowBase* { return new StubProjectWindow; };
         main->show();
         pointAtLoopback(main->settings(), peer.port());
     }

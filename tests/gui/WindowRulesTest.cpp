@@ -95,7 +95,7 @@ TEST_F(WindowRulesTest, ACutCellShowsItsWholeTextAsTooltipAndAWholeOneNone)
     const std::pair<const char*, std::function<Cells()>> kinds[] = {
         {"node list",
          [this] {
-             nodes()->ListInterface(QStringLiteral("Ethernet"), kLong, QStringLiteral("0000ABCDh"), QStringLiteral("1.0 rev.0"));
+             main->nodeList().ListInterface(QStringLiteral("Ethernet"), kLong, QStringLiteral("0000ABCDh"), QStringLiteral("1.0 rev.0"));
              const QAbstractItemModel* m = nodes()->ListView1->model();
              return Cells{nodes()->ListView1, m->index(0, 2), m->index(0, 3)};  // Type, Serial Number
          }},

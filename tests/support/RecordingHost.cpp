@@ -58,57 +58,6 @@ void RecordingHost::setConnectButtons(bool c)
     connected = c;
 }
 
-void RecordingHost::listInterface(const QString& treeText, const QString& type, const QString& serial,
-                                  const QString& hw)
-{
-    std::lock_guard g(m);
-    interfaceListed = true;
-    interfaceTree = treeText;
-    events << QStringLiteral("listInterface");
-    rows.insert(interfaceRow, {QString(), type, serial, hw, QString(), QString(), QString()});
-}
-
-void RecordingHost::unlistInterface()
-{
-    std::lock_guard g(m);
-    interfaceListed = false;
-    interfaceTree.clear();
-    rows.remove(interfaceRow);
-    rawDescription.remove(interfaceRow);
-    events << QStringLiteral("unlistInterface");
-}
-
-bool RecordingHost::hasNodeRow(const QString& nodeText)
-{
-    std::lock_guard g(m);
-    return rows.contains(nodeText);
-}
-
-void RecordingHost::setNodeListCell(const QString& nodeText, int cell, const QString& text)
-{
-    std::lock_guard g(m);
-    const QString& k = nodeText;
-    if (rows.contains(k) && cell >= 0 && cell < 7)
-        rows[k][cell] = text;
-}
-
-void RecordingHost::appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes)
-{
-    std::lock_guard g(m);
-    const QString& k = nodeText;
-    if (!rows.contains(k) || cell < 0 || cell >= 7)
-        return;
-    if (cell == 0)
-        rawDescription[k] += bytes;
-    rows[k][cell] += QString::fromLatin1(bytes);
-}
-
-void RecordingHost::setNodeTreeIcon(const QString& nodeText, bool programming)
-{
-    std::lock_guard g(m);
-    treeIcons[nodeText] = programming;
-}
-
 void RecordingHost::connectingShow()
 {
     std::lock_guard g(m);

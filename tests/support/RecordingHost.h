@@ -3,7 +3,6 @@
 // window work runs on the calling thread.
 
 #include <mutex>
-#include <QMap>
 #include <QStringList>
 #include <vector>
 
@@ -24,13 +23,6 @@ public:
     bool projectOpen() const override;
     void setStatusPanel(int panel, const QString& text) override;
     void setConnectButtons(bool connected) override;
-    void listInterface(const QString& treeText, const QString& type, const QString& serial,
-                       const QString& hardwareVersion) override;
-    void unlistInterface() override;
-    bool hasNodeRow(const QString& nodeText) override;
-    void setNodeListCell(const QString& nodeText, int cell, const QString& text) override;
-    void appendNodeListBytes(const QString& nodeText, int cell, const QByteArray& bytes) override;
-    void setNodeTreeIcon(const QString& nodeText, bool programming) override;
     void connectingShow() override;
     void connectingSetLabel(const QString& text) override;
     void connectingRepaint() override {}
@@ -50,13 +42,6 @@ public:
     QString statusPanel[2];
     bool connected = false;
     bool project = false;
-    bool interfaceListed = false;
-    QString interfaceTree;
-    QString interfaceRow = QStringLiteral("(240,240)");  // the computer ID's node text
-    // Rows by node text: cells 0..6 (the description as raw bytes in rawDescription).
-    QMap<QString, QStringList> rows;
-    QMap<QString, QByteArray> rawDescription;
-    QMap<QString, bool> treeIcons;  // node text -> in programming mode
     int progressMax = 0;
     int progress = 0;
     int progressSteps = 0;

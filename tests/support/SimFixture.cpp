@@ -22,8 +22,8 @@ SimFixture::SimFixture(Transport transport)
         settings.LinkPort = 1;
         settings.comDevices[1] = ptyPath;
     }
-    host.interfaceRow = nodeText(settings.ComputerNode, settings.ComputerGroup);
-    core = std::make_unique<Core>(settings, host);
+    nodes.open();
+    core = std::make_unique<Core>(settings, host, &nodes);
 }
 
 SimFixture::~SimFixture()
@@ -34,7 +34,6 @@ SimFixture::~SimFixture()
 
 bool SimFixture::connect()
 {
-    host.interfaceRow = nodeText(settings.ComputerNode, settings.ComputerGroup);
     return core->EnsureConnected() && waitForClient();
 }
 
@@ -61,6 +60,29 @@ void SimFixture::setTarget(int node, int group)
 {
     core->TargetNode = Byte(node);
     core->TargetGroup = Byte(group);
+}
+
+QStringList SimFixture::row(const QString& nodeText) const
+{
+    const int r = nodes.FindNodeRow(nodeText);
+    QStringList cells;
+    if (r >= 0)
+        for (int c = 0; c < NodeCell::Count; ++c)
+            cells << nodes.rowCell(r, c);
+    return cells;
+}
+
+QString SimFixture::interfaceTree() const
+{
+    for (int e = 0; e < nodes.treeEntryCount(); ++e)
+        if (nodes.treeEntryKind(e) == NodeList::EntryKind::Interface)
+            return nodes.treeEntryText(e);
+    return {};
+}
+
+bool SimFixture::treeIcon(const QString& nodeText) const
+{
+    return nodes.treeEntryProgramming(nodes.FindTreeNodeIndex(nodeText));
 }
 
 std::vector<Frame> SimFixture::framesArrived()

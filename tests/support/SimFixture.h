@@ -12,7 +12,9 @@
 // SimFixture f(SimFixture::Pty) goes over a pseudo-terminal instead (COM1
 // mapped to the terminal's device). Settings: ResponseTimeout 50, the
 // computer ID 240,240; change f.settings before connecting. f.host records
-// messages, status panels, list rows and the frames the core sent and read.
+// messages, status panels and the frames the core sent and read; f.nodes is
+// the node list the core lists the interface in, open as while a project
+// window is.
 // Each fixture has its own simulator, port and terminal: tests may run in
 // parallel.
 
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "core/Functions.h"
+#include "core/NodeList.h"
 #include "sim/Simulator.h"
 #include "support/RecordingHost.h"
 
@@ -44,6 +47,7 @@ public:
     sim::Simulator sim;
     Settings settings;
     RecordingHost host;
+    NodeList nodes{settings};
     std::unique_ptr<Core> core;
     quint16 port = 0;  // TCP port of the simulator (Tcp)
     QString ptyPath;   // its terminal device (Pty)
@@ -58,6 +62,13 @@ public:
     bool connectFast();
     bool waitForClient();
     void setTarget(int node, int group);
+
+    // The cells 0..6 of the row found by its node text (none without a row),
+    // the interface entry's text (empty while there is none), and whether
+    // the tree entry of a node shows programming mode.
+    QStringList row(const QString& nodeText) const;
+    QString interfaceTree() const;
+    bool treeIcon(const QString& nodeText) const;
 
     // What the simulator has received once every frame the core has sent
     // (since clearReceived()) has arrived; one that never comes is missing

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/InterfaceAnswers.h"
 #include "support/SimFixture.h"
 
 namespace vaskor {
@@ -29,8 +30,8 @@ TEST_P(ConnectTest, SendsTheSequenceAndListsTheInterface)
     const auto& h = f.host;
     EXPECT_TRUE(h.project);
     EXPECT_TRUE(h.connected);
-    EXPECT_EQ(h.interfaceTree, QStringLiteral("Ethernet - NAVO 1.0"));
-    const QStringList row = h.rows.value(QStringLiteral("(240,240)"));
+    EXPECT_EQ(f.interfaceTree(), QStringLiteral("Ethernet - NAVO 1.0"));
+    const QStringList row = f.row(QStringLiteral("(240,240)"));
     ASSERT_EQ(row.size(), 7);
     EXPECT_EQ(row[NodeCell::Type], QStringLiteral("NAVO 1.0 - Ethernet"));
     EXPECT_EQ(row[NodeCell::SerialNumber], QStringLiteral("0000ABCDh"));
@@ -38,7 +39,8 @@ TEST_P(ConnectTest, SendsTheSequenceAndListsTheInterface)
     EXPECT_EQ(row[NodeCell::FirmwareVersion], QStringLiteral("1.0.2.0 - "));
     EXPECT_EQ(row[NodeCell::BootloaderVersion], QStringLiteral("1.0"));
     EXPECT_EQ(row[NodeCell::SupplyVoltage], QStringLiteral("12.03V"));
-    EXPECT_EQ(h.rawDescription.value(QStringLiteral("(240,240)")), QByteArray("Interface\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(f.nodes.rowDescriptionBytes(f.nodes.FindNodeRow(QStringLiteral("(240,240)"))),
+              QByteArray("Interface\0\0\0\0\0\0\0", 16));
     if (GetParam() == SimFixture::Tcp)
         EXPECT_EQ(h.statusPanel[0], QStringLiteral(" Connected to 127.0.0.1"));
     else
@@ -61,9 +63,9 @@ TEST_P(ConnectTest, SilentInterfaceGivesNoResponseAndClosesTheLink)
     EXPECT_FALSE(f.connect());
     EXPECT_FALSE(f.core->IsConnected());
     EXPECT_TRUE(f.host.events.contains(QStringLiteral("label:No response")));
-    EXPECT_TRUE(f.host.events.contains(QStringLiteral("unlistInterface")));
+    EXPECT_FALSE(f.nodes.InterfaceListed());
     EXPECT_FALSE(f.host.connected);
-    EXPECT_FALSE(f.host.rows.contains(QStringLiteral("(240,240)")));
+    EXPECT_EQ(f.nodes.FindNodeRow(QStringLiteral("(240,240)")), -1);
     EXPECT_EQ(f.host.statusPanel[0], QString());
     // The whole sequence went out all the same.
     const QByteArray exit = InterfaceMessage::exitProgramming();
@@ -134,8 +136,8 @@ TEST_P(IdentificationTest, ListsTheInterfaceWithItsTexts)
     s.supplyRaw = c.supplyRaw;
     f.sim.setInterface(s);
     ASSERT_TRUE(f.connect());
-    EXPECT_EQ(f.host.interfaceTree, QString::fromLatin1(c.tree));
-    const QStringList row = f.host.rows.value(QStringLiteral("(240,240)"));
+    EXPECT_EQ(f.interfaceTree(), QString::fromLatin1(c.tree));
+    const QStringList row = f.row(QStringLiteral("(240,240)"));
     ASSERT_EQ(row.size(), 7);
     EXPECT_EQ(row[NodeCell::Type], QString::fromLatin1(c.type));
     EXPECT_EQ(row[NodeCell::SerialNumber], QString::fromLatin1(c.serialText));
@@ -178,6 +180,54 @@ TEST(ConnectFailures, LinkUpWithoutProjectOnlyOpensTheProject)
     EXPECT_TRUE(f.core->EnsureConnected());
     EXPECT_TRUE(f.host.project);
     EXPECT_TRUE(f.sim.bytesReceived().isEmpty());
+}
+
+}  // namespace
+}  // namespace vaskor
+
+namespace vaskor {
+namespace {
+
+// The interface's answers as the connect procedure takes them: each decoder
+// answers its own message only.
+TEST(InterfaceAnswers, EachDecoderTakesItsOwnAnswerOnly)
+{
+    const Data8 d = {0x24, 0x30, 0x01, 0x00, 0x00, 0x00, 0xAB, 0xCD};
+    // The message as RxFrame holds it; it lives until the end of the
+    // expression that reads it.
+    struct Read {
+        std::array<Byte, 13> b{};
+        operator const Byte*() const { return b.data(); }
+    };
+    const auto msg = [](int type, bool response, const Data8& data) {
+        const QByteArray m = InterfaceMessage::withData(type, response, data);
+        Read r;
+        std::copy(m.begin(), m.end(), r.b.begin());
+        return r;
+    };
+    using namespace InterfaceMessage;
+    const auto id = identification(msg(FrameType::HardwareType, true, d));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->treeText, QStringLiteral("Ethernet - NAVO 1.0"));
+    EXPECT_EQ(id->serial, QStringLiteral("0000ABCDh"));
+    EXPECT_FALSE(identification(msg(FrameType::HardwareType, false, d)));  // the request itself
+    EXPECT_FALSE(identification(msg(FrameType::FirmwareVersion, true, d)));
+    Read frameLike = msg(FrameType::HardwareType, true, d);
+    frameLike.b[0] = 0x10;  // no lead byte
+    EXPECT_FALSE(identification(frameLike));
+
+    const Data8 blank = {3, 0, 0, 0, 0, 0, 1, 4};
+    const Data8 broken = {1, 0, 0, 0, 0, 0, 1, 4};
+    EXPECT_EQ(firmware(msg(FrameType::Error, true, blank))->firmwareVersion, QStringLiteral("node blank"));
+    EXPECT_EQ(firmware(msg(FrameType::Error, true, broken))->firmwareVersion, QStringLiteral("firmware error"));
+    EXPECT_EQ(firmware(msg(FrameType::Error, true, blank))->bootloaderVersion, QStringLiteral("1.4"));
+    EXPECT_FALSE(firmware(msg(FrameType::Description, true, d)));
+
+    EXPECT_EQ(descriptionPart(msg(FrameType::Description, true, d)),
+              QByteArray(reinterpret_cast<const char*>(d.data()), 8));
+    EXPECT_FALSE(descriptionPart(msg(FrameType::SupplyVoltage, true, d)));
+    EXPECT_EQ(supplyVoltage(msg(FrameType::SupplyVoltage, true, {0x63, 0x40, 0, 0, 0, 0, 0, 0})), QStringLiteral("12.03V"));
+    EXPECT_FALSE(supplyVoltage(msg(FrameType::SupplyVoltage, false, d)));
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ TEST(Disconnect, ClosesTheLinkSwapsTheButtonsUnlistsTheInterfaceAndEmptiesTheSta
     SimFixture f;
     ASSERT_TRUE(f.connect());
     ASSERT_TRUE(f.host.connected);
-    ASSERT_TRUE(f.host.interfaceListed);
+    ASSERT_TRUE(f.nodes.InterfaceListed());
     ASSERT_FALSE(f.host.statusPanel[0].isEmpty());
     f.host.statusPanel[1] = QStringLiteral(" Interface is in the programming mode.");
     f.core->OfflineClick();
     EXPECT_FALSE(f.core->IsConnected());
     EXPECT_EQ(f.core->BytesWaiting(), 0);
     EXPECT_FALSE(f.host.connected);
-    EXPECT_FALSE(f.host.interfaceListed);
+    EXPECT_FALSE(f.nodes.InterfaceListed());
     EXPECT_EQ(f.host.statusPanel[0], QString());
     // Only the connection's panel.
     EXPECT_EQ(f.host.statusPanel[1], QStringLiteral(" Interface is in the programming mode."));
@@ -47,11 +47,11 @@ TEST(Disconnect, WithoutAProjectWindowLeavesTheListsAlone)
 {
     SimFixture f;
     ASSERT_TRUE(f.connectFast());
+    f.nodes.ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
     f.host.project = false;
-    f.host.events.clear();
     f.core->OfflineClick();
     EXPECT_FALSE(f.core->IsConnected());
-    EXPECT_FALSE(f.host.events.contains(QStringLiteral("unlistInterface")));
+    EXPECT_TRUE(f.nodes.InterfaceListed());
     EXPECT_FALSE(f.host.connected);
 }
 

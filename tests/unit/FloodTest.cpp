@@ -74,7 +74,7 @@ TEST_P(FloodTest, EmptyingTheInputEndsWhileTheStreamGoesOn)
     // The stream ends with the connection: the program says so.
     f.sim.startFlood(kFlood);
     ASSERT_TRUE(eventually([&] { return f.core->BytesWaiting() > 0; }));
-    f.host.listInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
+    f.nodes.ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
     if (GetParam() == SimFixture::Tcp)
         f.sim.closeConnection();
     else
@@ -85,8 +85,7 @@ TEST_P(FloodTest, EmptyingTheInputEndsWhileTheStreamGoesOn)
     }));
     ASSERT_TRUE(eventually([&] {
         f.host.processPosted();
-        std::lock_guard g(f.host.m);
-        return !f.host.interfaceListed;
+        return !f.nodes.InterfaceListed();
     }));
     if (GetParam() == SimFixture::Tcp)
         EXPECT_EQ(f.host.statusPanel[0], QStringLiteral("Disconnected - (10054). Connection is reset by remote side."));
@@ -108,7 +107,7 @@ TEST_P(FloodTest, ConnectingToAFloodingInterfaceEndsAndTellsHow)
     } else {
         EXPECT_TRUE(f.host.events.contains(QStringLiteral("label:No response")));
         EXPECT_FALSE(f.core->IsConnected());
-        EXPECT_FALSE(f.host.interfaceListed);
+        EXPECT_FALSE(f.nodes.InterfaceListed());
     }
 }
 

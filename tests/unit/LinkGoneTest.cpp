@@ -81,19 +81,6 @@ struct RetriedExchange {
     std::function<bool(Core&)> run;
 };
 
-// A node-list row of its own for Refresh.
-class Row : public NodeRow {
-public:
-    QString cell(int c) const override { return cells_.value(c); }
-    bool descriptionEmpty() const override { return description_.isEmpty(); }
-    void setCell(int c, const QString& text) override { cells_[c] = text; }
-    void appendDescription(const QByteArray& bytes) override { description_ += bytes; }
-
-private:
-    QMap<int, QString> cells_;
-    QByteArray description_;
-};
-
 void PrintTo(const RetriedExchange& x, std::ostream* os)
 {
     *os << x.name;
@@ -156,8 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Core& c) { return requestHardwareType(c, 3, 1, 10, Core::kTries).has_value(); }},
         RetriedExchange{"Refresh", FrameType::HardwareType, false,
                         [](Core& c) {
-                            Row row;
-                            return RefreshNodeRow(c, row);
+                            // A node list of its own with the target's row.
+                            NodeList nodes(c.settings());
+                            nodes.open();
+                            nodes.addNodeRow(nodeText(c.TargetNode, c.TargetGroup), {});
+                            return RefreshNodeRow(c, nodes);
                         }},
         RetriedExchange{"InterfaceMemoryStep", FrameType::Address, true,
                         [](Core& c) { return writeInterfaceDescription(c, QByteArray(16, 'x')); }}),

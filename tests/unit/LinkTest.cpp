@@ -223,7 +223,7 @@ TEST(LinkErrors, PeerClosingTheConnectionMidFrameDisconnects)
 {
     SimFixture f;
     ASSERT_TRUE(f.connectFast());
-    f.host.listInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
+    f.nodes.ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
     f.sim.emitRaw(hex("10 41 03"));
     ASSERT_TRUE(f.waitForBytes(3));
     f.sim.closeConnection();
@@ -236,7 +236,7 @@ TEST(LinkErrors, PeerClosingTheConnectionMidFrameDisconnects)
         return !f.host.statusPanel[0].isEmpty();
     }));
     EXPECT_EQ(f.host.statusPanel[0], QStringLiteral("Disconnected - (10054). Connection is reset by remote side."));
-    EXPECT_FALSE(f.host.interfaceListed);
+    EXPECT_FALSE(f.nodes.InterfaceListed());
 
     // A new link does not see the half frame, nor a late event of the old one.
     ASSERT_TRUE(f.connectFast());

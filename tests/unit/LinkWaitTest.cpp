@@ -42,7 +42,7 @@ protected:
 TEST_P(LinkWaitTest, ADropWhileAnAnswerIsAwaitedEndsTheWaitAtOnceWithTheDropsMessage)
 {
     const bool tcp = GetParam() == SimFixture::Tcp;
-    f.host.listInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
+    f.nodes.ListInterface(QStringLiteral("Ethernet - NAVO 1.0"), {}, {}, {});
     f.host.statusPanel[0] = QStringLiteral(" Connected");
     f.sim.emitRaw(test::hexBytes("10 41 03"));  // half an answer has come
     ASSERT_TRUE(f.waitForBytes(3));
@@ -61,8 +61,7 @@ TEST_P(LinkWaitTest, ADropWhileAnAnswerIsAwaitedEndsTheWaitAtOnceWithTheDropsMes
     EXPECT_EQ(f.core->BytesWaiting(), 0);
     ASSERT_TRUE(eventually([&] {
         f.host.processPosted();
-        std::lock_guard g(f.host.m);
-        return !f.host.interfaceListed;
+        return !f.nodes.InterfaceListed();
     }));
     EXPECT_EQ(f.host.statusPanel[0],
               tcp ? QStringLiteral("Disconnected - (10054). Connection is reset by remote side.") : QString());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Settings.h"
+#include "support/SimFixture.h"
 #include "tools/NodeInfo.h"
 #include "tools/Searchnet.h"
 
@@ -79,4 +80,54 @@ TEST(SearchRange, ReversedRangeIsSwappedInTheSettings)
     s.SearchGroupFrom = s.SearchGroupTo = 255;
     EXPECT_FALSE(orderSearchRange(s));
     EXPECT_EQ(s.SearchGroupFrom, 255);
+}
+
+// The firmware answer that a double click on a node waits for.
+namespace {
+
+Frame firmwareAnswerFrom(Byte node, Byte group)
+{
+    return Frame::make(FrameType::FirmwareVersion, true, node, group, {0x30, 0x00, 0x01, 0x00, 0x02, 0x03, 0x01, 0x00});
+}
+
+}  // namespace
+
+TEST(TargetFirmware, AnAnswerReadBeforeTheRequestIsNotTaken)
+{
+    test::SimFixture f;
+    ASSERT_TRUE(f.connectFast());
+    // A late answer of the target (6,1), read before the request: RxFrame
+    // still holds it while the target stays silent.
+    f.sim.emitFrame(firmwareAnswerFrom(6, 1));
+    ASSERT_TRUE(f.waitForBytes(12));
+    ASSERT_TRUE(f.core->ReceiveFrame());
+    f.setTarget(6, 1);
+    EXPECT_EQ(AskTargetFirmware(*f.core).kind, FirmwareAnswer::None);
+}
+
+TEST(TargetFirmware, FramesOfOthersBeforeTheAnswerArePassedOver)
+{
+    test::SimFixture f;
+    f.sim.addNode(test::SimFixture::relaySpec(3, 1));
+    ASSERT_TRUE(f.connectFast());
+    // Waiting before the request: an answer of another node and another
+    // answer of the target.
+    f.sim.emitFrame(firmwareAnswerFrom(4, 1));
+    f.sim.emitFrame(Frame::make(FrameType::HardwareType, true, 3, 1, kAllFF));
+    ASSERT_TRUE(f.waitForBytes(24));
+    f.setTarget(3, 1);
+    const FirmwareAnswer a = AskTargetFirmware(*f.core);
+    EXPECT_EQ(a.kind, FirmwareAnswer::Version);
+    EXPECT_EQ(a.windowName, QStringLiteral("Form_3000_1_0_2_3"));
+}
+
+TEST(TargetFirmware, ABusThatNeverFallsSilentEndsTheWait)
+{
+    test::SimFixture f;
+    ASSERT_TRUE(f.connectFast());
+    f.sim.startStream(Frame::make(FrameType::RelayMessage, false, 9, 9, kAllFF), 500);
+    ASSERT_TRUE(f.waitForBytes(12));
+    f.setTarget(6, 1);  // nobody
+    EXPECT_EQ(AskTargetFirmware(*f.core).kind, FirmwareAnswer::None);
+    f.sim.stopStream();
 }

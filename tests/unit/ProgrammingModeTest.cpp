@@ -17,6 +17,8 @@ protected:
     {
         f.sim.addNode(SimFixture::relaySpec(3, 1));
         f.sim.addNode(SimFixture::relaySpec(5, 2));
+        for (const char* node : {"(3,1)", "(5,1)", "(5,2)"})
+            f.nodes.addNodeEntry(QString::fromLatin1(node));
         ASSERT_TRUE(f.connectFast());
     }
     std::vector<Frame> sentOfType(int type) const
@@ -45,7 +47,7 @@ TEST_P(ProgrammingModeTest, EnterSendsTheRequestAndShowsTheNode)
     EXPECT_TRUE(simProgramming(3, 1));
     EXPECT_TRUE(f.core->ProgrammingModeActive);
     EXPECT_EQ(f.host.statusPanel[1], QStringLiteral(" Node (3,1) is in the programming mode."));
-    EXPECT_TRUE(f.host.treeIcons.value(QStringLiteral("(3,1)")));
+    EXPECT_TRUE(f.treeIcon(QStringLiteral("(3,1)")));
 }
 
 TEST_P(ProgrammingModeTest, SecondEnterSendsNothing)
@@ -65,7 +67,7 @@ TEST_P(ProgrammingModeTest, AnswerFromAnotherNodeIsNotTaken)
     EXPECT_EQ(f.host.messages, QStringList{QStringLiteral("Node does not respond.")});
     EXPECT_FALSE(f.core->ProgrammingModeActive);
     EXPECT_EQ(f.host.statusPanel[1], QString());
-    EXPECT_FALSE(f.host.treeIcons.contains(QStringLiteral("(5,1)")));
+    EXPECT_FALSE(f.treeIcon(QStringLiteral("(5,1)")));
 }
 
 // RxFrame still holds the answer of the first entry: it must not count for
@@ -94,7 +96,7 @@ TEST_P(ProgrammingModeTest, ExitSendsTwoFramesAndClearsTheFlag)
     EXPECT_FALSE(simProgramming(3, 1));
     EXPECT_FALSE(f.core->ProgrammingModeActive);
     EXPECT_EQ(f.host.statusPanel[1], QString());
-    EXPECT_FALSE(f.host.treeIcons.value(QStringLiteral("(3,1)"), true));
+    EXPECT_FALSE(f.treeIcon(QStringLiteral("(3,1)")));
 
     // Also when the node was not in programming mode, and when the
     // interface had set the flag.

@@ -1,12 +1,13 @@
 // The search pass on its own, against the simulator, with a sink that
-// records what the window would be told.
+// records what the window would be told and makes the pass's changes in a
+// node list of its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <mutex>
 #include <thread>
 
-#include "core/Host.h"
+#include "core/NodeList.h"
 #include "support/SimFixture.h"
 #include "tools/Searchnet.h"
 
@@ -16,22 +17,48 @@ namespace {
 
 class RecordingSink : public SearchSink {
 public:
+    RecordingSink() { nodes.open(); }
     void groupStarted(const QString& label1) override { add(QStringLiteral("group:") + label1); }
     void countChanged(const QString& label2) override { add(QStringLiteral("count:") + label2); }
-    void nodeFound(const QString& node, const QStringList& cells, const QString& label2, const QString& group) override
+    // Made at once on the pass's thread; a new text of the nodes group is
+    // recorded.
+    void changeNodes(std::function<void(NodeList&)> change) override
     {
-        add(QStringLiteral("node:") + node + QStringLiteral("|") + cells.join(QLatin1Char('|')) + QStringLiteral("|") +
-            label2 + QStringLiteral("|") + group);
-    }
-    void setCell(const QString& node, int cell, const QString& text) override
-    {
-        add(QStringLiteral("cell:%1:%2:%3").arg(node).arg(cell).arg(text));
-    }
-    void appendCell(const QString& node, int cell, const QByteArray& bytes) override
-    {
-        add(QStringLiteral("append:%1:%2:%3").arg(node).arg(cell).arg(QString::fromLatin1(bytes.toHex())));
+        std::lock_guard g(m);
+        change(nodes);
+        const QString group = nodes.treeEntryText(nodesGroup());
+        if (group != groupText)
+            events << QStringLiteral("nodes group:") + group;
+        groupText = group;
     }
     void finished(const QString& label1, const QString& button) override { add(QStringLiteral("end:") + label1 + "|" + button); }
+
+    // The list, read once the pass has ended.
+    int nodesGroup() const
+    {
+        for (int e = 0; e < nodes.treeEntryCount(); ++e)
+            if (nodes.treeEntryKind(e) == NodeList::EntryKind::NodesGroup)
+                return e;
+        return -1;
+    }
+    QStringList captions() const
+    {
+        QStringList out;
+        for (int r = 0; r < nodes.rowCount(); ++r)
+            out << nodes.rowCaption(r);
+        return out;
+    }
+    QString cell(const QString& node, int cell) const { return nodes.rowCell(nodes.FindNodeRow(node), cell); }
+    QStringList entries() const
+    {
+        QStringList out;
+        for (int e = 0; e < nodes.treeEntryCount(); ++e)
+            if (nodes.treeEntryKind(e) == NodeList::EntryKind::Node)
+                out << nodes.treeEntryText(e);
+        return out;
+    }
+    Settings settings;
+    NodeList nodes{settings};
 
     QStringList take()
     {
@@ -58,6 +85,7 @@ private:
     }
     std::mutex m;
     QStringList events;
+    QString groupText = QStringLiteral("Nodes");
 };
 
 // Waits until the pass has begun its nth group (false after 30 s).
@@ -94,17 +122,26 @@ TEST(SearchPass, TwoNodesOfAGroupInTheOrderOfTheirAnswers)
     SearchThread t(*f.core, sink);
     runToEnd(t);
 
-    const QStringList nodes = sink.matching(QStringLiteral("node:"));
-    ASSERT_EQ(nodes.size(), 2);
-    EXPECT_EQ(nodes[0], QStringLiteral("node:(9,5)||MULX 1.0 - universal node|00120301h|1.0 rev.0||||Found 1 nodes.|Nodes (1)"));
-    EXPECT_EQ(nodes[1], QStringLiteral("node:(2,5)||MULX 1.0 - universal node|00120301h|1.0 rev.0||||Found 2 nodes.|Nodes (2)"));
-    const QStringList cells = sink.matching(QStringLiteral("cell:(2,5)"));
-    EXPECT_TRUE(cells.contains(QStringLiteral("cell:(2,5):4:firmware error")));
-    EXPECT_TRUE(cells.contains(QStringLiteral("cell:(2,5):5:1.2")));
-    EXPECT_TRUE(sink.matching(QStringLiteral("cell:(9,5)")).contains(QStringLiteral("cell:(9,5):4:1.0.2.3 - relay")));
+    EXPECT_EQ(sink.captions(), QStringList({QStringLiteral("(9,5)"), QStringLiteral("(2,5)")}));
+    EXPECT_EQ(sink.entries(), QStringList({QStringLiteral("(9,5)"), QStringLiteral("(2,5)")}));
+    for (const char* node : {"(9,5)", "(2,5)"}) {
+        const QString n = QString::fromLatin1(node);
+        EXPECT_EQ(sink.cell(n, NodeCell::Type), QStringLiteral("MULX 1.0 - universal node")) << node;
+        EXPECT_EQ(sink.cell(n, NodeCell::SerialNumber), QStringLiteral("00120301h")) << node;
+        EXPECT_EQ(sink.cell(n, NodeCell::HardwareVersion), QStringLiteral("1.0 rev.0")) << node;
+    }
+    EXPECT_EQ(sink.matching(QStringLiteral("count:")),
+              QStringList({QStringLiteral("count:Found 0 nodes."), QStringLiteral("count:Found 1 nodes."),
+                           QStringLiteral("count:Found 2 nodes.")}));
+    EXPECT_EQ(sink.matching(QStringLiteral("nodes group:")),
+              QStringList({QStringLiteral("nodes group:Nodes (1)"), QStringLiteral("nodes group:Nodes (2)")}));
+    EXPECT_EQ(sink.cell(QStringLiteral("(2,5)"), NodeCell::FirmwareVersion), QStringLiteral("firmware error"));
+    EXPECT_EQ(sink.cell(QStringLiteral("(2,5)"), NodeCell::BootloaderVersion), QStringLiteral("1.2"));
+    EXPECT_EQ(sink.cell(QStringLiteral("(9,5)"), NodeCell::FirmwareVersion), QStringLiteral("1.0.2.3 - relay"));
     // Two description frames a node, eight bytes each.
-    EXPECT_EQ(sink.matching(QStringLiteral("append:(9,5):0:")).size(), 2);
-    EXPECT_EQ(sink.matching(QStringLiteral("append:(9,5):0:")).value(0), QStringLiteral("append:(9,5):0:52656c6179000000"));
+    const QByteArray description = sink.nodes.rowDescriptionBytes(sink.nodes.FindNodeRow(QStringLiteral("(9,5)")));
+    EXPECT_EQ(description.size(), 16);
+    EXPECT_EQ(description.left(8).toHex(), QByteArray("52656c6179000000"));
     const QStringList all = sink.take();
     EXPECT_EQ(all.first(), QStringLiteral("count:Found 0 nodes."));
     EXPECT_EQ(all.value(1), QStringLiteral("group:Searching in groups 5 - 5    At the moment group: 5"));
@@ -190,9 +227,7 @@ TEST_P(SearchLinkLost, ThePassEndsAtOnceSaysSoAndKeepsWhatItFound)
     EXPECT_EQ(sink.matching(QStringLiteral("end:")),
               QStringList{QStringLiteral("end:Search stopped: the link to the interface is lost.|Close")});
     EXPECT_EQ(sink.matching(QStringLiteral("group:")).size(), 2);
-    const QStringList nodes = sink.matching(QStringLiteral("node:"));
-    ASSERT_EQ(nodes.size(), 1);
-    EXPECT_TRUE(nodes[0].startsWith(QLatin1String("node:(3,1)|")));
+    EXPECT_EQ(sink.captions(), QStringList{QStringLiteral("(3,1)")});
     std::lock_guard g(f.host.m);
     EXPECT_FALSE(f.host.events.contains(QStringLiteral("connectingShow")));
 }

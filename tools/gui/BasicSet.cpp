@@ -155,23 +155,19 @@ void TFormBasicSet::BitBtn1Click()
 
 void TFormBasicSet::renameNode(const QString& oldText, const QString& newText)
 {
-    ProjectWindowBase* pw = main_.projectWindow();
-    if (pw)
-        pw->SetTreeNodeText(Edit1->text(), newText);
+    NodeList& nodes = main_.nodeList();
+    nodes.SetTreeNodeText(Edit1->text(), newText);
     Edit1->setText(newText);
-    if (pw) {
-        const int row = pw->FindNodeRow(oldText);
-        if (row >= 0)
-            pw->setRowCaption(row, newText);
-    }
+    const int row = nodes.FindNodeRow(oldText);
+    if (row >= 0)
+        nodes.setRowCaption(row, newText);
 }
 
 bool TFormBasicSet::idTakenByOther(const QString& text) const
 {
-    ProjectWindowBase* pw = main_.projectWindow();
-    if (!pw || text.compare(targetText(), Qt::CaseInsensitive) == 0)
+    if (text.compare(targetText(), Qt::CaseInsensitive) == 0)
         return false;
-    return pw->FindNodeRow(text) >= 0;
+    return main_.nodeList().FindNodeRow(text) >= 0;
 }
 
 void TFormBasicSet::BitBtn3Click()
@@ -180,8 +176,7 @@ void TFormBasicSet::BitBtn3Click()
         return;  // no identifier chosen
     const Byte n = Byte(ComboBox1->currentIndex() + 1), h = Byte(ComboBox2->currentIndex() + 1);
     const QString t = nodeText(n, h);
-    ProjectWindowBase* pw = main_.projectWindow();
-    if (pw && pw->FindNodeRow(t) >= 0) {
+    if (main_.nodeList().FindNodeRow(t) >= 0) {
         Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
         return;
     }
@@ -239,8 +234,7 @@ void TFormBasicSet::BitBtn4Click()
     }
     core.ExitNodeProgramming(tn, tg);
     Edit2->setText(text);
-    if (ProjectWindowBase* pw = main_.projectWindow())
-        pw->SetNodeListCell(nodeText(tn, tg), NodeCell::Description, text);
+    main_.nodeList().SetNodeListCell(nodeText(tn, tg), NodeCell::Description, text);
     Dialogs::message(T(QStringLiteral("Description has been changed.")));
 }
 
@@ -407,13 +401,13 @@ void TFormBasicSet::RestoreConfiguration()
     // programming mode; the restored one holds from then on.
     core.ExitNodeProgramming(tn, tg);
     const QString oldText = nodeText(tn, tg);
-    ProjectWindowBase* pw = main_.projectWindow();
-    const bool hadRow = pw && pw->FindNodeRow(oldText) >= 0;
+    NodeList& nodes = main_.nodeList();
+    const bool hadRow = nodes.FindNodeRow(oldText) >= 0;
     renameNode(oldText, t);
     if (hadRow) {
         const QByteArray description(reinterpret_cast<const char*>(core.EditedConfigImage.data()) + kDescriptionOffset,
                                      kDescriptionSize);
-        pw->SetNodeListCell(t, NodeCell::Description, fromCp1250(description));
+        nodes.SetNodeListCell(t, NodeCell::Description, fromCp1250(description));
         Edit2->setText(nodeTextField(description));
     }
     core.TargetNode = newNode;
@@ -429,8 +423,7 @@ void TFormBasicSet::BitBtn10Click()
     Core& core = main_.core();
     if (!core.EraseNodeConfigRange(40, kConfigSize, true))
         return;
-    if (ProjectWindowBase* pw = main_.projectWindow())
-        pw->SetNodeListCell(targetText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
+    main_.nodeList().SetNodeListCell(targetText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
     Dialogs::message(T(QStringLiteral("Configuration has been erased.")));
 }

@@ -103,28 +103,6 @@ void fitNodeColumn(QTreeWidget* list, int designed)
     list->setColumnWidth(0, std::max({designed, node, caption}));
 }
 
-// The target's row as the node information requests see it.
-class ListRow : public NodeRow {
-public:
-    ListRow(TFormNodes& w, const QString& text) : w_(w), text_(text) {}
-    QString cell(int c) const override
-    {
-        const int r = w_.FindNodeRow(text_);
-        return r < 0 ? QString() : w_.rowCell(r, c);
-    }
-    bool descriptionEmpty() const override
-    {
-        const int r = w_.FindNodeRow(text_);
-        return r < 0 || w_.rowDescriptionBytes(r).isEmpty();
-    }
-    void setCell(int c, const QString& t) override { w_.SetNodeListCell(text_, c, t); }
-    void appendDescription(const QByteArray& b) override { w_.AppendNodeListCell(text_, NodeCell::Description, b); }
-
-private:
-    TFormNodes& w_;
-    QString text_;
-};
-
 }  // namespace
 
 // --- the tree control ------------------------------------------------------
@@ -161,7 +139,8 @@ QIcon TFormNodes::image(int number)
     return QIcon(picture(number));
 }
 
-TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(parent), main_(main)
+TFormNodes::TFormNodes(TFormMain& main, QWidget* parent)
+    : ProjectWindowBase(parent), main_(main), nodes_(main.nodeList())
 {
     setObjectName(QStringLiteral("FormNodes"));
     setWindowTitle(QStringLiteral("Nodes"));
@@ -180,12 +159,6 @@ TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(par
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setIconSize(QSize(16, 16));
-    auto* root = new QTreeWidgetItem(TreeView1, {QStringLiteral("Project")});
-    setTreeImages(root, ProjectImage, ProjectImage);
-    auto* iface = new QTreeWidgetItem(root, {QStringLiteral("Interface")});
-    setTreeImages(iface, InterfaceImage, InterfaceImage);
-    auto* nodes = new QTreeWidgetItem(root, {QStringLiteral("Nodes")});
-    setTreeImages(nodes, NodesImage, NodesImage);
     connect(TreeView1, &NodesTree::pressed, this, &TFormNodes::TreeView1MouseDown);
     connect(TreeView1, &NodesTree::doubleClicked, this, &TFormNodes::TreeView1DblClick);
     connect(TreeView1, &NodesTree::keyReleased, this, &TFormNodes::TreeView1KeyUp);
@@ -242,6 +215,10 @@ TFormNodes::TFormNodes(TFormMain& main, QWidget* parent) : ProjectWindowBase(par
         if (sub && sub->widget() == this && !closed_)
             FormActivate();
     });
+
+    connect(&nodes_, &NodeList::changed, this, &TFormNodes::showNodeList);
+    connect(&nodes_, &NodeList::rowChanged, this, &TFormNodes::showRow);
+    showNodeList();
 }
 
 TFormNodes::~TFormNodes() = default;
@@ -250,6 +227,9 @@ TFormNodes::~TFormNodes() = default;
 
 void TFormNodes::setTreeImages(QTreeWidgetItem* item, int image, int selected)
 {
+    const QVariant was = item->data(0, ImageRole);
+    if (was.isValid() && was.toInt() == image && item->data(0, SelectedImageRole).toInt() == selected)
+        return;
     item->setData(0, ImageRole, image);
     item->setData(0, SelectedImageRole, selected);
     QIcon icon;
@@ -260,6 +240,9 @@ void TFormNodes::setTreeImages(QTreeWidgetItem* item, int image, int selected)
 
 void TFormNodes::setRowImages(QTreeWidgetItem* row, int image, int state)
 {
+    const QVariant was = row->data(0, ImageRole);
+    if (was.isValid() && was.toInt() == image && row->data(0, StateImageRole).toInt() == state)
+        return;
     row->setData(0, ImageRole, image);
     row->setData(0, StateImageRole, state);
     QPixmap both(32, 16);
@@ -295,16 +278,6 @@ QTreeWidgetItem* TFormNodes::interfaceEntry() const
     return g ? g->child(0) : nullptr;
 }
 
-QTreeWidgetItem* TFormNodes::rowItem(int row) const
-{
-    return row >= 0 && row < ListView1->topLevelItemCount() ? ListView1->topLevelItem(row) : nullptr;
-}
-
-int TFormNodes::rowCount() const
-{
-    return ListView1->topLevelItemCount();
-}
-
 QList<QTreeWidgetItem*> TFormNodes::treeInOrder() const
 {
     QList<QTreeWidgetItem*> out;
@@ -318,178 +291,156 @@ QList<QTreeWidgetItem*> TFormNodes::treeInOrder() const
     return out;
 }
 
+// --- the view of the node list ---------------------------------------------------
+
 namespace {
-// Deletes every child of an entry; the remembered entry is forgotten when
-// it goes with them.
-void deleteChildren(QTreeWidgetItem* parent, QTreeWidgetItem*& current)
+quint64 keyOf(const QTreeWidgetItem* item)
 {
-    if (!parent)
-        return;
-    while (parent->childCount() > 0) {
-        QTreeWidgetItem* c = parent->takeChild(parent->childCount() - 1);
-        if (c == current)
-            current = nullptr;
-        delete c;
+    return item->data(0, TFormNodes::KeyRole).toULongLong();
+}
+
+void setTextOnce(QTreeWidgetItem* item, int column, const QString& text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
+// The children of parent become items, in this order.
+void placeChildren(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& items)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        QTreeWidgetItem* item = items[i];
+        if (parent->child(i) == item)
+            continue;
+        if (QTreeWidgetItem* old = item->parent())
+            old->removeChild(item);
+        parent->insertChild(i, item);
     }
 }
 }  // namespace
 
-void TFormNodes::markRow(int row)
+void TFormNodes::showNodeList()
 {
-    if (auto* r = rowItem(row))
-        setRowImages(r, r->data(0, ImageRole).toInt(), MarkImage);
+    showTree();
+    showRows();
 }
 
-// --- operations ------------------------------------------------------------
-
-int TFormNodes::FindNodeRow(const QString& text) const
+void TFormNodes::showTree()
 {
-    for (int r = 0; r < ListView1->topLevelItemCount(); ++r)
-        if (ListView1->topLevelItem(r)->text(0).compare(text, Qt::CaseInsensitive) == 0)
-            return r;
-    return -1;
-}
-
-void TFormNodes::ListInterface(const QString& treeText, const QString& type, const QString& serial,
-                               const QString& hardwareVersion)
-{
-    deleteChildren(interfaceGroup(), CurrentTreeEntry);
-    auto* entry = new QTreeWidgetItem(interfaceGroup(), {treeText});
-    setTreeImages(entry, NodeImage, SelectedImage);
-    rootEntry()->setExpanded(true);
-    interfaceGroup()->setExpanded(true);
-    TreeView1->setCurrentItem(entry);
-    TreeView1->viewport()->update();
-
-    const Settings& s = main_.settings();
-    auto* row = new QTreeWidgetItem(QStringList{nodeText(s.ComputerNode, s.ComputerGroup), QString(), type, serial,
-                                                hardwareVersion, QString(), QString(), QString()});
-    row->setData(1, DescriptionRole, QByteArray());
-    setRowImages(row, InterfaceImage, -1);
-    ListView1->insertTopLevelItem(0, row);
-    InterfaceListed = true;
-}
-
-void TFormNodes::UnlistInterface()
-{
-    deleteChildren(interfaceGroup(), CurrentTreeEntry);
-    if (InterfaceListed) {
-        delete ListView1->takeTopLevelItem(0);
-        InterfaceListed = false;
-    }
-}
-
-void TFormNodes::SetNodeListCell(const QString& text, int cell, const QString& value)
-{
-    QTreeWidgetItem* r = rowItem(FindNodeRow(text));
-    if (!r || cell < 0 || cell > NodeCell::SupplyVoltage)
-        return;
-    if (cell == NodeCell::Description) {
-        const QByteArray raw = toCp1250(value);
-        r->setData(1, DescriptionRole, raw);
-        r->setText(1, nodeTextField(raw));
-    } else {
-        r->setText(cell + 1, value);
-    }
-}
-
-void TFormNodes::AppendNodeListCell(const QString& text, int cell, const QByteArray& bytes)
-{
-    QTreeWidgetItem* r = rowItem(FindNodeRow(text));
-    if (!r || cell < 0 || cell > NodeCell::SupplyVoltage)
-        return;
-    if (cell == NodeCell::Description) {
-        const QByteArray raw = r->data(1, DescriptionRole).toByteArray() + bytes;
-        r->setData(1, DescriptionRole, raw);
-        r->setText(1, nodeTextField(raw));
-    } else {
-        r->setText(cell + 1, r->text(cell + 1) + fromCp1250(bytes));
-    }
-}
-
-void TFormNodes::SetNodeTreeIcon(const QString& text, bool programming)
-{
-    const int index = FindTreeNodeIndex(text);
-    if (index < 0)
-        return;
-    QTreeWidgetItem* e = treeInOrder().value(index);
-    setTreeImages(e, e->data(0, ImageRole).toInt(), programming ? ProgrammingImage : SelectedImage);
-    TreeView1->viewport()->update();
-}
-
-int TFormNodes::FindTreeNodeIndex(const QString& text) const
-{
-    QStringList texts;
+    QHash<quint64, QTreeWidgetItem*> shown;
     for (QTreeWidgetItem* i : treeInOrder())
-        texts << i->text(0);
-    return vaskor::FindTreeNodeIndex(texts, text);
+        shown.insert(keyOf(i), i);
+    QTreeWidgetItem* root = nullptr;
+    QList<QTreeWidgetItem*> groups, interfaces, nodeEntries;
+    QTreeWidgetItem* newInterface = nullptr;
+    bool newNode = false;
+    for (int e = 0; e < nodes_.treeEntryCount(); ++e) {
+        const quint64 key = nodes_.treeEntryKey(e);
+        QTreeWidgetItem* item = shown.take(key);
+        const bool made = !item;
+        if (made) {
+            item = new QTreeWidgetItem;
+            item->setData(0, KeyRole, key);
+        }
+        setTextOnce(item, 0, nodes_.treeEntryText(e));
+        const int selected = nodes_.treeEntryProgramming(e) ? ProgrammingImage : SelectedImage;
+        switch (nodes_.treeEntryKind(e)) {
+        case NodeList::EntryKind::Project:
+            root = item;
+            setTreeImages(item, ProjectImage, ProjectImage);
+            break;
+        case NodeList::EntryKind::InterfaceGroup:
+            groups << item;
+            setTreeImages(item, InterfaceImage, InterfaceImage);
+            break;
+        case NodeList::EntryKind::NodesGroup:
+            groups << item;
+            setTreeImages(item, NodesImage, NodesImage);
+            break;
+        case NodeList::EntryKind::Interface:
+            interfaces << item;
+            setTreeImages(item, NodeImage, selected);
+            if (made)
+                newInterface = item;
+            break;
+        case NodeList::EntryKind::Node:
+            nodeEntries << item;
+            setTreeImages(item, NodeImage, selected);
+            newNode |= made;
+            break;
+        }
+    }
+    // What the list no longer has goes, the deepest first; the remembered
+    // entry is forgotten when it goes.
+    QList<QTreeWidgetItem*> gone = shown.values();
+    std::sort(gone.begin(), gone.end(), [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        auto depth = [](QTreeWidgetItem* i) {
+            int d = 0;
+            for (; i->parent(); i = i->parent())
+                ++d;
+            return d;
+        };
+        return depth(a) > depth(b);
+    });
+    for (QTreeWidgetItem* i : gone) {
+        if (i == CurrentTreeEntry)
+            CurrentTreeEntry = nullptr;
+        delete i;
+    }
+    if (!root)
+        return;
+    if (TreeView1->topLevelItem(0) != root)
+        TreeView1->insertTopLevelItem(0, root);
+    placeChildren(root, groups);
+    if (groups.size() == 2) {
+        placeChildren(groups[0], interfaces);
+        placeChildren(groups[1], nodeEntries);
+    }
+    if (newInterface) {
+        root->setExpanded(true);
+        interfaceGroup()->setExpanded(true);
+        TreeView1->setCurrentItem(newInterface);
+        TreeView1->viewport()->update();
+    }
+    if (newNode && nodesGroup())
+        nodesGroup()->setExpanded(true);
 }
 
-QString TFormNodes::treeEntryText(int index) const
+void TFormNodes::showRows()
 {
-    QTreeWidgetItem* e = treeInOrder().value(index);
-    return e ? e->text(0) : QString();
+    QSet<quint64> keys;
+    for (int r = 0; r < nodes_.rowCount(); ++r)
+        keys.insert(nodes_.rowKey(r));
+    for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i)
+        if (!keys.contains(keyOf(ListView1->topLevelItem(i))))
+            delete ListView1->takeTopLevelItem(i);
+    for (int r = 0; r < nodes_.rowCount(); ++r) {
+        const quint64 key = nodes_.rowKey(r);
+        QTreeWidgetItem* item = ListView1->topLevelItem(r);
+        if (!item || keyOf(item) != key) {
+            item = new QTreeWidgetItem;
+            item->setData(0, KeyRole, key);
+            ListView1->insertTopLevelItem(r, item);
+        }
+        fillRow(item, r);
+    }
 }
 
-void TFormNodes::setTreeEntryText(int index, const QString& text)
+void TFormNodes::showRow(int row)
 {
-    if (QTreeWidgetItem* e = treeInOrder().value(index))
-        e->setText(0, text);
+    QTreeWidgetItem* item = ListView1->topLevelItem(row);
+    if (item && keyOf(item) == nodes_.rowKey(row))
+        fillRow(item, row);
+    else
+        showRows();
 }
 
-QString TFormNodes::rowCaption(int row) const
+void TFormNodes::fillRow(QTreeWidgetItem* item, int row)
 {
-    auto* r = rowItem(row);
-    return r ? r->text(0) : QString();
-}
-
-void TFormNodes::setRowCaption(int row, const QString& caption)
-{
-    if (auto* r = rowItem(row))
-        r->setText(0, caption);
-}
-
-QString TFormNodes::rowCell(int row, int cell) const
-{
-    auto* r = rowItem(row);
-    if (!r || cell < 0 || cell > NodeCell::SupplyVoltage)
-        return {};
-    if (cell == NodeCell::Description)
-        return nodeTextField(r->data(1, DescriptionRole).toByteArray());
-    return r->text(cell + 1);
-}
-
-QByteArray TFormNodes::rowDescriptionBytes(int row) const
-{
-    auto* r = rowItem(row);
-    return r ? r->data(1, DescriptionRole).toByteArray() : QByteArray();
-}
-
-void TFormNodes::addNodeEntry(const QString& text)
-{
-    QTreeWidgetItem* group = nodesGroup();
-    auto* e = new QTreeWidgetItem(group, {text});
-    setTreeImages(e, NodeImage, SelectedImage);
-    group->setExpanded(true);
-}
-
-void TFormNodes::addNodeRow(const QString& text, const QStringList& cells)
-{
-    QStringList columns{text};
-    for (int c = 0; c <= NodeCell::SupplyVoltage; ++c)
-        columns << (c == NodeCell::Description ? nodeTextField(toCp1250(cells.value(c))) : cells.value(c));
-    auto* row = new QTreeWidgetItem(ListView1, columns);
-    row->setData(1, DescriptionRole, toCp1250(cells.value(NodeCell::Description)));
-    setRowImages(row, NodeImage, -1);
-}
-
-void TFormNodes::clearNodes()
-{
-    deleteChildren(nodesGroup(), CurrentTreeEntry);
-    // The interface row stays.
-    const int keep = InterfaceListed ? 1 : 0;
-    for (int r = ListView1->topLevelItemCount() - 1; r >= keep; --r)
-        delete ListView1->takeTopLevelItem(r);
+    setTextOnce(item, 0, nodes_.rowCaption(row));
+    for (int c = 0; c < NodeCell::Count; ++c)
+        setTextOnce(item, c + 1, nodes_.rowCell(row, c));
+    setRowImages(item, nodes_.isInterfaceRow(row) ? InterfaceImage : NodeImage, nodes_.rowMarked(row) ? MarkImage : -1);
 }
 
 // --- handlers ----------------------------------------------------------------
@@ -504,8 +455,8 @@ void TFormNodes::showEvent(QShowEvent* e)
 void TFormNodes::FormShow()
 {
     setWindowTitle(Translate(kNodes, QStringLiteral("Nodes")));
-    for (QTreeWidgetItem* i : treeInOrder())
-        i->setText(0, Translate(kNodes, i->text(0)));
+    for (int e = 0; e < nodes_.treeEntryCount(); ++e)
+        nodes_.setTreeEntryText(e, Translate(kNodes, nodes_.treeEntryText(e)));
     QTreeWidgetItem* header = ListView1->headerItem();
     for (int c = 0; c < ListView1->columnCount(); ++c)
         header->setText(c, Translate(kNodes, header->text(c)));
@@ -587,11 +538,7 @@ bool TFormNodes::onEntry(QTreeWidgetItem* item, int x) const
 void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
     EntryClicked = true;
-    for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
-        QTreeWidgetItem* row = ListView1->topLevelItem(r);
-        if (row->data(0, StateImageRole).toInt() >= 0)
-            setRowImages(row, row->data(0, ImageRole).toInt(), -1);
-    }
+    nodes_.markRow(-1);
     QTreeWidgetItem* hit = TreeView1->itemAt(x, y);
     if (!onEntry(hit, x)) {
         EntryClicked = false;
@@ -611,7 +558,7 @@ void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
 
     if (selected == interfaceEntry()) {
         const Settings& s = main_.settings();
-        markRow(FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup)));
+        nodes_.markRow(nodes_.FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup)));
         if (button == Qt::RightButton) {
             translateMenu(PopupMenu2);
             PopupMenu2->popup(menuAt);
@@ -635,7 +582,7 @@ void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
         return;
     }
     core.TargetGroup = Byte(group);
-    markRow(FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)));
+    nodes_.markRow(nodes_.FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)));
     if (button == Qt::RightButton) {
         translateMenu(PopupMenu1);
         PopupMenu1->popup(menuAt);
@@ -717,11 +664,9 @@ void TFormNodes::Refreshlist1Click()
     Core& core = main_.core();
     if (!core.EnsureConnected())
         return;
-    const QString text = nodeText(core.TargetNode, core.TargetGroup);
-    if (FindNodeRow(text) < 0)
+    if (nodes_.FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)) < 0)
         return;
-    ListRow row(*this, text);
-    if (!RefreshNodeRow(core, row))
+    if (!RefreshNodeRow(core, nodes_))
         Dialogs::message(Translate(QStringLiteral("Search"), QStringLiteral("Node is not responding during timeout.")));
     core.FlushInput();
     TreeView1->setFocus();

@@ -1,8 +1,8 @@
 #pragma once
-// The project window: the bus as a tree (project, interface, nodes) and as
-// the node list, the choice of the target, the node and interface menus,
-// the opening of a node's firmware window, and the operations through
-// which the core and the network tools change the tree and the list.
+// The project window: the view of the main window's node list, as a tree
+// (project, interface, nodes) and as the list; the choice of the target,
+// the node and interface menus and the opening of a node's firmware window.
+// The core and the network tools change the node list, never the window.
 
 #include <QIcon>
 #include <QList>
@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
+#include "core/NodeList.h"
 #include "core/gui/ChildWindows.h"
 
 namespace vaskor {
@@ -43,43 +44,22 @@ public:
     enum Image { NodeImage = 0, ProjectImage = 1, InterfaceImage = 2, NodesImage = 3, SelectedImage = 4,
                  ProgrammingImage = 5, MarkImage = 6, SpareImage = 7 };
     // Data roles: tree entries keep their image numbers, list rows their
-    // image, state image and raw description bytes.
+    // image and state image; both the key of what they show in the list.
     static constexpr int ImageRole = Qt::UserRole + 1;
     static constexpr int SelectedImageRole = Qt::UserRole + 2;
     static constexpr int StateImageRole = Qt::UserRole + 3;
-    static constexpr int DescriptionRole = Qt::UserRole + 4;
+    static constexpr int KeyRole = Qt::UserRole + 4;
 
-    // --- operations of the project window
-    void ListInterface(const QString& treeText, const QString& type, const QString& serial,
-                       const QString& hardwareVersion) override;
-    void UnlistInterface() override;
-    int FindNodeRow(const QString& nodeText) const override;
-    void SetNodeListCell(const QString& nodeText, int cell, const QString& text) override;
-    void AppendNodeListCell(const QString& nodeText, int cell, const QByteArray& bytes) override;
-    void SetNodeTreeIcon(const QString& nodeText, bool programming) override;
-    QString rowCaption(int row) const override;
-    void setRowCaption(int row, const QString& caption) override;
-    QString rowCell(int row, int cell) const override;
-    QByteArray rowDescriptionBytes(int row) const override;
-    int FindTreeNodeIndex(const QString& nodeText) const override;
-    QString treeEntryText(int index) const override;
-    void setTreeEntryText(int index, const QString& text) override;
-
-    // --- what the network search changes
+    // The tree's fixed entries and the interface entry (null while there
+    // is none).
     QTreeWidgetItem* rootEntry() const;
     QTreeWidgetItem* interfaceGroup() const;
     QTreeWidgetItem* nodesGroup() const;
     QTreeWidgetItem* interfaceEntry() const;
-    void addNodeEntry(const QString& nodeText);
-    void addNodeRow(const QString& nodeText, const QStringList& cells);
-    // Deletes the node entries and every row but the interface row.
-    void clearNodes();
-    int rowCount() const;
 
     // --- state
     QTreeWidgetItem* CurrentTreeEntry = nullptr;
     bool EntryClicked = false;
-    bool InterfaceListed = false;
 
     // Controls by their given names.
     QSplitter* Splitter1;
@@ -114,17 +94,22 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The view follows the list: the whole of it, or one row.
+    void showNodeList();
+    void showTree();
+    void showRows();
+    void showRow(int row);
+    void fillRow(QTreeWidgetItem* item, int row);
     bool onEntry(QTreeWidgetItem* item, int x) const;
-    void markRow(int row);
     void setTreeImages(QTreeWidgetItem* item, int image, int selected);
     void setRowImages(QTreeWidgetItem* row, int image, int state);
-    QTreeWidgetItem* rowItem(int row) const;
     QList<QTreeWidgetItem*> treeInOrder() const;
     void translateMenu(QMenu* menu);
     void showRegistered(const QString& instanceName);
     void closeWindow();
 
     TFormMain& main_;
+    NodeList& nodes_;
     bool closed_ = false;
 };
 

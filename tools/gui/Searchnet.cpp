@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "core/gui/Main.h"
-#include "tools/gui/Nodes.h"
 
 namespace vaskor {
 
@@ -64,11 +64,6 @@ TFormSearchNet::~TFormSearchNet()
     FormClose();
 }
 
-TFormNodes* TFormSearchNet::project() const
-{
-    return qobject_cast<TFormNodes*>(main_.projectWindow());
-}
-
 bool TFormSearchNet::searching() const
 {
     return thread_ && thread_->running();
@@ -92,11 +87,9 @@ void TFormSearchNet::FormShow()
     CGauge1->setRange(0, s.SearchGroupTo - s.SearchGroupFrom + 1);
     CGauge1->setValue(0);
     SpeedButton1->setText(Translate(kSearch, QStringLiteral("Cancel")));
-    if (TFormNodes* p = project()) {
-        p->clearNodes();
-        if (auto* g = p->nodesGroup())
-            g->setText(0, Translate(kSearch, QStringLiteral("Nodes")));
-    }
+    NodeList& nodes = main_.nodeList();
+    nodes.clearNodes();
+    nodes.setNodesGroupText(Translate(kSearch, QStringLiteral("Nodes")));
     if (thread_)
         thread_->stopAndWait();
     ++pass_;
@@ -164,35 +157,9 @@ void TFormSearchNet::countChanged(const QString& label2)
     post([this, label2] { Label2->setText(label2); });
 }
 
-void TFormSearchNet::nodeFound(const QString& node, const QStringList& cells, const QString& label2,
-                               const QString& nodesGroupText)
+void TFormSearchNet::changeNodes(std::function<void(NodeList&)> change)
 {
-    post([this, node, cells, label2, nodesGroupText] {
-        if (TFormNodes* p = project()) {
-            p->addNodeEntry(node);
-            p->addNodeRow(node, cells);
-        }
-        Label2->setText(label2);
-        if (TFormNodes* p = project())
-            if (auto* g = p->nodesGroup())
-                g->setText(0, nodesGroupText);
-    });
-}
-
-void TFormSearchNet::setCell(const QString& node, int cell, const QString& text)
-{
-    post([this, node, cell, text] {
-        if (TFormNodes* p = project())
-            p->SetNodeListCell(node, cell, text);
-    });
-}
-
-void TFormSearchNet::appendCell(const QString& node, int cell, const QByteArray& bytes)
-{
-    post([this, node, cell, bytes] {
-        if (TFormNodes* p = project())
-            p->AppendNodeListCell(node, cell, bytes);
-    });
+    post([this, change = std::move(change)] { change(main_.nodeList()); });
 }
 
 void TFormSearchNet::finished(const QString& label1, const QString& buttonCaption)

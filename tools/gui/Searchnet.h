@@ -1,6 +1,6 @@
 #pragma once
 // The search window: shows the progress of one search pass over the
-// groups and lists what it finds in the project window.
+// groups and lists what it finds in the node list.
 
 #include <memory>
 #include <QDialog>
@@ -13,7 +13,6 @@
 namespace vaskor {
 
 class TFormMain;
-class TFormNodes;
 
 class TFormSearchNet : public QDialog, public SearchSink {
     Q_OBJECT
@@ -46,13 +45,9 @@ private:
     // this window's thread and dropped when it belongs to an older pass.
     void groupStarted(const QString& label1) override;
     void countChanged(const QString& label2) override;
-    void nodeFound(const QString& nodeText, const QStringList& cells, const QString& label2,
-                   const QString& nodesGroupText) override;
-    void setCell(const QString& nodeText, int cell, const QString& text) override;
-    void appendCell(const QString& nodeText, int cell, const QByteArray& bytes) override;
+    void changeNodes(std::function<void(NodeList&)> change) override;
     void finished(const QString& label1, const QString& buttonCaption) override;
     void post(std::function<void()> fn);
-    TFormNodes* project() const;
 
     TFormMain& main_;
     std::unique_ptr<SearchThread> thread_;

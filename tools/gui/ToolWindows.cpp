@@ -62,13 +62,13 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
 
 bool IdentityPanel::fill(TFormMain& main, const QString& nodeText)
 {
-    ProjectWindowBase* pw = main.projectWindow();
-    const int row = pw ? pw->FindNodeRow(nodeText) : -1;
+    const NodeList& nodes = main.nodeList();
+    const int row = nodes.FindNodeRow(nodeText);
     if (row < 0)
         return false;
-    Edit1->setText(pw->rowCaption(row));
-    Edit2->setText(vaskor::nodeTextField(pw->rowDescriptionBytes(row)));
-    Edit3->setText(pw->rowCell(row, NodeCell::SerialNumber));
+    Edit1->setText(nodes.rowCaption(row));
+    Edit2->setText(nodes.rowCell(row, NodeCell::Description));
+    Edit3->setText(nodes.rowCell(row, NodeCell::SerialNumber));
     return true;
 }
 

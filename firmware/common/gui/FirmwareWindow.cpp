@@ -179,15 +179,13 @@ void FirmwareWindow::translateFrame()
 
 void FirmwareWindow::fillIdentity()
 {
-    const ProjectWindowBase* p = main_.projectWindow();
-    if (!p)
-        return;
-    const int row = p->FindNodeRow(nodeText(core().TargetNode, core().TargetGroup));
+    const NodeList& nodes = main_.nodeList();
+    const int row = nodes.FindNodeRow(nodeText(core().TargetNode, core().TargetGroup));
     if (row < 0)
         return;
-    Edit1->setText(p->rowCaption(row));
-    Edit2->setText(p->rowCell(row, NodeCell::Description));
-    Edit3->setText(p->rowCell(row, NodeCell::SerialNumber));
+    Edit1->setText(nodes.rowCaption(row));
+    Edit2->setText(nodes.rowCell(row, NodeCell::Description));
+    Edit3->setText(nodes.rowCell(row, NodeCell::SerialNumber));
 }
 
 void FirmwareWindow::onPageChanged(int index)
