@@ -277,14 +277,17 @@ bool Core::pollUnit(int pauseMs, int limitMs, int unitBytes, const std::function
         // A pause never reaches past the limit.
         if (!readFirst && pauseMs > 0)
             pauseUntil(std::min(Clock::now() + pause, deadline), unitBytes);
+        const bool upBeforeRead = IsConnected();
         {
             std::lock_guard g(lock_);
             if (readAndMatch())
                 return true;
         }
-        // The read has run the connect procedure when the link was down: a
-        // link still down brings no answer.
-        if (!IsConnected())
+        // A read runs the connect procedure when it finds the link down, so
+        // a link still down after such a read brings no answer. A link that
+        // dropped during this read has not been brought back yet: the next
+        // read tries.
+        if (!IsConnected() && !upBeforeRead)
             return false;
         if (readFirst)
             PauseForUnit(pauseMs, unitBytes);
