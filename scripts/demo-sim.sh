@@ -1,5 +1,5 @@
 # Sourced by the scripts that work against the simulator's demo installation:
-# starts it on a free local TCP port (its door button pressed once a second)
+# starts it on a free local TCP port (its buttons pressed by itself, --presses)
 # and sets $port, $tmp (a folder removed at exit) and $sim_pid; the
 # simulator stops when the script ends. Needs $root, the checkout; with
 # $sim_config set, the simulator runs that installation file instead of the

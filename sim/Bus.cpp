@@ -176,7 +176,8 @@ void initNodeMemory(SimNode& n)
     if (n.spec.hasFirmware)
         writeFirmwareIdBlock(n.flash, n.spec.hardwareType, n.spec.hwMajor, n.spec.hwMinorRev, n.spec.appType,
                              n.spec.appVersion);
-    // The configuration the spec gives; bytes beyond the image are left out.
+    // The configuration its description (NodeSpec) gives; bytes beyond the
+    // image are left out.
     for (const NodeSpec::MemoryBytes& m : n.spec.memory)
         for (qsizetype i = 0; i < m.bytes.size(); ++i)
             if (const qint64 at = qint64(m.offset) + i; at >= 0 && at < kConfigImageSize)

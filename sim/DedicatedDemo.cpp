@@ -28,7 +28,7 @@ void addDedicatedDemo(Simulator& sim)
         setEeprom(n, 0x40, {
                                40, 3, 0x01, 0xFF, 0xFF, 7, 0xFF, 0,   // stairs button 1 pressed: toggle K1
                                40, 3, 0x02, 0xFF, 0xFF, 1, 0xFF, 0,   // button 2: both on
-                               40, 3, 0x02, 0x00, 0xFF, 0, 0xFF, 120, // released: both off in 2 min
+                               40, 3, 0x02, 0x00, 0xFF, 0, 0xFF, 120, // released: both off in 17 min
                                5, 1, 0x01, 0xFF, 0xFF, 8, 0xFF, 5,    // door button 1: toggle K2 in 5 s
                            });
     });

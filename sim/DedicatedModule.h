@@ -13,9 +13,10 @@ constexpr int kOprcModule = 0x2520;
 constexpr int kLumModule = 0x2610;
 constexpr int kSwtModule = 0x2620;
 
-// A node spec of a dedicated module: hardware major 2 with the given minor,
-// application 1 and the firmware version; the two-relay SWT module with
-// hardware minor 3 and firmware 4 is dedicatedNode(..., kSwtModule, 3, 4, ...).
+// The description (NodeSpec) of a dedicated module's node: hardware major 2
+// with the given minor, application 1 and the firmware version; the
+// two-relay SWT module with hardware minor 3 and firmware 4 is
+// dedicatedNode(..., kSwtModule, 3, 4, ...).
 NodeSpec dedicatedNode(int node, int group, int hardwareType, Byte hwMinor, Byte version, quint32 serial,
                        const QByteArray& description);
 

@@ -1,12 +1,13 @@
 // vaskor-sim: a simulated bus interface with its nodes.
 //
-//   vaskor-sim [--tcp PORT] [--pty] [--config FILE]
+//   vaskor-sim [--tcp PORT] [--pty] [--config FILE] [--presses]
 //
 // --tcp PORT listens on 127.0.0.1 (0 = a free port) and prints "tcp: <port>";
 // --pty opens a pseudo-terminal and prints "pty: <device path>" (map it to a
 // COM number in the program's settings). Without either it listens on a
 // free TCP port. --config FILE loads a JSON installation (see sim/Json.cpp);
-// without it a small demo installation is used. Runs until interrupted.
+// without it the demo installation is used, whose buttons and remote
+// controls --presses works by itself. Runs until interrupted.
 
 #include <algorithm>
 #include <chrono>
@@ -188,11 +189,12 @@ void demoInstallation(Simulator& sim)
     addDedicatedDemo(sim);
 }
 
-// The demo's door button, pressed once a second so that the monitor and the
-// box editors' Catch have something to show. It keeps quiet while the
-// program talks to the interface itself (connecting, interface tools): those
-// answers are read 13 bytes at a time, and a node frame between them would
-// shift them.
+// The demo's door button, pressed once a second, with the stairs buttons and
+// the remote controls of the dedicated and infrared demo nodes, so that the
+// monitor and the box editors' Catch have something to show. It keeps quiet
+// while the program talks to the interface itself (connecting, interface
+// tools): those answers are read 13 bytes at a time, and a node frame
+// between them would shift them.
 class DemoPresses {
 public:
     void tick(Simulator& sim)

@@ -3,7 +3,8 @@
 // firmware version, description and supply voltage, the texts that the
 // answers give the node list, Refresh and Restart, and the firmware answer
 // that decides which firmware window opens. Runs on the calling thread
-// (the user-interface thread); the row is reached through NodeRow.
+// (the user-interface thread); the answers go into the target's row of the
+// node list (NodeList).
 
 #include <QByteArray>
 #include <QString>

@@ -22,8 +22,8 @@ const Frame kFlood = Frame::make(FrameType::ButtonMessage, false, 7, 1, {0xFF, 0
 
 // Runs body on the calling thread while the simulator floods. A watch ends
 // the flood after a minute when body has not ended by then, so that a test
-// of a loop that waits on the stream fails instead of hanging; ended()
-// tells whether body ended while the stream still ran.
+// of a loop that waits on the stream fails instead of hanging;
+// endedWhileFlooding() tells whether body ended while the stream still ran.
 class WhileFlooding {
 public:
     WhileFlooding(sim::Simulator& sim, const std::function<void()>& body) : sim_(sim)

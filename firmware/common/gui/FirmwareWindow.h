@@ -183,7 +183,9 @@ protected:
     virtual StatusCycle statusCycle() = 0;
     virtual QWidget* controlFocus() { return nullptr; }
 
-    // The health window (made after the firmware windows, so found late).
+    // The health window, looked up in the registry when it is wanted: it is
+    // made among the firmware windows (17 of them after it), so it may not
+    // exist yet while a window is being made.
     TFormHealth* healthWindow() const;
     // Queues work on the user-interface thread for this window; dropped
     // when the window is gone.

@@ -10,7 +10,7 @@
 //     addForms(f, {
 //         {.name = "Form_3000_1_0_2_3",
 //          .window = window<TForm_3000_1_0_2_3>(RelayWindowSpec{...}),
-//          .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBox(6))},
+//          .boxEditor = boxEditor<TForm_3000_1_0_2_3_Box>(relayBoxEditor({}))},
 //     });
 
 #include <QList>
