@@ -48,7 +48,7 @@ QString readWebPage(const QString& settingsFile)
 }
 }  // namespace
 
-TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent)
+TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, const StartOptions& start, QWidget* parent)
     : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
@@ -86,7 +86,7 @@ TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QW
     // the settings.
     splash_->showNow();
     const auto shown = splash_->shownAt().value_or(std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(shown + std::chrono::milliseconds(500));
+    std::this_thread::sleep_until(shown + start.splashPause);
     settingsReadAt_ = std::chrono::steady_clock::now();
     settings_ = readSettingsFile(paths_.settingsFile);
     webPage_ = readWebPage(paths_.settingsFile);

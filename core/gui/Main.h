@@ -36,10 +36,17 @@ class TFormLogo;
 class TFormOnLine;
 class TForm_progress;
 
+// How the main window starts, beside its files and its windows.
+struct StartOptions {
+    // How long the splash shows before the settings are read.
+    std::chrono::milliseconds splashPause{500};
+};
+
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
-    TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent = nullptr);
+    TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, const StartOptions& start = {},
+              QWidget* parent = nullptr);
     ~TFormMain() override;
 
     static TFormMain* instance();
