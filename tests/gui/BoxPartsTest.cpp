@@ -156,7 +156,7 @@ protected:
     template <class Part> Part& open(std::unique_ptr<Part> part, const BoxEditorStyle& style = {})
     {
         Part* p = part.get();
-        editor = new BoxEditor(*main, QStringLiteral("Test"), [this]() -> BoxStore* { return &store; },
+        editor = new BoxEditor(main->context(), QStringLiteral("Test"), [this]() -> BoxStore* { return &store; },
                                std::move(part), style);
         editor->show();
         return *p;

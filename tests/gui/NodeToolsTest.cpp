@@ -69,7 +69,7 @@ struct NodeTools : ::testing::Test {
         s.InterfacePort = QString::number(port);
         s.ResponseTimeout = 50;
         main->projectWindowFactory = [this](TFormMain* m) {
-            project = new RefreshCountingProject(*m);
+            project = new RefreshCountingProject(m->context());
             return project.data();
         };
         sent = std::make_unique<SentFrames>(*main, sim);
