@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir), programWindows());
+    TFormMain main(test::tempProgramPaths(dir), programWindows(), test::testStart());
     auto pointAt = [&](Settings& s) {
         s.LinkPort = 0;
         s.InterfaceIp = host;

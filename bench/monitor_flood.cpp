@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     sim::Simulator sim;
     const quint16 port = sim.listenTcp(0);
-    TFormMain main(test::tempProgramPaths(dir), programWindows());
+    TFormMain main(test::tempProgramPaths(dir), programWindows(), test::testStart());
     TFormMonitor* monitor = bench::openMonitorOnBus(main, port);
     if (!monitor)
         return 1;

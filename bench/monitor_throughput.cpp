@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         if (!before.contains(t))
             simThreads << t;
 
-    TFormMain main(paths, programWindows());
+    TFormMain main(paths, programWindows(), test::testStart());
     TFormMonitor* monitor = bench::openMonitorOnBus(main, port);
     if (!monitor)
         return 1;

@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     ProgramPaths paths;
     paths.settingsFile = workFolder().filePath(QStringLiteral("vaskor.ini"));
     paths.languageFolder = workFolder().filePath(QStringLiteral("Lang"));
-    bench->main = std::make_unique<TFormMain>(paths, programWindows());
+    bench->main = std::make_unique<TFormMain>(paths, programWindows(), StartOptions{.splashPause = {}});
     Settings& s = bench->main->settings();
     s.LinkPort = 0;
     s.InterfaceIp = QStringLiteral("127.0.0.1");

@@ -2,7 +2,21 @@
 
 #include <QSet>
 
+#include "core/gui/WindowContext.h"
+#include "core/gui/WindowRegistry.h"
+
 namespace vaskor {
+
+QWidget* makeForm(const FormFactories& factories, const QString& name, const WindowContext& context)
+{
+    const FormFactory f = factories.value(name);
+    QWidget* w = f ? f(context) : nullptr;
+    if (w) {
+        w->setObjectName(name);
+        context.registry.add(w);
+    }
+    return w;
+}
 
 const QStringList& mainWindowOwnForms()
 {

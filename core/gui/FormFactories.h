@@ -13,8 +13,9 @@
 
 namespace vaskor {
 
-class TFormMain;
-using FormFactory = std::function<QWidget*(TFormMain&)>;
+struct WindowContext;
+// Makes a window for its context; the main window names it and registers it.
+using FormFactory = std::function<QWidget*(const WindowContext&)>;
 using FormFactories = QMap<QString, FormFactory>;
 
 // The windows the main window is given: their factories and the order in
@@ -23,6 +24,11 @@ struct FormCatalogue {
     FormFactories factories{};
     QStringList creationOrder{};
 };
+
+// Makes the window of an instance name from its factory for the context,
+// names it and adds it to the context's registry; null when there is no
+// such factory.
+QWidget* makeForm(const FormFactories& factories, const QString& name, const WindowContext& context);
 
 // The instance names in the creation order that the main window makes
 // itself, without a factory.

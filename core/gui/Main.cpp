@@ -48,7 +48,7 @@ QString readWebPage(const QString& settingsFile)
 }
 }  // namespace
 
-TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent)
+TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, const StartOptions& start, QWidget* parent)
     : QMainWindow(parent), paths_(paths)
 {
     gMain = this;
@@ -86,7 +86,7 @@ TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QW
     // the settings.
     splash_->showNow();
     const auto shown = splash_->shownAt().value_or(std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(shown + std::chrono::milliseconds(500));
+    std::this_thread::sleep_until(shown + start.splashPause);
     settingsReadAt_ = std::chrono::steady_clock::now();
     settings_ = readSettingsFile(paths_.settingsFile);
     webPage_ = readWebPage(paths_.settingsFile);
@@ -95,6 +95,13 @@ TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QW
     setLanguageFolder(paths_.languageFolder);
     setLanguageFile(settings_.LanguageFile);
     core_ = std::make_unique<Core>(settings_, host_, &nodeList_);
+    context_.reset(new WindowContext{.core = *core_,
+                                     .settings = settings_,
+                                     .registry = registry_,
+                                     .nodeList = nodeList_,
+                                     .frameLog = frameLog_,
+                                     .mainWindow = *this,
+                                     .owner = this});
     host_.setCore(core_.get());
     createWindows(windows);
 }
@@ -104,9 +111,9 @@ void TFormMain::createWindows(const FormCatalogue& windows)
     registry_.add(this);
     const FormFactories& factories = windows.factories;
     if (auto f = factories.value(QStringLiteral("FormNodes")))
-        projectWindowFactory = [f](TFormMain* m) { return qobject_cast<ProjectWindowBase*>(f(*m)); };
+        projectWindowFactory = [f](TFormMain* m) { return qobject_cast<ProjectWindowBase*>(f(m->context())); };
     if (auto f = factories.value(QStringLiteral("FormMonitor")))
-        monitorFactory = [f](TFormMain* m) { return qobject_cast<MonitorBase*>(f(*m)); };
+        monitorFactory = [f](TFormMain* m) { return qobject_cast<MonitorBase*>(f(m->context())); };
     for (const QString& name : windows.creationOrder) {
         if (name == QLatin1String("FormOnLine")) {
             registry_.add(FormOnLine);
@@ -119,14 +126,10 @@ void TFormMain::createWindows(const FormCatalogue& windows)
         // The project window and the monitor are made anew at each opening.
         if (name == QLatin1String("FormNodes") || name == QLatin1String("FormMonitor"))
             continue;
-        if (auto f = factories.value(name)) {
-            QWidget* w = f(*this);
-            if (w) {
-                w->setObjectName(name);
-                registry_.add(w);
-            }
-        }
+        makeForm(factories, name, *context_);
     }
+    if (auto* about = registry_.get<TFormAbout>(QStringLiteral("FormAbout")))
+        about->setWebPage(webPage_);
 }
 
 TFormMain::~TFormMain()
@@ -404,6 +407,11 @@ void TFormMain::onSubWindowActivated()
         showContextToolBar(4);
     else
         showContextToolBar(2);
+}
+
+void TFormMain::showProgramTitle()
+{
+    setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
 }
 
 void TFormMain::setProjectCaption(const QString& fileName)

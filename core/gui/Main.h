@@ -28,6 +28,7 @@
 #include "core/gui/ChildWindows.h"
 #include "core/gui/FormFactories.h"
 #include "core/gui/ProgramPaths.h"
+#include "core/gui/WindowContext.h"
 #include "core/gui/WindowRegistry.h"
 
 namespace vaskor {
@@ -36,10 +37,17 @@ class TFormLogo;
 class TFormOnLine;
 class TForm_progress;
 
-class TFormMain : public QMainWindow {
+// How the main window starts, beside its files and its windows.
+struct StartOptions {
+    // How long the splash shows before the settings are read.
+    std::chrono::milliseconds splashPause{500};
+};
+
+class TFormMain : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
-    TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, QWidget* parent = nullptr);
+    TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, const StartOptions& start = {},
+              QWidget* parent = nullptr);
     ~TFormMain() override;
 
     static TFormMain* instance();
@@ -51,6 +59,8 @@ public:
     WindowRegistry& registry() { return registry_; }
     FrameLog& frameLog() { return frameLog_; }
     const ProgramPaths& paths() const { return paths_; }
+    // What the windows it makes are given (WindowContext.h).
+    const WindowContext& context() const { return *context_; }
 
     // Factories of the windows made anew at each opening ("FormNodes",
     // "FormMonitor"). A factory answers the bare window; the main window
@@ -70,11 +80,13 @@ public:
 
     // The open project window and monitor, or null (also from the moment
     // they have agreed to close).
-    ProjectWindowBase* projectWindow() const;
-    MonitorBase* monitorWindow() const;
+    ProjectWindowBase* projectWindow() const override;
+    MonitorBase* monitorWindow() const override;
     bool ProjectOpen() const { return projectWindow() != nullptr; }
     bool MonitorOpen() const { return monitorWindow() != nullptr; }
     bool ProjectModified = false;
+    bool projectModified() const override { return ProjectModified; }
+    void setProjectModified(bool modified) override { ProjectModified = modified; }
 
     // The active child window's widget, or null.
     QWidget* activeChild() const;
@@ -82,12 +94,14 @@ public:
     // frame; false when it refused.
     static bool closeChild(QWidget* child);
 
+    QMdiArea* childArea() const override { return mdiArea; }
     // Context tool bars: 2 empty, 3 nodes, 4 monitor.
-    void showContextToolBar(int which);
+    void showContextToolBar(int which) override;
     int visibleContextToolBar() const;
 
-    // The main window's caption for a project: its file name (without
-    // folder) + " - " + the translated title.
+    // The main window's caption: the translated title alone, and for a
+    // project its file name (without folder) + " - " + the translated title.
+    void showProgramTitle() override;
     void setProjectCaption(const QString& fileName);
 
     // Project files. SaveProject writes the project file (its name forced
@@ -151,7 +165,7 @@ public slots:
     void CloseProject1Click();
     // True when the project was saved; false when the dialog was cancelled
     // or the save failed.
-    bool SaveProject1Click();
+    bool SaveProject1Click() override;
     void Monitor1Click();
     void BusLoadCheckerClick();
     void Settings1Click();
@@ -191,6 +205,7 @@ private:
     std::unique_ptr<Core> core_;
     WindowRegistry registry_;
     FrameLog frameLog_;
+    std::unique_ptr<WindowContext> context_;
     // Kept as plain widgets: a window being destroyed is no longer a
     // project window or a monitor once its own part is gone, and only a
     // checked cast (projectWindow(), monitorWindow()) may say what it is.

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
+#include "core/Settings.h"
 #include "core/Worker.h"
 #include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 
 namespace vaskor {
 
@@ -59,7 +61,7 @@ QComboBox* numberList(const QString& name, QWidget* parent)
 
 }  // namespace
 
-TFormSettings::TFormSettings(TFormMain& main, QWidget* parent) : QDialog(parent), main_(main)
+TFormSettings::TFormSettings(const WindowContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormSettings"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -209,7 +211,7 @@ void TFormSettings::showEvent(QShowEvent* e)
 
 void TFormSettings::FormActivate()
 {
-    const Settings& s = main_.settings();
+    const Settings& s = context_.settings;
     {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->setCurrentIndex(s.LinkPort);
@@ -373,7 +375,7 @@ void TFormSettings::BitBtn4Click()
 
 void TFormSettings::BitBtn3Click()
 {
-    Settings& s = main_.settings();
+    Settings& s = context_.settings;
     const int link = ComboBox1->currentIndex();
     if (link == 0) {
         if (Edit1->text().isEmpty() || Edit2->text().isEmpty()) {
@@ -387,18 +389,18 @@ void TFormSettings::BitBtn3Click()
     }
 
     if (link != s.LinkPort || Edit1->text() != s.InterfaceIp || Edit2->text() != s.InterfacePort) {
-        main_.core().OfflineClick();
-        main_.ProjectModified = true;
+        context_.core.OfflineClick();
+        context_.mainWindow.setProjectModified(true);
     }
     const int timeout = timeoutOfPosition(ComboBox6->currentIndex());
     const int from = ComboBox4->currentIndex() + 1;
     const int to = ComboBox5->currentIndex() + 1;
     if (timeout != s.ResponseTimeout || from != s.SearchGroupFrom || to != s.SearchGroupTo)
-        main_.ProjectModified = true;
+        context_.mainWindow.setProjectModified(true);
 
     const int node = ComboBox2->currentIndex() + 1;
     const int group = ComboBox3->currentIndex() + 1;
-    NodeList& nodes = main_.nodeList();
+    NodeList& nodes = context_.nodeList;
     const int row = nodes.FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup));
     if (row >= 0)
         nodes.setRowCaption(row, nodeText(node, group));

@@ -15,16 +15,16 @@
 #include <QTabWidget>
 
 #include "core/Ping.h"
+#include "core/gui/WindowContext.h"
 
 namespace vaskor {
 
-class TFormMain;
 class FunctionWorker;
 
 class TFormSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSettings(TFormMain& main, QWidget* parent = nullptr);
+    explicit TFormSettings(const WindowContext& context, QWidget* parent = nullptr);
     ~TFormSettings() override;
 
     // The dialog's texts in the section "Settings", translated in place (the
@@ -89,7 +89,7 @@ private:
     // Runs job off the user-interface thread.
     void runInBackground(std::function<void()> job);
 
-    TFormMain& main_;
+    WindowContext context_;
     std::unique_ptr<FunctionWorker> worker_;
     bool testRunning_ = false;
     QString lookupName_;    // Edit1's text when Test was pressed

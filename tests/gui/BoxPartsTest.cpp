@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         Dialogs::setScripted(true);
-        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows());
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows(), test::testStart());
         store.lists.delays = box::delayTexts();
         store.lists.boxNumbers = box::numberList(1, 128);
         store.lists.boxCounts = box::numberList(0, 127, QStringLiteral("+ "));
@@ -156,7 +156,7 @@ protected:
     template <class Part> Part& open(std::unique_ptr<Part> part, const BoxEditorStyle& style = {})
     {
         Part* p = part.get();
-        editor = new BoxEditor(*main, QStringLiteral("Test"), [this]() -> BoxStore* { return &store; },
+        editor = new BoxEditor(main->context(), QStringLiteral("Test"), [this]() -> BoxStore* { return &store; },
                                std::move(part), style);
         editor->show();
         return *p;

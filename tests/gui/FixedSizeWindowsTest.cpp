@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows(), testStart());
     }
     void TearDown() override
     {

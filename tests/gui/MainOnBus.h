@@ -3,6 +3,7 @@
 // their settings pointed at a local TCP port, a project window that lists
 // nothing, and a fixture with a simulator of its own.
 
+#include <chrono>
 #include <memory>
 #include <vector>
 #include <QCoreApplication>
@@ -26,6 +27,13 @@ inline ProgramPaths tempProgramPaths(const QTemporaryDir& dir, const QString& se
     return paths;
 }
 
+// How a test's main window starts: the splash shows without its pause (the
+// splash test keeps the program's own).
+inline StartOptions testStart()
+{
+    return {.splashPause = std::chrono::milliseconds(0)};
+}
+
 // The link set to TCP on the loopback address at port.
 inline void pointAtLoopback(Settings& s, quint16 port)
 {
@@ -38,7 +46,7 @@ inline void pointAtLoopback(Settings& s, quint16 port)
 // (time-out 50 ms), not yet connected.
 inline std::unique_ptr<TFormMain> makeMainOnBus(const QTemporaryDir& dir, quint16 port)
 {
-    auto main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
+    auto main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows(), testStart());
     Settings& s = main->settings();
     pointAtLoopback(s, port);
     s.ResponseTimeout = 50;

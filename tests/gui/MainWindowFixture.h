@@ -82,10 +82,11 @@ protected:
         Dialogs::clearScript();
     }
 
-    // Makes the main window with the stand-in children.
-    TFormMain& makeMain()
+    // Makes the main window with the stand-in children; it starts as a
+    // test's does unless start says otherwise.
+    TFormMain& makeMain(const StartOptions& start = testStart())
     {
-        main = std::make_unique<TFormMain>(paths, programWindows());
+        main = std::make_unique<TFormMain>(paths, programWindows(), start);
         useFakeChildren();
         return *main;
     }

@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, ConnectIsEnabledAndDisconnectDisabledAtStart)
 
 TEST_F(MainWindowTest, SplashShowsAtLeastHalfASecondAndGoesAtTheFirstShow)
 {
-    TFormMain& w = makeMain();
+    TFormMain& w = makeMain(StartOptions{});  // as the program starts
     QPointer<TFormLogo> splash = w.splash();
     ASSERT_FALSE(splash.isNull());
     EXPECT_TRUE(splash->isVisible());
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, TheRegistryHoldsTheBuiltWindowsByNameInCreationOrder)
 
 TEST_F(MainWindowTest, TheProgramsOwnChildWindowsGetOneFrameEachAndGoAtTheEnd)
 {
-    main = std::make_unique<TFormMain>(paths, programWindows());  // the real project window and monitor
+    main = std::make_unique<TFormMain>(paths, programWindows(), testStart());  // the real project window and monitor
     TFormMain& w = *main;
     // With room for both in the area.
     w.setWindowState(Qt::WindowNoState);

@@ -46,7 +46,7 @@ double drawnShare(const QImage& image)
 TEST(ModulePicture, EachWindowShowsTheDrawingOfItsModuleOrNone)
 {
     QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir), programWindows());
+    TFormMain main(test::tempProgramPaths(dir), programWindows(), test::testStart());
     std::map<QString, QImage> drawings;  // the first window's of each module
     int windows = 0;
     for (const std::string& name : test::firmwareFormNames(false)) {

@@ -62,14 +62,14 @@ struct NodeTools : ::testing::Test {
     void SetUp() override
     {
         const quint16 port = sim.listenTcp(0);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows());
+        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows(), testStart());
         Settings& s = main->settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");
         s.InterfacePort = QString::number(port);
         s.ResponseTimeout = 50;
         main->projectWindowFactory = [this](TFormMain* m) {
-            project = new RefreshCountingProject(*m);
+            project = new RefreshCountingProject(m->context());
             return project.data();
         };
         sent = std::make_unique<SentFrames>(*main, sim);
@@ -1043,7 +1043,7 @@ TEST(NodeToolsWithProjectWindow, ChangeIdRenamesTheTreeEntryAndTheRow)
     const quint16 port = sim.listenTcp(0);
     Dialogs::clearScript();
     {
-        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows());
+        TFormMain main(ProgramPaths{dir.filePath("vaskor.ini"), dir.filePath("Lang")}, programWindows(), testStart());
         Settings& s = main.settings();
         s.LinkPort = 0;
         s.InterfaceIp = QStringLiteral("127.0.0.1");

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         prepareFiles();
-        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows());
+        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows(), test::testStart());
         main->show();
         main->NewProject1Click();
         nodes = qobject_cast<TFormNodes*>(main->projectWindow());

@@ -28,6 +28,7 @@
 #include "sim/Simulator.h"
 #include "support/ImageBuilder.h"
 #include "support/SimFixture.h"
+#include "tests/gui/MainOnBus.h"
 
 namespace vaskor::test {
 
@@ -69,7 +70,7 @@ protected:
         spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
         sim.addNode(spec);
         main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))}, programWindows());
+                                                        dir.filePath(QStringLiteral("Lang"))}, programWindows(), testStart());
         // A bare project window: one is open, as the windows expect, and
         // the list is the main window's; a refresh after an update does
         // nothing here.

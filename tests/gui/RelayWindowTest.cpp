@@ -628,7 +628,7 @@ TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
 {
     QTemporaryDir dir;
-    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))}, programWindows());
+    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))}, programWindows(), testStart());
     auto* w4 = main.registry().get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
     ASSERT_TRUE(w4);
     EXPECT_EQ(w4->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.4"));

@@ -65,7 +65,7 @@ protected:
         paths = test::tempProgramPaths(dir);
         ASSERT_TRUE(QDir().mkpath(paths.languageFolder));
         Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(paths, programWindows());
+        main = std::make_unique<TFormMain>(paths, programWindows(), test::testStart());
         dialog = main->registry().get<TFormSettings>(QStringLiteral("FormSettings"));
         ASSERT_NE(dialog, nullptr);
     }

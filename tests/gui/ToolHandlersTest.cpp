@@ -32,11 +32,11 @@ void expectSlots(const QObject& w, const QStringList& handlers)
 
 TEST_F(ToolHandlers, EveryWindowHasItsHandlersAsSlots)
 {
-    TFormNodes nodes(*main);
+    TFormNodes nodes(main->context());
     expectSlots(nodes, {"FormShow", "FormActivate", "FormCloseQuery", "FormClose", "TreeView1MouseDown", "TreeView1KeyUp",
                         "TreeView1DblClick", "Control1Click", "GeneralSettings1Click", "GeneralSettings2Click",
                         "Reset1Click", "Refreshlist1Click"});
-    TFormMonitor monitor(*main);
+    TFormMonitor monitor(main->context());
     expectSlots(monitor, {"FormShow", "FormActivate", "FormDeactivate", "FormCloseQuery", "FormClose"});
     auto* search = main->registry().get<TFormSearchNet>(QStringLiteral("FormSearchNet"));
     ASSERT_NE(search, nullptr);

@@ -22,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows(), testStart());
         main->show();
         pointAtLoopback(main->settings(), peer.port());
     }

@@ -20,7 +20,7 @@ namespace {
 // the pass reaches the dialog the registry holds under "FormSettings".
 QDialog* makeSettingsDialog(TFormMain& main)
 {
-    return new TFormSettings(main, &main);
+    return new TFormSettings(main.context(), &main);
 }
 
 const char* const kPolish =

@@ -40,7 +40,7 @@ protected:
 
     void SetUp() override
     {
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows());
+        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows(), testStart());
         main->setWindowState(Qt::WindowNoState);
         main->resize(1300, 700);
         main->show();

@@ -188,7 +188,7 @@ int main(int argc, char** argv)
 
     Dialogs::setScripted(true);
     QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir), programWindows());
+    TFormMain main(test::tempProgramPaths(dir), programWindows(), test::testStart());
     Settings& s = main.settings();
     test::pointAtLoopback(s, port);
     s.SearchGroupFrom = from;

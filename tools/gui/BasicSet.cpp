@@ -7,10 +7,12 @@
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
+#include "core/Functions.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
+#include "core/gui/WindowRegistry.h"
 #include "tools/ConfigFile.h"
 #include "tools/NodeTools.h"
 #include "tools/gui/FirmUpdate.h"
@@ -21,8 +23,8 @@ namespace {
 const QString kSection = QStringLiteral("NodeSettings");
 }  // namespace
 
-TFormBasicSet::TFormBasicSet(TFormMain& main)
-    : SettingsWindow(main, QStringLiteral("FormBasicSet"), QStringLiteral("Node General Settings"), QSize(613, 437), true,
+TFormBasicSet::TFormBasicSet(const WindowContext& context)
+    : SettingsWindow(context, QStringLiteral("FormBasicSet"), QStringLiteral("Node General Settings"), QSize(613, 437), true,
                      kSection)
 {
     TabSheet1 = addPage(QStringLiteral("TabSheet1"), QStringLiteral("ID and Description"));
@@ -120,7 +122,7 @@ TFormBasicSet::TFormBasicSet(TFormMain& main)
 
 QString TFormBasicSet::targetText() const
 {
-    const Core& core = main_.core();
+    const Core& core = context_.core;
     return nodeText(core.TargetNode, core.TargetGroup);
 }
 
@@ -130,7 +132,7 @@ void TFormBasicSet::FormShow()
     setWindowTitle(T(QStringLiteral("Node General Settings")));
     translateCaptions();
 
-    if (!identity.fill(main_, targetText()))
+    if (!identity.fill(context_.nodeList, targetText()))
         return;
     int node = 0, group = 0;
     if (defaultIdFromSerial(Edit3->text(), node, group)) {
@@ -141,21 +143,21 @@ void TFormBasicSet::FormShow()
         Edit12->clear();
     }
     Edit13->setText(Edit2->text());
-    const Core& core = main_.core();
+    const Core& core = context_.core;
     ComboBox1->setCurrentIndex(int(core.TargetNode) - 1);
     ComboBox2->setCurrentIndex(int(core.TargetGroup) - 1);
 }
 
 void TFormBasicSet::BitBtn1Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
     accept();
 }
 
 void TFormBasicSet::renameNode(const QString& oldText, const QString& newText)
 {
-    NodeList& nodes = main_.nodeList();
+    NodeList& nodes = context_.nodeList;
     nodes.SetTreeNodeText(Edit1->text(), newText);
     Edit1->setText(newText);
     const int row = nodes.FindNodeRow(oldText);
@@ -167,7 +169,7 @@ bool TFormBasicSet::idTakenByOther(const QString& text) const
 {
     if (text.compare(targetText(), Qt::CaseInsensitive) == 0)
         return false;
-    return main_.nodeList().FindNodeRow(text) >= 0;
+    return context_.nodeList.FindNodeRow(text) >= 0;
 }
 
 void TFormBasicSet::BitBtn3Click()
@@ -176,11 +178,11 @@ void TFormBasicSet::BitBtn3Click()
         return;  // no identifier chosen
     const Byte n = Byte(ComboBox1->currentIndex() + 1), h = Byte(ComboBox2->currentIndex() + 1);
     const QString t = nodeText(n, h);
-    if (main_.nodeList().FindNodeRow(t) >= 0) {
+    if (context_.nodeList.FindNodeRow(t) >= 0) {
         Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
         return;
     }
-    Core& core = main_.core();
+    Core& core = context_.core;
     const Byte tn = core.TargetNode, tg = core.TargetGroup;
     if (!core.EnterNodeProgramming(tn, tg))
         return;
@@ -207,7 +209,7 @@ void TFormBasicSet::BitBtn2Click()
         Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
         return;
     }
-    Core& core = main_.core();
+    Core& core = context_.core;
     if (!core.EnsureConnected())
         return;
     const Byte tn = core.TargetNode, tg = core.TargetGroup;
@@ -223,7 +225,7 @@ void TFormBasicSet::BitBtn2Click()
 
 void TFormBasicSet::BitBtn4Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     const Byte tn = core.TargetNode, tg = core.TargetGroup;
     if (!core.EnterNodeProgramming(tn, tg))
         return;
@@ -234,7 +236,7 @@ void TFormBasicSet::BitBtn4Click()
     }
     core.ExitNodeProgramming(tn, tg);
     Edit2->setText(text);
-    main_.nodeList().SetNodeListCell(nodeText(tn, tg), NodeCell::Description, text);
+    context_.nodeList.SetNodeListCell(nodeText(tn, tg), NodeCell::Description, text);
     Dialogs::message(T(QStringLiteral("Description has been changed.")));
 }
 
@@ -256,7 +258,7 @@ void TFormBasicSet::BitBtn5Click()
 
 bool TFormBasicSet::OpenDialog1CanClose(const QString& fileName)
 {
-    auto* update = main_.registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+    auto* update = context_.registry.get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
     NodeFirmwareFileValid = false;
     if (!checkChosenFirmwareFile(fileName, kNodeFirmwareEnd, update, Edit14, kSection))
         return false;
@@ -270,7 +272,7 @@ bool TFormBasicSet::OpenDialog1CanClose(const QString& fileName)
 
 void TFormBasicSet::BitBtn9Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     const Byte tn = core.TargetNode, tg = core.TargetGroup;
     core.ExitNodeProgramming(tn, tg);
     if (const auto code = firmwareErrorAnswer(core, tn, tg)) {
@@ -295,7 +297,7 @@ void TFormBasicSet::BitBtn6Click()
     if (Dialogs::question(Translate(QStringLiteral("Message"), QStringLiteral("Are you sure this is the right firmware?")),
                           QString()) != Answer::Yes)
         return;
-    if (auto* update = main_.registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate")))
+    if (auto* update = context_.registry.get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate")))
         Dialogs::showModal(update);
 }
 
@@ -303,7 +305,7 @@ void TFormBasicSet::BitBtn6Click()
 
 void TFormBasicSet::BitBtn7Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     if (!core.ReadNodeConfig())
         return;
     Memo1->setPlainText(backupLines(core.ConfigImage).join(QLatin1Char('\n')));
@@ -319,7 +321,7 @@ void TFormBasicSet::BitBtn7Click()
 
 bool TFormBasicSet::SaveDialog1CanClose(const QString& fileName)
 {
-    if (writeBackupFile(fileName, main_.core().ConfigImage))
+    if (writeBackupFile(fileName, context_.core.ConfigImage))
         return true;
     Dialogs::message(Translate(QStringLiteral("Message"), QStringLiteral("The file could not be written.")));
     return false;
@@ -365,7 +367,7 @@ void TFormBasicSet::RestoreConfiguration()
         Dialogs::message(T(QStringLiteral("This ID is already on the network.")));
         return;
     }
-    Core& core = main_.core();
+    Core& core = context_.core;
     const Byte tn = core.TargetNode, tg = core.TargetGroup;
     if (!core.EnterNodeProgramming(tn, tg))
         return;
@@ -401,7 +403,7 @@ void TFormBasicSet::RestoreConfiguration()
     // programming mode; the restored one holds from then on.
     core.ExitNodeProgramming(tn, tg);
     const QString oldText = nodeText(tn, tg);
-    NodeList& nodes = main_.nodeList();
+    NodeList& nodes = context_.nodeList;
     const bool hadRow = nodes.FindNodeRow(oldText) >= 0;
     renameNode(oldText, t);
     if (hadRow) {
@@ -420,10 +422,10 @@ void TFormBasicSet::BitBtn10Click()
 {
     if (Dialogs::question(T(QStringLiteral("Erase config? ID number will stay the same.")), QString()) != Answer::Yes)
         return;
-    Core& core = main_.core();
+    Core& core = context_.core;
     if (!core.EraseNodeConfigRange(40, kConfigSize, true))
         return;
-    main_.nodeList().SetNodeListCell(targetText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
+    context_.nodeList.SetNodeListCell(targetText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
     Dialogs::message(T(QStringLiteral("Configuration has been erased.")));
 }

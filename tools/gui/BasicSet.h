@@ -16,12 +16,11 @@
 
 namespace vaskor {
 
-class TFormMain;
 
 class TFormBasicSet : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TFormBasicSet(TFormMain& main);
+    explicit TFormBasicSet(const WindowContext& context);
 
     QWidget* TabSheet1;
     QWidget* TabSheet2;

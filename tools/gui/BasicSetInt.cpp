@@ -4,9 +4,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
+#include "core/Settings.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
+#include "core/gui/WindowRegistry.h"
 #include "tools/FirmwareFile.h"
 #include "tools/NodeTools.h"
 #include "tools/gui/FirmUpdate.h"
@@ -17,8 +20,8 @@ namespace {
 const QString kSection = QStringLiteral("IntSettings");
 }  // namespace
 
-TFormBasicSetInt::TFormBasicSetInt(TFormMain& main)
-    : SettingsWindow(main, QStringLiteral("FormBasicSetInt"), QStringLiteral("Interface General Settings"),
+TFormBasicSetInt::TFormBasicSetInt(const WindowContext& context)
+    : SettingsWindow(context, QStringLiteral("FormBasicSetInt"), QStringLiteral("Interface General Settings"),
                      QSize(613, 424), false, kSection)
 {
     TabSheet1 = addPage(QStringLiteral("TabSheet1"), QStringLiteral("Description"));
@@ -57,8 +60,8 @@ void TFormBasicSetInt::FormShow()
     Edit11->setText(Edit2->text());
     setWindowTitle(T(QStringLiteral("Interface General Settings")));
     translateCaptions();
-    const Settings& s = main_.settings();
-    if (!identity.fill(main_, nodeText(s.ComputerNode, s.ComputerGroup)))
+    const Settings& s = context_.settings;
+    if (!identity.fill(context_.nodeList, nodeText(s.ComputerNode, s.ComputerGroup)))
         return;
     Edit11->setText(Edit2->text());
 }
@@ -70,7 +73,7 @@ void TFormBasicSetInt::BitBtn1Click()
 
 void TFormBasicSetInt::BitBtn2Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     if (!core.EnterInterfaceProgramming())
         return;
     const QString text = Edit11->text();
@@ -83,8 +86,8 @@ void TFormBasicSetInt::BitBtn2Click()
         Dialogs::message(T(QStringLiteral("Transmission error.")));
     }
     // The connect procedure identifies the interface anew and refills its row.
-    main_.OfflineClick();
-    main_.OnlineClick();
+    context_.core.OfflineClick();
+    context_.core.EnsureConnected();
 }
 
 void TFormBasicSetInt::TabSheet2Show()
@@ -101,7 +104,7 @@ void TFormBasicSetInt::BitBtn3Click()
 
 bool TFormBasicSetInt::OpenDialog1CanClose(const QString& fileName)
 {
-    auto* update = main_.registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
+    auto* update = context_.registry.get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
     InterfaceFirmwareFileValid = false;
     if (!checkChosenFirmwareFile(fileName, kInterfaceFirmwareEnd, update, Edit14, kSection))
         return false;
@@ -114,7 +117,7 @@ void TFormBasicSetInt::BitBtn4Click()
 {
     if (!InterfaceFirmwareFileValid)
         return;
-    if (auto* update = main_.registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate")))
+    if (auto* update = context_.registry.get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate")))
         Dialogs::showModal(update);
 }
 

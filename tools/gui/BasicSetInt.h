@@ -13,12 +13,11 @@
 
 namespace vaskor {
 
-class TFormMain;
 
 class TFormBasicSetInt : public SettingsWindow {
     Q_OBJECT
 public:
-    explicit TFormBasicSetInt(TFormMain& main);
+    explicit TFormBasicSetInt(const WindowContext& context);
 
     QWidget* TabSheet1;
     QWidget* TabSheet2;

@@ -6,9 +6,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
+#include "core/Settings.h"
 #include "core/Worker.h"
-#include "core/gui/Main.h"
+#include "core/gui/ChildWindows.h"
 #include "tools/Busload.h"
 #include "tools/gui/Monitor.h"
 
@@ -61,7 +63,7 @@ QFrame* strip(QWidget* parent, const QString& name, const QColor& colour, int he
 
 }  // namespace
 
-TFormTrafficChecker::TFormTrafficChecker(TFormMain& main, QWidget* parent) : QDialog(parent), main_(main)
+TFormTrafficChecker::TFormTrafficChecker(const WindowContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormTrafficChecker"));
     setWindowTitle(QStringLiteral("VASKOR Bus Traffic"));
@@ -160,8 +162,8 @@ void TFormTrafficChecker::FormShow()
     GroupBox2->setTitle(T(QStringLiteral("Maximum Traffic")));
     Timer1->start();
 
-    Core& core = main_.core();
-    const Settings& s = main_.settings();
+    Core& core = context_.core;
+    const Settings& s = context_.settings;
     TrafficLinkWasUp = true;
     if (!core.IsConnected()) {
         // The link opened here is not identified: nothing in the project
@@ -179,7 +181,7 @@ void TFormTrafficChecker::FormShow()
     worker_ = std::make_unique<TrafficCountThread>(core, TrafficCount);
     worker_->start();
     if (s.LinkPort == 0)
-        main_.core().host().message(T(QStringLiteral("For the best result use RS232C interface.")));
+        context_.core.host().message(T(QStringLiteral("For the best result use RS232C interface.")));
 }
 
 void TFormTrafficChecker::Timer1Timer()
@@ -206,7 +208,7 @@ void TFormTrafficChecker::stopCounting()
 
 void TFormTrafficChecker::setMonitorSuspended(bool on)
 {
-    if (auto* m = qobject_cast<TFormMonitor*>(main_.monitorWindow()))
+    if (auto* m = qobject_cast<TFormMonitor*>(context_.mainWindow.monitorWindow()))
         m->setReadingSuspended(on);
 }
 
@@ -226,7 +228,7 @@ void TFormTrafficChecker::BitBtn1Click()
 bool TFormTrafficChecker::FormCloseQuery()
 {
     if (!TrafficLinkWasUp) {
-        main_.core().CloseRawLink();
+        context_.core.CloseRawLink();
         TrafficLinkWasUp = true;
     }
     return true;

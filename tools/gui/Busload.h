@@ -13,15 +13,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/gui/WindowContext.h"
+
 namespace vaskor {
 
-class TFormMain;
 class Worker;
 
 class TFormTrafficChecker : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormTrafficChecker(TFormMain& main, QWidget* parent = nullptr);
+    explicit TFormTrafficChecker(const WindowContext& context, QWidget* parent = nullptr);
     ~TFormTrafficChecker() override;
 
     QProgressBar* CGauge1;
@@ -60,7 +61,7 @@ private:
     void stopCounting();
     void setMonitorSuspended(bool on);
 
-    TFormMain& main_;
+    WindowContext context_;
     std::unique_ptr<Worker> worker_;
     bool closing_ = false;
 };

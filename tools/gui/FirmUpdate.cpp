@@ -1,12 +1,14 @@
 #include "tools/gui/FirmUpdate.h"
 
+#include "core/Functions.h"
 #include "core/Language.h"
-#include "core/gui/Main.h"
+#include "core/Settings.h"
+#include "core/gui/ChildWindows.h"
 
 namespace vaskor {
 
-TFormFirmUpdate::TFormFirmUpdate(TFormMain& main)
-    : UpdateWindowWith(main, QStringLiteral("Wait..."), QStringLiteral("Cancel"), true)
+TFormFirmUpdate::TFormFirmUpdate(const WindowContext& context)
+    : UpdateWindowWith(context, QStringLiteral("Wait..."), QStringLiteral("Cancel"), true)
 {
     setObjectName(QStringLiteral("FormFirmUpdate"));
 }
@@ -14,7 +16,7 @@ TFormFirmUpdate::TFormFirmUpdate(TFormMain& main)
 void TFormFirmUpdate::FormActivate()
 {
     SpeedButton1->setText(Translate(QStringLiteral("NodeSettings"), QStringLiteral("Cancel")));
-    Core& core = main_.core();
+    Core& core = context_.core;
     tn_ = core.TargetNode;
     tg_ = core.TargetGroup;
     thread_.setTarget(tn_, tg_);
@@ -23,18 +25,18 @@ void TFormFirmUpdate::FormActivate()
 void TFormFirmUpdate::FormClose()
 {
     // The worker has ended: no frame of it follows the exit frames.
-    Core& core = main_.core();
+    Core& core = context_.core;
     const int rt = core.settings().ResponseTimeout;
     core.SendFrame(exitProgrammingFrame(tn_, tg_));
     core.Pause(rt);
     core.SendFrame(exitProgrammingFrame(tn_, tg_));
     core.Pause(rt + 500);
-    if (ProjectWindowBase* pw = main_.projectWindow())
+    if (ProjectWindowBase* pw = context_.mainWindow.projectWindow())
         pw->Refreshlist1Click();
 }
 
-TFormFirmInterfaceUpdate::TFormFirmInterfaceUpdate(TFormMain& main)
-    : UpdateWindowWith(main, QStringLiteral("Label1"), QStringLiteral("Anuluj"), false)
+TFormFirmInterfaceUpdate::TFormFirmInterfaceUpdate(const WindowContext& context)
+    : UpdateWindowWith(context, QStringLiteral("Label1"), QStringLiteral("Anuluj"), false)
 {
     setObjectName(QStringLiteral("FormFirmInterfaceUpdate"));
 }
@@ -46,8 +48,8 @@ void TFormFirmInterfaceUpdate::FormActivate()
 
 void TFormFirmInterfaceUpdate::FormClose()
 {
-    main_.core().ExitInterfaceProgramming();
-    main_.OfflineClick();
+    context_.core.ExitInterfaceProgramming();
+    context_.core.OfflineClick();
 }
 
 }  // namespace vaskor

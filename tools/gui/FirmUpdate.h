@@ -10,8 +10,8 @@ namespace vaskor {
 // progress in the window.
 template <class Thread> class UpdateWindowWith : public UpdateWindow {
 public:
-    UpdateWindowWith(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
-        : UpdateWindow(main, labelText, buttonText, centreOnOwner), thread_(core(), view())
+    UpdateWindowWith(const WindowContext& context, const QString& labelText, const QString& buttonText, bool centreOnOwner)
+        : UpdateWindow(context, labelText, buttonText, centreOnOwner), thread_(core(), view())
     {
     }
     FirmwareUpdateThread& worker() override { return thread_; }
@@ -23,7 +23,7 @@ protected:
 class TFormFirmUpdate : public UpdateWindowWith<NodeFirmwareUpdateThread> {
     Q_OBJECT
 public:
-    explicit TFormFirmUpdate(TFormMain& main);
+    explicit TFormFirmUpdate(const WindowContext& context);
 
 protected:
     void FormActivate() override;
@@ -36,7 +36,7 @@ private:
 class TFormFirmInterfaceUpdate : public UpdateWindowWith<InterfaceFirmwareUpdateThread> {
     Q_OBJECT
 public:
-    explicit TFormFirmInterfaceUpdate(TFormMain& main);
+    explicit TFormFirmInterfaceUpdate(const WindowContext& context);
 
 protected:
     void FormActivate() override;

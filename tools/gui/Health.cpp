@@ -3,9 +3,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "core/Functions.h"
 #include "core/Language.h"
+#include "core/Settings.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 
 namespace vaskor {
 
@@ -20,7 +21,7 @@ const int kGaugeMaximum[4] = {kHealthRxBufferSize, kHealthTxBufferSize, kHealthR
 
 }  // namespace
 
-TFormHealth::TFormHealth(TFormMain& main, QWidget* parent) : QDialog(parent), main_(main)
+TFormHealth::TFormHealth(const WindowContext& context, QWidget* parent) : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormHealth"));
     setWindowTitle(QStringLiteral("Node Health"));
@@ -127,7 +128,7 @@ void TFormHealth::FormActivate()
 
 void TFormHealth::DecodeHealthAnswer()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     // The caller holds the link lock over RxFrame; the frame and the target
     // are copied here, the window is changed later on its own thread.
     const Frame f = core.rxFrame();
@@ -187,8 +188,8 @@ void TFormHealth::BitBtn2Click()
 {
     if (Dialogs::question(T(QStringLiteral("Clear all values?")), QString()) != Answer::Yes)
         return;
-    Core& core = main_.core();
-    const Settings& s = main_.settings();
+    Core& core = context_.core;
+    const Settings& s = context_.settings;
     core.SendFrame(healthRequestFrame(2, Byte(s.ComputerNode), Byte(s.ComputerGroup), core.TargetNode, core.TargetGroup));
 }
 

@@ -13,15 +13,15 @@
 #include <QStringList>
 
 #include "tools/Health.h"
+#include "core/gui/WindowContext.h"
 
 namespace vaskor {
 
-class TFormMain;
 
 class TFormHealth : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormHealth(TFormMain& main, QWidget* parent = nullptr);
+    explicit TFormHealth(const WindowContext& context, QWidget* parent = nullptr);
 
     // Inspects RxFrame and shows a health answer of the target. Safe from a
     // status worker that holds the link lock: the frame is copied at once
@@ -60,7 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    TFormMain& main_;
+    WindowContext context_;
     std::atomic<bool> showing_{false};
     QStringList rowDesign_;
 };

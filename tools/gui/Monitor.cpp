@@ -12,11 +12,12 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "core/FrameLog.h"
+#include "core/Functions.h"
 #include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/GridLines.h"
-#include "core/gui/Main.h"
 #include "tools/Monitor.h"
 #include "tools/gui/ToolWindows.h"
 
@@ -196,7 +197,7 @@ private:
 
 // --- window --------------------------------------------------------------
 
-TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(parent), main_(main)
+TFormMonitor::TFormMonitor(const WindowContext& context, QWidget* parent) : MonitorBase(parent), context_(context)
 {
     setObjectName(QStringLiteral("FormMonitor"));
     setWindowTitle(QStringLiteral("Monitor"));
@@ -235,14 +236,14 @@ TFormMonitor::TFormMonitor(TFormMain& main, QWidget* parent) : MonitorBase(paren
     layout->addWidget(ListView1);
     layout->addWidget(Label1);
 
-    connect(main_.mdiArea, &QMdiArea::subWindowActivated, this, &TFormMonitor::subWindowActivated);
+    connect(context_.mainWindow.childArea(), &QMdiArea::subWindowActivated, this, &TFormMonitor::subWindowActivated);
     drainTimer_.setInterval(kDrainIntervalMs);
     connect(&drainTimer_, &QTimer::timeout, this, &TFormMonitor::drainLog);
 
     // The window exists: frames are kept for it from now on, as many as the
     // list holds.
-    main_.frameLog().setLimit(model_->rowLimit());
-    main_.frameLog().setListening(true, monitorLists);
+    context_.frameLog.setLimit(model_->rowLimit());
+    context_.frameLog.setListening(true, monitorLists);
     drainTimer_.start();
 }
 
@@ -250,19 +251,19 @@ TFormMonitor::~TFormMonitor()
 {
     stopReader();
     if (!closed_)
-        main_.frameLog().setListening(false);
+        context_.frameLog.setListening(false);
 }
 
 void TFormMonitor::LogFrame(const Frame& f, bool sent)
 {
-    main_.frameLog().add(f, sent);
+    context_.frameLog.add(f, sent);
 }
 
 void TFormMonitor::Clear()
 {
     // What was logged before Clear goes with the rows.
-    main_.frameLog().takeAll();
-    main_.frameLog().takeDropped();
+    context_.frameLog.takeAll();
+    context_.frameLog.takeDropped();
     model_->clear();
     // The row header keeps an entry a row however few are left: a new one
     // gives that memory back.
@@ -281,8 +282,8 @@ void TFormMonitor::setRowHeader()
 
 void TFormMonitor::drainLog()
 {
-    std::vector<LoggedFrame> logged = main_.frameLog().takeAll();
-    const size_t lost = main_.frameLog().takeDropped();
+    std::vector<LoggedFrame> logged = context_.frameLog.takeAll();
+    const size_t lost = context_.frameLog.takeDropped();
     if (logged.empty() && lost == 0)
         return;
     std::vector<MonitorModel::Row> rows;
@@ -314,7 +315,7 @@ void TFormMonitor::showDropped()
 void TFormMonitor::setRowLimit(size_t rows)
 {
     model_->setRowLimit(rows);
-    main_.frameLog().setLimit(rows);
+    context_.frameLog.setLimit(rows);
     showDropped();
 }
 
@@ -336,7 +337,7 @@ void TFormMonitor::startReader()
 {
     if (suspended_ || closed_ || readerRunning())
         return;
-    reader_ = std::make_unique<MonitorThread>(main_.core());
+    reader_ = std::make_unique<MonitorThread>(context_.core);
     reader_->start();
 }
 
@@ -355,7 +356,7 @@ void TFormMonitor::subWindowActivated(QMdiSubWindow* sub)
     if (!sub) {
         // The application itself lost the focus (a message box, a modal
         // window): the monitor stays the current child window.
-        QMdiSubWindow* current = main_.mdiArea->currentSubWindow();
+        QMdiSubWindow* current = context_.mainWindow.childArea()->currentSubWindow();
         if (current && current->widget() == this)
             return;
     }
@@ -392,7 +393,7 @@ void TFormMonitor::FormShow()
 
 void TFormMonitor::FormActivate()
 {
-    main_.showContextToolBar(4);
+    context_.mainWindow.showContextToolBar(4);
     startReader();
 }
 
@@ -412,8 +413,8 @@ void TFormMonitor::FormClose()
     closed_ = true;
     active_ = false;
     drainTimer_.stop();
-    main_.frameLog().setListening(false);
-    main_.showContextToolBar(2);
+    context_.frameLog.setListening(false);
+    context_.mainWindow.showContextToolBar(2);
 }
 
 void TFormMonitor::closeEvent(QCloseEvent* e)

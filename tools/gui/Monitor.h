@@ -17,12 +17,12 @@
 
 #include "core/FrameLog.h"
 #include "core/gui/ChildWindows.h"
+#include "core/gui/WindowContext.h"
 
 class QMdiSubWindow;
 
 namespace vaskor {
 
-class TFormMain;
 class Worker;
 
 // The rows of the list: twelve frame bytes, the direction and the time of
@@ -121,7 +121,7 @@ private:
 class TFormMonitor : public MonitorBase {
     Q_OBJECT
 public:
-    explicit TFormMonitor(TFormMain& main, QWidget* parent = nullptr);
+    explicit TFormMonitor(const WindowContext& context, QWidget* parent = nullptr);
     ~TFormMonitor() override;
 
     // From any thread, in the order of the link.
@@ -164,7 +164,7 @@ private:
     void startReader();
     void stopReader();
 
-    TFormMain& main_;
+    WindowContext context_;
     MonitorModel* model_;
     QTimer drainTimer_;
     std::unique_ptr<Worker> reader_;

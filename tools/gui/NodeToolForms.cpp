@@ -1,5 +1,6 @@
 #include "tools/gui/ToolForms.h"
 
+#include "core/gui/WindowContext.h"
 #include "tools/gui/BasicSet.h"
 #include "tools/gui/BasicSetInt.h"
 #include "tools/gui/FirmUpdate.h"
@@ -8,11 +9,11 @@ namespace vaskor {
 
 void addNodeToolFactories(FormFactories& f)
 {
-    f.insert(QStringLiteral("FormBasicSet"), [](TFormMain& m) -> QWidget* { return new TFormBasicSet(m); });
-    f.insert(QStringLiteral("FormFirmUpdate"), [](TFormMain& m) -> QWidget* { return new TFormFirmUpdate(m); });
-    f.insert(QStringLiteral("FormBasicSetInt"), [](TFormMain& m) -> QWidget* { return new TFormBasicSetInt(m); });
+    f.insert(QStringLiteral("FormBasicSet"), [](const WindowContext& c) -> QWidget* { return new TFormBasicSet(c); });
+    f.insert(QStringLiteral("FormFirmUpdate"), [](const WindowContext& c) -> QWidget* { return new TFormFirmUpdate(c); });
+    f.insert(QStringLiteral("FormBasicSetInt"), [](const WindowContext& c) -> QWidget* { return new TFormBasicSetInt(c); });
     f.insert(QStringLiteral("FormFirmInterfaceUpdate"),
-             [](TFormMain& m) -> QWidget* { return new TFormFirmInterfaceUpdate(m); });
+             [](const WindowContext& c) -> QWidget* { return new TFormFirmInterfaceUpdate(c); });
 }
 
 }  // namespace vaskor

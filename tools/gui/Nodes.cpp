@@ -14,9 +14,11 @@
 #include "core/Cp1250.h"
 #include "core/Functions.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
+#include "core/Settings.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/GridLines.h"
-#include "core/gui/Main.h"
+#include "core/gui/WindowRegistry.h"
 #include "tools/NodeInfo.h"
 #include "tools/gui/ToolWindows.h"
 
@@ -139,8 +141,8 @@ QIcon TFormNodes::image(int number)
     return QIcon(picture(number));
 }
 
-TFormNodes::TFormNodes(TFormMain& main, QWidget* parent)
-    : ProjectWindowBase(parent), main_(main), nodes_(main.nodeList())
+TFormNodes::TFormNodes(const WindowContext& context, QWidget* parent)
+    : ProjectWindowBase(parent), context_(context), nodes_(context.nodeList)
 {
     setObjectName(QStringLiteral("FormNodes"));
     setWindowTitle(QStringLiteral("Nodes"));
@@ -211,7 +213,7 @@ TFormNodes::TFormNodes(TFormMain& main, QWidget* parent)
     connect(Refreshlist1, &QAction::triggered, this, &TFormNodes::Refreshlist1Click);
     connect(GeneralSettings2, &QAction::triggered, this, &TFormNodes::GeneralSettings2Click);
 
-    connect(main_.mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    connect(context_.mainWindow.childArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub && sub->widget() == this && !closed_)
             FormActivate();
     });
@@ -465,7 +467,7 @@ void TFormNodes::FormShow()
 
 void TFormNodes::FormActivate()
 {
-    main_.showContextToolBar(3);
+    context_.mainWindow.showContextToolBar(3);
     TreeView1->expandAll();
 }
 
@@ -490,20 +492,20 @@ void TFormNodes::closeEvent(QCloseEvent* e)
 
 bool TFormNodes::FormCloseQuery()
 {
-    if (!main_.ProjectModified)
+    if (!context_.mainWindow.projectModified())
         return true;
     const Answer a = Dialogs::question(Translate(QStringLiteral("Message"), QStringLiteral("Save project?")),
                                        Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")), true, true);
     if (a == Answer::Yes) {
-        main_.SaveProject1Click();
+        context_.mainWindow.SaveProject1Click();
         // Saved: the window closes itself; the close that asked is cancelled
         // all the same.
-        if (!main_.ProjectModified)
+        if (!context_.mainWindow.projectModified())
             QMetaObject::invokeMethod(this, [this] { closeWindow(); }, Qt::QueuedConnection);
         return false;
     }
     if (a == Answer::No) {
-        main_.ProjectModified = false;
+        context_.mainWindow.setProjectModified(false);
         return true;
     }
     return false;
@@ -520,9 +522,9 @@ void TFormNodes::closeWindow()
 void TFormNodes::FormClose()
 {
     closed_ = true;
-    main_.showContextToolBar(2);
-    main_.setWindowTitle(Translate(QStringLiteral("General"), QStringLiteral("VASKOR Programmer")));
-    main_.OfflineClick();
+    context_.mainWindow.showContextToolBar(2);
+    context_.mainWindow.showProgramTitle();
+    context_.core.OfflineClick();
 }
 
 bool TFormNodes::onEntry(QTreeWidgetItem* item, int x) const
@@ -557,7 +559,7 @@ void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     const QPoint menuAt = TreeView1->viewport()->mapToGlobal(QPoint(x, y));
 
     if (selected == interfaceEntry()) {
-        const Settings& s = main_.settings();
+        const Settings& s = context_.settings;
         nodes_.markRow(nodes_.FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup)));
         if (button == Qt::RightButton) {
             translateMenu(PopupMenu2);
@@ -566,7 +568,7 @@ void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
         return;
     }
 
-    Core& core = main_.core();
+    Core& core = context_.core;
     const QString text = selected->text(0);
     const int node = nodeTextNumber(text, QLatin1Char('('), QLatin1Char(','));
     if (node < 0) {
@@ -593,7 +595,7 @@ void TFormNodes::TreeView1KeyUp(int key, Qt::KeyboardModifiers shift)
 {
     if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down)
         TreeView1MouseDown(Qt::LeftButton, shift, 70, 70);
-    main_.core().Pause(main_.settings().ResponseTimeout);
+    context_.core.Pause(context_.settings.ResponseTimeout);
 }
 
 void TFormNodes::TreeView1DblClick()
@@ -604,13 +606,13 @@ void TFormNodes::TreeView1DblClick()
 
 void TFormNodes::Control1Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     if (!core.EnsureConnected())
         return;
     const FirmwareAnswer a = AskTargetFirmware(core);
     switch (a.kind) {
     case FirmwareAnswer::Version:
-        if (QWidget* w = main_.registry().find(a.windowName)) {
+        if (QWidget* w = context_.registry.find(a.windowName)) {
             if (auto* d = qobject_cast<QDialog*>(w)) {
                 Dialogs::showModal(d);
             } else {
@@ -640,7 +642,7 @@ void TFormNodes::translateMenu(QMenu* menu)
 
 void TFormNodes::showRegistered(const QString& instanceName)
 {
-    if (auto* d = main_.registry().get<QDialog>(instanceName))
+    if (auto* d = context_.registry.get<QDialog>(instanceName))
         Dialogs::showModal(d);
 }
 
@@ -656,12 +658,12 @@ void TFormNodes::GeneralSettings2Click()
 
 void TFormNodes::Reset1Click()
 {
-    RestartTarget(main_.core());
+    RestartTarget(context_.core);
 }
 
 void TFormNodes::Refreshlist1Click()
 {
-    Core& core = main_.core();
+    Core& core = context_.core;
     if (!core.EnsureConnected())
         return;
     if (nodes_.FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)) < 0)

@@ -13,10 +13,10 @@
 
 #include "core/NodeList.h"
 #include "core/gui/ChildWindows.h"
+#include "core/gui/WindowContext.h"
 
 namespace vaskor {
 
-class TFormMain;
 
 // The tree control: reports presses after its own selection handling.
 class NodesTree : public QTreeWidget {
@@ -37,7 +37,7 @@ protected:
 class TFormNodes : public ProjectWindowBase {
     Q_OBJECT
 public:
-    explicit TFormNodes(TFormMain& main, QWidget* parent = nullptr);
+    explicit TFormNodes(const WindowContext& context, QWidget* parent = nullptr);
     ~TFormNodes() override;
 
     // Image numbers of the tree and list images.
@@ -108,7 +108,7 @@ private:
     void showRegistered(const QString& instanceName);
     void closeWindow();
 
-    TFormMain& main_;
+    WindowContext context_;
     NodeList& nodes_;
     bool closed_ = false;
 };

@@ -1,7 +1,6 @@
 #include "tools/gui/ToolForms.h"
 
-#include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
+#include "core/gui/WindowContext.h"
 #include "tools/gui/Nodes.h"
 #include "tools/gui/Searchnet.h"
 
@@ -11,12 +10,8 @@ void addProjectFactories(FormFactories& f)
 {
     // Made anew at each opening; the main window puts it into its
     // multiple-document area and shows it.
-    f.insert(QStringLiteral("FormNodes"), [](TFormMain& m) -> QWidget* { return new TFormNodes(m); });
-    f.insert(QStringLiteral("FormSearchNet"), [](TFormMain& m) -> QWidget* {
-        auto* w = new TFormSearchNet(m);
-        m.showSearch = [w] { Dialogs::showModal(w); };
-        return w;
-    });
+    f.insert(QStringLiteral("FormNodes"), [](const WindowContext& c) -> QWidget* { return new TFormNodes(c); });
+    f.insert(QStringLiteral("FormSearchNet"), [](const WindowContext& c) -> QWidget* { return new TFormSearchNet(c); });
 }
 
 }  // namespace vaskor

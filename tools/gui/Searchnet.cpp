@@ -6,9 +6,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
 #include "core/NodeList.h"
-#include "core/gui/Main.h"
+#include "core/Settings.h"
 
 namespace vaskor {
 
@@ -16,7 +17,7 @@ namespace {
 const QString kSearch = QStringLiteral("Search");
 }
 
-TFormSearchNet::TFormSearchNet(TFormMain& main) : QDialog(&main), main_(main)
+TFormSearchNet::TFormSearchNet(const WindowContext& context) : QDialog(context.owner), context_(context)
 {
     setObjectName(QStringLiteral("FormSearchNet"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -81,19 +82,19 @@ void TFormSearchNet::showEvent(QShowEvent* e)
 
 void TFormSearchNet::FormShow()
 {
-    Settings& s = main_.settings();
+    Settings& s = context_.settings;
     CGauge1->setValue(0);
     orderSearchRange(s);
     CGauge1->setRange(0, s.SearchGroupTo - s.SearchGroupFrom + 1);
     CGauge1->setValue(0);
     SpeedButton1->setText(Translate(kSearch, QStringLiteral("Cancel")));
-    NodeList& nodes = main_.nodeList();
+    NodeList& nodes = context_.nodeList;
     nodes.clearNodes();
     nodes.setNodesGroupText(Translate(kSearch, QStringLiteral("Nodes")));
     if (thread_)
         thread_->stopAndWait();
     ++pass_;
-    thread_ = std::make_unique<SearchThread>(main_.core(), *this);
+    thread_ = std::make_unique<SearchThread>(context_.core, *this);
     thread_->start();
 }
 
@@ -159,7 +160,7 @@ void TFormSearchNet::countChanged(const QString& label2)
 
 void TFormSearchNet::changeNodes(std::function<void(NodeList&)> change)
 {
-    post([this, change = std::move(change)] { change(main_.nodeList()); });
+    post([this, change = std::move(change)] { change(context_.nodeList); });
 }
 
 void TFormSearchNet::finished(const QString& label1, const QString& buttonCaption)

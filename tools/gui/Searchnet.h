@@ -9,15 +9,15 @@
 #include <QToolButton>
 
 #include "tools/Searchnet.h"
+#include "core/gui/WindowContext.h"
 
 namespace vaskor {
 
-class TFormMain;
 
 class TFormSearchNet : public QDialog, public SearchSink {
     Q_OBJECT
 public:
-    explicit TFormSearchNet(TFormMain& main);
+    explicit TFormSearchNet(const WindowContext& context);
     ~TFormSearchNet() override;
 
     QLabel* Label1;
@@ -49,7 +49,7 @@ private:
     void finished(const QString& label1, const QString& buttonCaption) override;
     void post(std::function<void()> fn);
 
-    TFormMain& main_;
+    WindowContext context_;
     std::unique_ptr<SearchThread> thread_;
     quint64 pass_ = 0;
 };

@@ -12,10 +12,11 @@
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
+#include "core/Functions.h"
 #include "core/Language.h"
+#include "core/NodeList.h"
 #include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 #include "tools/NodeTools.h"
 
 namespace vaskor {
@@ -60,9 +61,8 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
     return panel;
 }
 
-bool IdentityPanel::fill(TFormMain& main, const QString& nodeText)
+bool IdentityPanel::fill(const NodeList& nodes, const QString& nodeText)
 {
-    const NodeList& nodes = main.nodeList();
     const int row = nodes.FindNodeRow(nodeText);
     if (row < 0)
         return false;
@@ -72,9 +72,9 @@ bool IdentityPanel::fill(TFormMain& main, const QString& nodeText)
     return true;
 }
 
-SettingsWindow::SettingsWindow(TFormMain& main, const QString& name, const QString& title, const QSize& size,
+SettingsWindow::SettingsWindow(const WindowContext& context, const QString& name, const QString& title, const QSize& size,
                                bool boldIdentity, const QString& section)
-    : QDialog(&main), main_(main), section_(section)
+    : QDialog(context.owner), context_(context), section_(section)
 {
     setObjectName(name);
     setWindowTitle(title);
@@ -207,8 +207,8 @@ bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow*
     return true;
 }
 
-UpdateWindow::UpdateWindow(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner)
-    : QDialog(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main), centreOnOwner_(centreOnOwner)
+UpdateWindow::UpdateWindow(const WindowContext& context, const QString& labelText, const QString& buttonText, bool centreOnOwner)
+    : QDialog(context.owner, Qt::Dialog | Qt::FramelessWindowHint), context_(context), centreOnOwner_(centreOnOwner)
 {
     setFixedSize(352, 137);
     setModal(true);
@@ -281,7 +281,7 @@ void UpdateWindow::reject()
 
 Core& UpdateWindow::core()
 {
-    return main_.core();
+    return context_.core;
 }
 
 UpdateView UpdateWindow::view()

@@ -18,11 +18,11 @@ class QBoxLayout;
 class QPainter;
 
 #include "core/Functions.h"
+#include "core/gui/WindowContext.h"
 #include "tools/FirmwareUpdate.h"
 
 namespace vaskor {
 
-class TFormMain;
 
 // A square picture of size pixels, transparent where draw paints nothing;
 // draw gets an antialiased painter on it.
@@ -39,7 +39,7 @@ struct IdentityPanel {
     QWidget* build(QWidget* parent, bool bold);
     // Fills the panel from the node-list row of nodeText; false (panel as it
     // was) when there is no such row.
-    bool fill(TFormMain& main, const QString& nodeText);
+    bool fill(const NodeList& nodes, const QString& nodeText);
 };
 
 // The frame of the node and interface settings windows: the identity panel
@@ -70,7 +70,7 @@ public:
 protected:
     // Builds the window up to the identity panel and the empty pages; the
     // texts of the window are translated from section.
-    SettingsWindow(TFormMain& main, const QString& name, const QString& title, const QSize& size, bool boldIdentity,
+    SettingsWindow(const WindowContext& context, const QString& name, const QString& title, const QSize& size, bool boldIdentity,
                    const QString& section);
     // A new page of PageControl1 with its name and design caption.
     QWidget* addPage(const QString& name, const QString& caption);
@@ -85,7 +85,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
     QString T(const QString& text) const;
 
-    TFormMain& main_;
+    WindowContext context_;
     const QString section_;
     bool showing_ = false;  // from a showing until the window is hidden
 
@@ -136,7 +136,7 @@ bool checkChosenFirmwareFile(const QString& fileName, int areaEnd, UpdateWindow*
 class UpdateWindow : public QDialog {
     Q_OBJECT
 public:
-    UpdateWindow(TFormMain& main, const QString& labelText, const QString& buttonText, bool centreOnOwner);
+    UpdateWindow(const WindowContext& context, const QString& labelText, const QString& buttonText, bool centreOnOwner);
     QLabel* Label1;
     QProgressBar* CGauge1;
     QToolButton* SpeedButton1;
@@ -165,7 +165,7 @@ protected:
     UpdateView view();
     Core& core();
 
-    TFormMain& main_;
+    WindowContext context_;
     FirmwareImage image_;
     bool hasImage_ = false;
     bool closing_ = false;

@@ -79,8 +79,8 @@ QProgressBar* blindGauge(QWidget* parent, const QString& objectName)
 
 }  // namespace
 
-TForm_3000_1_0_7_1::TForm_3000_1_0_7_1(TFormMain& main)
-    : ConfigImageWindow(main,
+TForm_3000_1_0_7_1::TForm_3000_1_0_7_1(const WindowContext& context)
+    : ConfigImageWindow(context,
                         {.caption = QStringLiteral("MULX 1.0.7.1"),
                          .section = kSection,
                          .picture = {.kind = ModulePicture::Kind::Blind},

@@ -18,7 +18,7 @@ namespace vaskor {
 class TForm_3000_1_0_7_1 : public ConfigImageWindow {
     Q_OBJECT
 public:
-    explicit TForm_3000_1_0_7_1(TFormMain& main);
+    explicit TForm_3000_1_0_7_1(const WindowContext& context);
 
     // Control tab: the blinds' status.
     QGroupBox* GroupBox1;

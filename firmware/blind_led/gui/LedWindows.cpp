@@ -93,8 +93,8 @@ void refill(QListWidget* list, const QStringList& items)
 
 }  // namespace
 
-LedWindow::LedWindow(TFormMain& main, const LedWindowSpec& spec)
-    : ConfigImageWindow(main,
+LedWindow::LedWindow(const WindowContext& context, const LedWindowSpec& spec)
+    : ConfigImageWindow(context,
                         {.caption = QStringLiteral("Firmware MULX ") + spec.version,
                          .section = kSection,
                          .picture = {.kind = ModulePicture::Kind::Led},

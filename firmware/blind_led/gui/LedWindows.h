@@ -26,7 +26,7 @@ struct LedWindowSpec {
 class LedWindow : public ConfigImageWindow {
     Q_OBJECT
 public:
-    LedWindow(TFormMain& main, const LedWindowSpec& spec);
+    LedWindow(const WindowContext& context, const LedWindowSpec& spec);
 
     // Control tab: status.
     QGroupBox* GroupBox1;

@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
-#include "core/gui/Main.h"
+#include "core/Settings.h"
+#include "core/gui/Controls.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
-#include "core/gui/Controls.h"
 #include "firmware/common/gui/SelectorPart.h"
 
 namespace vaskor {
@@ -54,8 +54,8 @@ ConfigImageSpec buttonConfig(const ButtonWindowSpec& spec)
 using ui::name;
 }  // namespace
 
-ButtonConfigWindow::ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& spec)
-    : ConfigImageWindow(main, spec.frame, buttonConfig(spec)), buttonSpec_(spec)
+ButtonConfigWindow::ButtonConfigWindow(const WindowContext& context, const ButtonWindowSpec& spec)
+    : ConfigImageWindow(context, spec.frame, buttonConfig(spec)), buttonSpec_(spec)
 {
     // --- Control tab
     const ButtonControls c = buildButtonControls(

@@ -60,7 +60,7 @@ struct ButtonWindowSpec {
 class ButtonConfigWindow : public ConfigImageWindow {
     Q_OBJECT
 public:
-    ButtonConfigWindow(TFormMain& main, const ButtonWindowSpec& spec);
+    ButtonConfigWindow(const WindowContext& context, const ButtonWindowSpec& spec);
 
     // Control tab.
     QGroupBox* GroupBox1;  // "Buttons status"

@@ -17,8 +17,8 @@ using ui::name;
 namespace tm = thermometer;
 }  // namespace
 
-TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec& spec)
-    : ButtonConfigWindow(main, spec)
+TForm_3000_1_0_1_33::TForm_3000_1_0_1_33(const WindowContext& context, const ButtonWindowSpec& spec)
+    : ButtonConfigWindow(context, spec)
 {
     // Hints are off in this window.
     saveButton()->setToolTip(QString());

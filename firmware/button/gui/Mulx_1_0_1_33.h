@@ -17,7 +17,7 @@ namespace vaskor {
 class TForm_3000_1_0_1_33 : public ButtonConfigWindow {
     Q_OBJECT
 public:
-    TForm_3000_1_0_1_33(TFormMain& main, const ButtonWindowSpec& spec);
+    TForm_3000_1_0_1_33(const WindowContext& context, const ButtonWindowSpec& spec);
 
     // Control tab: the thermometer.
     QGroupBox* GroupBox3;

@@ -25,8 +25,8 @@ SimulateButtonsSpec mulx1010Spec()
             .simulated = &button::simulatedPress};
 }
 
-SimulateButtonsWindow::SimulateButtonsWindow(TFormMain& main, const SimulateButtonsSpec& spec)
-    : FirmwareWindow(main, spec.frame), spec_(spec)
+SimulateButtonsWindow::SimulateButtonsWindow(const WindowContext& context, const SimulateButtonsSpec& spec)
+    : FirmwareWindow(context, spec.frame), spec_(spec)
 {
     if (Label4)
         ui::keepText(Label4);

@@ -28,7 +28,7 @@ struct SimulateButtonsSpec {
 class SimulateButtonsWindow : public FirmwareWindow {
     Q_OBJECT
 public:
-    SimulateButtonsWindow(TFormMain& main, const SimulateButtonsSpec& spec);
+    SimulateButtonsWindow(const WindowContext& context, const SimulateButtonsSpec& spec);
 
     QGroupBox* GroupBox1;  // "Buttons status"
     QGroupBox* GroupBox2;  // "Simulate"

@@ -11,7 +11,7 @@
 #include "core/Language.h"
 #include "core/Note.h"
 #include "core/gui/Controls.h"
-#include "core/gui/Main.h"
+#include "core/gui/WindowRegistry.h"
 
 namespace vaskor {
 
@@ -24,9 +24,9 @@ namespace {
 using ui::named;
 }  // namespace
 
-BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
+BoxEditor::BoxEditor(const WindowContext& context, const QString& section, std::function<BoxStore*()> owner,
                      std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style)
-    : QDialog(&main), main_(main), section_(section), owner_(std::move(owner)), part_(std::move(part)), style_(style)
+    : QDialog(context.owner), context_(context), section_(section), owner_(std::move(owner)), part_(std::move(part)), style_(style)
 {
     setWindowFlag(Qt::Window);
     setFixedSize(627, 423);
@@ -147,10 +147,10 @@ BoxEditor::BoxEditor(TFormMain& main, const QString& section, std::function<BoxS
         connect(c, &QCheckBox::toggled, this, &BoxEditor::updateOk);
 }
 
-BoxEditor::BoxEditor(TFormMain& main, const QString& owner, const BoxEditorSpec& spec)
+BoxEditor::BoxEditor(const WindowContext& context, const QString& owner, const BoxEditorSpec& spec)
     : BoxEditor(
-          main, spec.section,
-          [&main, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(main.registry().find(owner)); },
+          context, spec.section,
+          [&registry = context.registry, owner]() -> BoxStore* { return dynamic_cast<BoxStore*>(registry.find(owner)); },
           spec.part(), spec.style)
 {
     setFixedSize(spec.size);
@@ -324,7 +324,7 @@ void BoxEditor::BitBtn3Click()
 void BoxEditor::BitBtn2Click()
 {
     stopCatch();
-    Core* c = &main_.core();
+    Core* c = &context_.core;
     const status::CatchVariant variant = style_.catchVariant;
     const QString section = section_;
     // The worker never reads the editor: it posts to it, and the editor

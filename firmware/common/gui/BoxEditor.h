@@ -15,12 +15,12 @@
 #include <QTreeWidget>
 
 #include "core/Worker.h"
+#include "core/gui/WindowContext.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
 
 namespace vaskor {
 
-class TFormMain;
 
 // The owner's lists that the editor borrows at every showing.
 struct BoxLists {
@@ -108,10 +108,10 @@ struct BoxEditorSpec {
 class BoxEditor : public QDialog {
     Q_OBJECT
 public:
-    BoxEditor(TFormMain& main, const QString& section, std::function<BoxStore*()> owner,
+    BoxEditor(const WindowContext& context, const QString& section, std::function<BoxStore*()> owner,
               std::unique_ptr<InstructionPart> part, const BoxEditorStyle& style = {});
     // The editor of the window registered as `owner`.
-    BoxEditor(TFormMain& main, const QString& owner, const BoxEditorSpec& spec);
+    BoxEditor(const WindowContext& context, const QString& owner, const BoxEditorSpec& spec);
     ~BoxEditor() override;
 
     QString section() const { return section_; }
@@ -171,7 +171,7 @@ private:
     void updateOk();
     void stopCatch();
 
-    TFormMain& main_;
+    WindowContext context_;
     QString section_;
     QString buttonSection_;
     std::function<BoxStore*()> owner_;

@@ -2,11 +2,12 @@
 
 #include <QHBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
-#include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
-#include "firmware/common/gui/BoxList.h"
+#include "core/Settings.h"
 #include "core/gui/Controls.h"
+#include "core/gui/Dialogs.h"
+#include "firmware/common/gui/BoxList.h"
 
 namespace vaskor {
 
@@ -20,9 +21,9 @@ QString vaskorCaption()
     return QStringLiteral("VASKOR");
 }
 
-BoxImageWindow::BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
+BoxImageWindow::BoxImageWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
                                const box::Layout& layout)
-    : FirmwareWindow(main, spec), table_(table), layout_(layout)
+    : FirmwareWindow(context, spec), table_(table), layout_(layout)
 {
     const bool boxes = table_.shownBoxes > 0;
     boxGroup = ui::group(TabSheet4, table_.boxGroup);

@@ -57,7 +57,7 @@ QString vaskorCaption();
 class BoxImageWindow : public FirmwareWindow, public BoxStore {
     Q_OBJECT
 public:
-    BoxImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
+    BoxImageWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const BoxTableSpec& table,
                    const box::Layout& layout);
 
     // The controls below carry the object names of the description (the

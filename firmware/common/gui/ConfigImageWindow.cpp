@@ -3,16 +3,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 
+#include "core/Functions.h"
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 #include "firmware/common/Notes.h"
 #include "firmware/common/gui/BoxList.h"
 
 namespace vaskor {
 
-ConfigImageWindow::ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config)
-    : BoxImageWindow(main, spec, config, box::kConfigImageLayout), config_(config)
+ConfigImageWindow::ConfigImageWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const ConfigImageSpec& config)
+    : BoxImageWindow(context, spec, config, box::kConfigImageLayout), config_(config)
 {
     Memo1 = new QPlainTextEdit(TabSheet1);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -37,7 +37,7 @@ struct ConfigImageSpec : BoxTableSpec {
 class ConfigImageWindow : public BoxImageWindow {
     Q_OBJECT
 public:
-    ConfigImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const ConfigImageSpec& config);
+    ConfigImageWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const ConfigImageSpec& config);
 
     // Notes tab.
     QPlainTextEdit* Memo1;

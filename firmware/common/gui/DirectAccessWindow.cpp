@@ -5,15 +5,15 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
-#include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
-#include "firmware/common/gui/BoxList.h"
+#include "core/Settings.h"
 #include "core/gui/Controls.h"
+#include "core/gui/Dialogs.h"
+#include "firmware/common/gui/BoxList.h"
 
 namespace vaskor {
 
-DirectAccessWindow::DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct)
-    : FirmwareWindow(main, spec), direct_(direct)
+DirectAccessWindow::DirectAccessWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct)
+    : FirmwareWindow(context, spec), direct_(direct)
 {
     boxGroup = ui::group(TabSheet4, direct_.boxGroup, direct_.boxGroupTitle);
     ListView1 = boxlist::make(boxGroup, direct_.boxes, false,

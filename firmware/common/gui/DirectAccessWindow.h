@@ -49,7 +49,7 @@ BoxEditorStyle directEditorStyle();
 class DirectAccessWindow : public FirmwareWindow, public BoxStore {
     Q_OBJECT
 public:
-    DirectAccessWindow(TFormMain& main, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct);
+    DirectAccessWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const DirectAccessSpec& direct);
 
     QGroupBox* boxGroup;  // GroupBox4, unless the description names it
     QTreeWidget* ListView1;

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 
+#include "core/Functions.h"
 #include "core/Language.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 #include "firmware/common/gui/BoxList.h"
 
 namespace vaskor {
@@ -13,8 +13,8 @@ namespace {
 constexpr int kBoxTable = 64;
 }  // namespace
 
-EepromImageWindow::EepromImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom)
-    : BoxImageWindow(main, spec, eeprom, box::kEepromImageLayout), eeprom_(eeprom)
+EepromImageWindow::EepromImageWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom)
+    : BoxImageWindow(context, spec, eeprom, box::kEepromImageLayout), eeprom_(eeprom)
 {
     connect(BitBtn4, &QPushButton::clicked, this, &EepromImageWindow::BitBtn4Click);
 }

@@ -30,7 +30,7 @@ struct EepromImageSpec : BoxTableSpec {
 class EepromImageWindow : public BoxImageWindow {
     Q_OBJECT
 public:
-    EepromImageWindow(TFormMain& main, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom);
+    EepromImageWindow(const WindowContext& context, const FirmwareWindowSpec& spec, const EepromImageSpec& eeprom);
 
     bool ShowConfig(const EepromBytes& image, bool withMarks);
     bool ConfigChanged() const override;

@@ -10,10 +10,12 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
-#include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
-#include "firmware/common/StatusDecoders.h"
+#include "core/NodeList.h"
+#include "core/Settings.h"
 #include "core/gui/Controls.h"
+#include "core/gui/Dialogs.h"
+#include "core/gui/WindowRegistry.h"
+#include "firmware/common/StatusDecoders.h"
 #include "tools/gui/Health.h"
 
 namespace vaskor {
@@ -34,8 +36,8 @@ constexpr quint32 kLongestUptime = 49709u * 86400u + 86399u;
 using ui::named;
 }  // namespace
 
-FirmwareWindow::FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec)
-    : QDialog(&main), main_(main), spec_(spec)
+FirmwareWindow::FirmwareWindow(const WindowContext& context, const FirmwareWindowSpec& spec)
+    : QDialog(context.owner), context_(context), spec_(spec)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(spec.caption);
@@ -138,7 +140,7 @@ FirmwareWindow::~FirmwareWindow()
 
 Core& FirmwareWindow::core() const
 {
-    return main_.core();
+    return context_.core;
 }
 
 void FirmwareWindow::showEvent(QShowEvent* e)
@@ -179,7 +181,7 @@ void FirmwareWindow::translateFrame()
 
 void FirmwareWindow::fillIdentity()
 {
-    const NodeList& nodes = main_.nodeList();
+    const NodeList& nodes = context_.nodeList;
     const int row = nodes.FindNodeRow(nodeText(core().TargetNode, core().TargetGroup));
     if (row < 0)
         return;
@@ -290,12 +292,12 @@ void FirmwareWindow::startStatusThread()
 
 QDialog* FirmwareWindow::boxEditor() const
 {
-    return qobject_cast<QDialog*>(main_.registry().find(boxEditorName_));
+    return qobject_cast<QDialog*>(context_.registry.find(boxEditorName_));
 }
 
 TFormHealth* FirmwareWindow::healthWindow() const
 {
-    return main_.registry().get<TFormHealth>(QStringLiteral("FormHealth"));
+    return context_.registry.get<TFormHealth>(QStringLiteral("FormHealth"));
 }
 
 void FirmwareWindow::BitBtn6Click()

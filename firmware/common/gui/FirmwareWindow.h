@@ -16,6 +16,7 @@
 
 #include "core/Frame.h"
 #include "core/Worker.h"
+#include "core/gui/WindowContext.h"
 #include "firmware/common/gui/ModulePicture.h"
 
 class QListWidget;
@@ -25,7 +26,6 @@ namespace vaskor {
 
 class Core;
 class TFormHealth;
-class TFormMain;
 
 // What a window is, given once by its class.
 struct FirmwareWindowSpec {
@@ -99,12 +99,12 @@ QStringList listTexts(const QListWidget* list);
 class FirmwareWindow : public QDialog {
     Q_OBJECT
 public:
-    FirmwareWindow(TFormMain& main, const FirmwareWindowSpec& spec);
+    FirmwareWindow(const WindowContext& context, const FirmwareWindowSpec& spec);
     ~FirmwareWindow() override;
 
     const FirmwareWindowSpec& spec() const { return spec_; }
     Core& core() const;
-    TFormMain& mainWindow() const { return main_; }
+    const WindowContext& context() const { return context_; }
     QString section() const { return spec_.section; }
     bool statusRunning() const { return status_ && status_->running(); }
     // The instance name of the window's box editor (given by its
@@ -203,7 +203,7 @@ private:
     void fillIdentity();
     void translateFrame();
 
-    TFormMain& main_;
+    WindowContext context_;
     FirmwareWindowSpec spec_;
     QString boxEditorName_;
     std::unique_ptr<FunctionWorker> status_;

@@ -30,24 +30,24 @@ struct FormEntry {
     FormFactory window{};
     // Makes the box editor for its owner's instance name (none: the window
     // has no box editor).
-    std::function<QWidget*(TFormMain&, const QString& owner)> boxEditor{};
+    std::function<QWidget*(const WindowContext&, const QString& owner)> boxEditor{};
     QString owner{};  // the editor's owner when it is not the window itself
 };
 
 // A window of class W made from its description.
 template <class W, class Spec> FormFactory window(const Spec& spec)
 {
-    return [spec](TFormMain& m) -> QWidget* { return new W(m, spec); };
+    return [spec](const WindowContext& c) -> QWidget* { return new W(c, spec); };
 }
 // A window of class W whose class holds its description.
 template <class W> FormFactory window()
 {
-    return [](TFormMain& m) -> QWidget* { return new W(m); };
+    return [](const WindowContext& c) -> QWidget* { return new W(c); };
 }
 // A box editor of class E (declared with VASKOR_FORM) made from its description.
-template <class E> std::function<QWidget*(TFormMain&, const QString&)> boxEditor(const BoxEditorSpec& spec)
+template <class E> std::function<QWidget*(const WindowContext&, const QString&)> boxEditor(const BoxEditorSpec& spec)
 {
-    return [spec](TFormMain& m, const QString& owner) -> QWidget* { return new E(m, owner, spec); };
+    return [spec](const WindowContext& c, const QString& owner) -> QWidget* { return new E(c, owner, spec); };
 }
 
 void addForms(FormFactories& f, const QList<FormEntry>& entries);

@@ -5,12 +5,12 @@
 #include <QGridLayout>
 
 #include "core/Functions.h"
-#include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 #include "core/Language.h"
+#include "core/Settings.h"
+#include "core/gui/Controls.h"
+#include "core/gui/Dialogs.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/gui/BoxImageWindow.h"
-#include "core/gui/Controls.h"
 #include "firmware/common/gui/ListsPart.h"
 #include "firmware/dimmer/DimmerRows.h"
 
@@ -57,8 +57,8 @@ FirmwareWindowSpec dimmerDirectFrame(const QString& version, bool exitOnControl)
             .names = {.uptime = QString(), .healthButton = QString(), .close = QStringLiteral("BitBtn5")}};
 }
 
-DimmerDirectWindow::DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& spec)
-    : DirectAccessWindow(main, spec.frame, directSpec(spec)), dimmer_(spec)
+DimmerDirectWindow::DimmerDirectWindow(const WindowContext& context, const DimmerDirectSpec& spec)
+    : DirectAccessWindow(context, spec.frame, directSpec(spec)), dimmer_(spec)
 {
     control = new DimmerControl(*this, TabSheet3, ListBox3,
                                 {.instructions = spec.instructions,

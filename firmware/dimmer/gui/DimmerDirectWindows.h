@@ -35,7 +35,7 @@ struct DimmerDirectSpec {
 class DimmerDirectWindow : public DirectAccessWindow {
     Q_OBJECT
 public:
-    DimmerDirectWindow(TFormMain& main, const DimmerDirectSpec& spec);
+    DimmerDirectWindow(const WindowContext& context, const DimmerDirectSpec& spec);
 
     DimmerControl* control;
     // Configure tab: minimum, maximum, dimming time and Change.

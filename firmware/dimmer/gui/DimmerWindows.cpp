@@ -5,10 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/gui/Main.h"
 #include "core/Language.h"
-#include "firmware/common/BoxRecords.h"
+#include "core/Settings.h"
 #include "core/gui/Controls.h"
+#include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/dimmer/DimmerMessages.h"
 #include "firmware/dimmer/DimmerRows.h"
@@ -91,8 +91,8 @@ ConfigImageSpec dimmerConfig(const DimmerWindowSpec& spec)
 }
 }  // namespace
 
-DimmerConfigWindow::DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& spec)
-    : ConfigImageWindow(main, spec.frame, dimmerConfig(spec)), dimmer_(spec)
+DimmerConfigWindow::DimmerConfigWindow(const WindowContext& context, const DimmerWindowSpec& spec)
+    : ConfigImageWindow(context, spec.frame, dimmerConfig(spec)), dimmer_(spec)
 {
     // --- Control tab
     control = new DimmerControl(*this, TabSheet3, ListBox3,

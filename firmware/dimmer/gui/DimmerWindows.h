@@ -56,7 +56,7 @@ struct DimmerWindowSpec {
 class DimmerConfigWindow : public ConfigImageWindow {
     Q_OBJECT
 public:
-    DimmerConfigWindow(TFormMain& main, const DimmerWindowSpec& spec);
+    DimmerConfigWindow(const WindowContext& context, const DimmerWindowSpec& spec);
 
     // Control tab (the frame's uptime label placed in its status group).
     DimmerControl* control;

@@ -40,8 +40,8 @@ FirmwareWindowSpec infraredReceiverFrame(const QString& version, bool log)
     return s;
 }
 
-InfraredReceiverWindow::InfraredReceiverWindow(TFormMain& main, const InfraredReceiverSpec& spec)
-    : FirmwareWindow(main, spec.frame), spec_(spec)
+InfraredReceiverWindow::InfraredReceiverWindow(const WindowContext& context, const InfraredReceiverSpec& spec)
+    : FirmwareWindow(context, spec.frame), spec_(spec)
 {
     setFixedSize(spec.clientArea);
     Panel2->setFixedWidth(spec.panelWidth);

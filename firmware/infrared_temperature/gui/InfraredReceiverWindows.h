@@ -27,7 +27,7 @@ struct InfraredReceiverSpec {
 class InfraredReceiverWindow : public FirmwareWindow {
     Q_OBJECT
 public:
-    InfraredReceiverWindow(TFormMain& main, const InfraredReceiverSpec& spec);
+    InfraredReceiverWindow(const WindowContext& context, const InfraredReceiverSpec& spec);
 
     QGroupBox* GroupBox1;
     // The code, address and command texts: Label1..Label3 with their words,

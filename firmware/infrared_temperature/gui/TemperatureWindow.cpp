@@ -45,8 +45,8 @@ QLabel* valueLabel(QWidget* parent, const QString& name)
 
 }  // namespace
 
-TemperatureSensorWindow::TemperatureSensorWindow(TFormMain& main)
-    : DirectAccessWindow(main, temperatureFrame(),
+TemperatureSensorWindow::TemperatureSensorWindow(const WindowContext& context)
+    : DirectAccessWindow(context, temperatureFrame(),
                          {.boxGroup = QStringLiteral("GroupBox5"),
                           .columnWidths = {40, 150, 80, 70, 100},
                           .rowsResetOnConfigure = true})

@@ -16,7 +16,7 @@ namespace vaskor {
 class TemperatureSensorWindow : public DirectAccessWindow {
     Q_OBJECT
 public:
-    explicit TemperatureSensorWindow(TFormMain& main);
+    explicit TemperatureSensorWindow(const WindowContext& context);
 
     // Control tab
     QGroupBox* GroupBox3;  // thermometer status

@@ -84,8 +84,8 @@ EepromImageSpec eepromSpec()
 }
 }  // namespace
 
-TransmitterEepromWindow::TransmitterEepromWindow(TFormMain& main)
-    : EepromImageWindow(main, transmitterFrame(k1051, false), eepromSpec())
+TransmitterEepromWindow::TransmitterEepromWindow(const WindowContext& context)
+    : EepromImageWindow(context, transmitterFrame(k1051, false), eepromSpec())
 {
     setFixedSize(851, 465);
     Label10 = ui::label(Panel2, QStringLiteral("Label10"), QStringLiteral("Infrared Transmitter"));
@@ -148,8 +148,8 @@ BoxEditorSpec transmitterEepromBoxEditor()
 
 // --- 1.0.5.0 with direct access
 
-TransmitterDirectWindow::TransmitterDirectWindow(TFormMain& main)
-    : DirectAccessWindow(main, transmitterFrame(k1050, true),
+TransmitterDirectWindow::TransmitterDirectWindow(const WindowContext& context)
+    : DirectAccessWindow(context, transmitterFrame(k1050, true),
                          {.delayColumn = false,
                           .lastColumn = QStringLiteral("sends"),
                           .columnWidths = {40, 200, 110, 110},

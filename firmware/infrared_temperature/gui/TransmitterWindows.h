@@ -14,7 +14,7 @@ namespace vaskor {
 class TransmitterEepromWindow : public EepromImageWindow {
     Q_OBJECT
 public:
-    explicit TransmitterEepromWindow(TFormMain& main);
+    explicit TransmitterEepromWindow(const WindowContext& context);
 
     QLabel* Image2;   // the module
     QLabel* Label10;  // its title
@@ -31,7 +31,7 @@ protected:
 class TransmitterDirectWindow : public DirectAccessWindow {
     Q_OBJECT
 public:
-    explicit TransmitterDirectWindow(TFormMain& main);
+    explicit TransmitterDirectWindow(const WindowContext& context);
 
     TransmitterControls* control;
     // The window's copy of the node's EEPROM as last read in full; the box

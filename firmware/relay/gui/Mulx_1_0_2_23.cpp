@@ -4,8 +4,8 @@
 
 namespace vaskor {
 
-TForm_3000_1_0_2_23::TForm_3000_1_0_2_23(TFormMain& main, const RelayWindowSpec& spec)
-    : RelayConfigWindow(main, spec)
+TForm_3000_1_0_2_23::TForm_3000_1_0_2_23(const WindowContext& context, const RelayWindowSpec& spec)
+    : RelayConfigWindow(context, spec)
 {
     GroupBox4 = ui::group(TabSheet4, QStringLiteral("GroupBox4"), QStringLiteral("Relay polarity"));
     ComboBox7 = ui::combo(GroupBox4, QStringLiteral("ComboBox7"), {QStringLiteral("Normal"), QStringLiteral("Reversed")});

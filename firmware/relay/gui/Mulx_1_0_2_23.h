@@ -11,7 +11,7 @@ namespace vaskor {
 class TForm_3000_1_0_2_23 : public RelayConfigWindow {
     Q_OBJECT
 public:
-    TForm_3000_1_0_2_23(TFormMain& main, const RelayWindowSpec& spec);
+    TForm_3000_1_0_2_23(const WindowContext& context, const RelayWindowSpec& spec);
 
     // Configure tab: the relay polarity (the box list's group is GroupBox5).
     QGroupBox* GroupBox4;

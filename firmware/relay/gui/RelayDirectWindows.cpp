@@ -30,8 +30,8 @@ DirectAccessSpec directSpec(const RelayDirectSpec& spec)
 }
 }  // namespace
 
-RelayDirectWindow::RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spec)
-    : DirectAccessWindow(main, spec.frame, directSpec(spec)), selector_(spec.selector), decode_(spec.decode)
+RelayDirectWindow::RelayDirectWindow(const WindowContext& context, const RelayDirectSpec& spec)
+    : DirectAccessWindow(context, spec.frame, directSpec(spec)), selector_(spec.selector), decode_(spec.decode)
 {
     Panel2->setFixedWidth(177);
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), spec.statusCaption);

@@ -31,7 +31,7 @@ struct RelayDirectSpec {
 class RelayDirectWindow : public DirectAccessWindow {
     Q_OBJECT
 public:
-    RelayDirectWindow(TFormMain& main, const RelayDirectSpec& spec);
+    RelayDirectWindow(const WindowContext& context, const RelayDirectSpec& spec);
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;

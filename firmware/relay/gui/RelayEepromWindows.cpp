@@ -25,8 +25,8 @@ EepromImageSpec eepromSpec(const RelayEepromSpec& s)
 
 }  // namespace
 
-RelayEepromWindow::RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spec)
-    : EepromImageWindow(main, spec.frame, eepromSpec(spec)), linePerChannel_(spec.linePerChannel)
+RelayEepromWindow::RelayEepromWindow(const WindowContext& context, const RelayEepromSpec& spec)
+    : EepromImageWindow(context, spec.frame, eepromSpec(spec)), linePerChannel_(spec.linePerChannel)
 {
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
     status = buildRelayStatus(GroupBox1, new QGridLayout(GroupBox1), {.linePerChannel = linePerChannel_},

@@ -21,7 +21,7 @@ struct RelayEepromSpec {
 class RelayEepromWindow : public EepromImageWindow {
     Q_OBJECT
 public:
-    RelayEepromWindow(TFormMain& main, const RelayEepromSpec& spec);
+    RelayEepromWindow(const WindowContext& context, const RelayEepromSpec& spec);
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;

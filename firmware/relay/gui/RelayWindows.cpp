@@ -5,12 +5,13 @@
 #include <QVBoxLayout>
 
 #include "core/Language.h"
-#include "core/gui/Main.h"
+#include "core/Settings.h"
+#include "core/gui/Controls.h"
+#include "core/gui/WindowRegistry.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/common/StatusDecoders.h"
 #include "firmware/relay/RelayDecoders.h"
 #include "firmware/relay/gui/RelayWidgets.h"
-#include "core/gui/Controls.h"
 
 namespace vaskor {
 
@@ -35,8 +36,8 @@ ConfigImageSpec relayConfig(const RelayWindowSpec& spec)
 using ui::name;
 }  // namespace
 
-RelayConfigWindow::RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec)
-    : ConfigImageWindow(main, spec.frame, relayConfig(spec)), channels_(spec.channels), ownHealth_(spec.ownHealth)
+RelayConfigWindow::RelayConfigWindow(const WindowContext& context, const RelayWindowSpec& spec)
+    : ConfigImageWindow(context, spec.frame, relayConfig(spec)), channels_(spec.channels), ownHealth_(spec.ownHealth)
 {
     // --- Control tab: relay status
     GroupBox1 = ui::group(TabSheet3, QStringLiteral("GroupBox1"), QStringLiteral("Relays status"));
@@ -139,7 +140,7 @@ StatusCycle RelayConfigWindow::statusCycle()
             return {};
         if (const auto h = relay::decodeRelayHealth(f, tn, tg))
             return [this, h = *h] {
-                QWidget* health = mainWindow().registry().find(QStringLiteral("FormHealth"));
+                QWidget* health = context().registry.find(QStringLiteral("FormHealth"));
                 if (!health)
                     return;
                 for (const auto& [label, text] : h.labels)

@@ -31,7 +31,7 @@ struct RelayWindowSpec {
 class RelayConfigWindow : public ConfigImageWindow {
     Q_OBJECT
 public:
-    RelayConfigWindow(TFormMain& main, const RelayWindowSpec& spec);
+    RelayConfigWindow(const WindowContext& context, const RelayWindowSpec& spec);
 
     int channels() const { return channels_; }
 
