@@ -26,14 +26,6 @@
 
 namespace vaskor {
 
-namespace {
-TFormMain* gMain = nullptr;
-}
-
-TFormMain* TFormMain::instance()
-{
-    return gMain;
-}
 
 namespace {
 // The maker's web page: [About] WebPage of the settings file when it is a
@@ -51,7 +43,6 @@ QString readWebPage(const QString& settingsFile)
 TFormMain::TFormMain(const ProgramPaths& paths, const FormCatalogue& windows, const StartOptions& start, QWidget* parent)
     : QMainWindow(parent), paths_(paths)
 {
-    gMain = this;
     installWindowRules();
     // Every one-line field of the program's windows shows its text from the start.
     keepLineStartsShown();
@@ -155,8 +146,6 @@ TFormMain::~TFormMain()
     }
     core_.reset();
     host_.setCore(nullptr);
-    if (gMain == this)
-        gMain = nullptr;
 }
 
 TFormLogo* TFormMain::splash() const

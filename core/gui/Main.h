@@ -50,8 +50,6 @@ public:
               QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    static TFormMain* instance();
-
     Settings& settings() { return settings_; }
     Core& core() { return *core_; }
     // What the project window shows: open while a project window is open.

@@ -2,10 +2,20 @@
 
 namespace vaskor {
 
+namespace {
+const char* const kRegisteredProperty = "vaskorRegisteredWindow";
+}
+
+bool isRegisteredWindow(const QWidget* w)
+{
+    return w && w->property(kRegisteredProperty).toBool();
+}
+
 void WindowRegistry::add(QWidget* w)
 {
     if (!w)
         return;
+    w->setProperty(kRegisteredProperty, true);
     order_ << w;
     byName_.insert(w->objectName(), w);
 }

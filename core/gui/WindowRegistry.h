@@ -10,6 +10,10 @@
 
 namespace vaskor {
 
+// Whether w was ever added to a registry: a window of the program, not one
+// of Qt's own (a message box, a drop-down's list).
+bool isRegisteredWindow(const QWidget* w);
+
 class WindowRegistry {
 public:
     // Registers w under its objectName, in creation order.

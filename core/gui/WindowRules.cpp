@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,7 +19,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "core/gui/Main.h"
+#include "core/gui/WindowRegistry.h"
 
 namespace vaskor {
 
@@ -76,8 +77,7 @@ bool showCutText(QWidget* w, QHelpEvent* e)
 
 bool isProgramWindow(const QWidget* w)
 {
-    TFormMain* main = TFormMain::instance();
-    return main && w != main && !w->objectName().isEmpty() && main->registry().find(w->objectName()) == w;
+    return isRegisteredWindow(w) && !qobject_cast<const QMainWindow*>(w);
 }
 
 // The window manager's frame around the window; before it was first shown,
@@ -88,8 +88,11 @@ QMargins frameOf(const QWidget* w)
     if (const QWindow* h = w->windowHandle())
         m = h->frameMargins();
     if (m.isNull())
-        if (const TFormMain* main = TFormMain::instance(); main && main->windowHandle())
-            m = main->windowHandle()->frameMargins();
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<const QMainWindow*>(top) && top->windowHandle()) {
+                m = top->windowHandle()->frameMargins();
+                break;
+            }
     return m;
 }
 

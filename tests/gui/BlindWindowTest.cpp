@@ -37,7 +37,7 @@ protected:
             .box(1, {0, 3, 0x10, 0, 0, 4, 0x0F, 65}, 0b100)       // byte 1
             .box(2, {5, 1, 0x03, 0, 0, 223, 4, 2});
     }
-    BoxEditor* editor() { return main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_7_1_Box")); }
+    BoxEditor* editor() { return bench->get<BoxEditor>(QStringLiteral("Form_3000_1_0_7_1_Box")); }
     SelectorPart& part() { return static_cast<SelectorPart&>(editor()->part()); }
     std::vector<Frame> directControls() { return this->sentFrames(FrameType::DirectControl); }
     Frame blindMessage(Byte node, const Data8& d)

@@ -158,7 +158,7 @@ TEST_F(SwtTest, BoxRowsUnknownCodesAndTheEditorInTheNode)
     }
 
     // The unknown code opens without an instruction and OK keeps it.
-    auto* editor = main->registry().get<TForm_2620_2_3_1_4_Box>(QStringLiteral("Form_2620_2_3_1_4_Box"));
+    auto* editor = bench->get<TForm_2620_2_3_1_4_Box>(QStringLiteral("Form_2620_2_3_1_4_Box"));
     ASSERT_TRUE(editor);
     auto& part = static_cast<ListsPart&>(editor->part());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));

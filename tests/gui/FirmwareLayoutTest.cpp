@@ -70,7 +70,7 @@ TEST_F(FirmwareLayoutTest, BoxEditorStatusPanelLiesInsideTheEditor)
     open();
     configure();
     read();
-    auto* editor = qobject_cast<BoxEditor*>(main->registry().find(QStringLiteral("Form_3000_1_0_2_3_Box")));
+    auto* editor = qobject_cast<BoxEditor*>(bench->make(QStringLiteral("Form_3000_1_0_2_3_Box")));
     ASSERT_TRUE(editor);
     // Also in a font somewhat larger than this platform's (a desktop's).
     const QFont normal = editor->font();

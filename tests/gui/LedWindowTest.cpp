@@ -79,7 +79,7 @@ protected:
     }
     BoxEditor* editor()
     {
-        return this->main->registry().template get<BoxEditor>(windowName() + QStringLiteral("_Box"));
+        return this->bench->template get<BoxEditor>(windowName() + QStringLiteral("_Box"));
     }
     LedInstructionPart& part() { return static_cast<LedInstructionPart&>(editor()->part()); }
     void pick(QComboBox* c, int i)
@@ -541,7 +541,7 @@ TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
 {
     this->openAndRead(sampleImage());
     // Each range's maximum, and how far the gauge went with it.
-    QProgressBar* gauge = this->main->Form_progress->CGauge1;
+    QProgressBar* gauge = this->bench->progress.CGauge1;
     std::vector<std::pair<int, int>> ranges;
     QObject::connect(gauge, &QProgressBar::valueChanged, gauge, [&](int v) {
         if (v == 0)
@@ -556,7 +556,7 @@ TEST_F(Led12Test, EraseShowsEachRangeWithItsOwnProgress)
               (QStringList{QStringLiteral("Erase all data in boxes?"), QStringLiteral("Data in boxes have been erased.")}));
     // (64..143) in 8-byte steps, then (256..1279) in 64-byte blocks.
     EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{10, 10}, {16, 16}}));
-    EXPECT_FALSE(this->main->Form_progress->isVisible());
+    EXPECT_FALSE(this->bench->progress.isVisible());
     for (int k = 0; k < 128; ++k)
         ASSERT_EQ(this->cell(k, 1), QStringLiteral("-")) << k + 1;
     // Grid lines between the rows and the columns.

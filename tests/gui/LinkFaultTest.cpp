@@ -138,7 +138,7 @@ protected:
     bool responsive()
     {
         bool fired = false;
-        QTimer::singleShot(0, main.get(), [&] { fired = true; });
+        QTimer::singleShot(0, window, [&] { fired = true; });
         return waitUntil([&] { return fired; }, 2000);
     }
     // After a stall, the interface answers again and the same kind of
@@ -146,7 +146,7 @@ protected:
     void answerAgain() { sim.setStalled(false); }
     TFormBasicSet* basicSet()
     {
-        auto* w = main->registry().get<TFormBasicSet>(QStringLiteral("FormBasicSet"));
+        auto* w = bench->get<TFormBasicSet>(QStringLiteral("FormBasicSet"));
         EXPECT_TRUE(w);
         Dialogs::showModal(w);
         Dialogs::takeShown();
@@ -167,8 +167,8 @@ protected:
     void expectStatusAfterAFault()
     {
         if (fault() == Fault::Gone)
-            EXPECT_TRUE(main->statusPanel[0]->text().startsWith(QLatin1String("Disconnected - ")))
-                << main->statusPanel[0]->text().toStdString();
+            EXPECT_TRUE(bench->statusPanel[0].text().startsWith(QLatin1String("Disconnected - ")))
+                << bench->statusPanel[0].text().toStdString();
     }
 };
 
@@ -321,7 +321,7 @@ protected:
         const FirmwareLines lines = fullFirmware(kNodeFirmwareEnd, kRelayId);
         const ConfigBytes config = simImage();
         const std::vector<Byte> old = nodeFlash();
-        auto* update = main->registry().get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
+        auto* update = bench->get<TFormFirmUpdate>(QStringLiteral("FormFirmUpdate"));
         ASSERT_TRUE(update);
         runUpdate(update, *checkFirmwareFile(hexFile(lines), kNodeFirmwareEnd), true, phase, 50);
         const std::vector<Byte> flash = nodeFlash();
@@ -362,7 +362,7 @@ TEST_P(LinkFaultUpdate, InterfaceFirmwareUpdate)
         std::fill(flash.begin() + kFirmwareStart, flash.end(), Byte(0x00));
     });
     const FirmwareLines lines = fullFirmware(kInterfaceFirmwareEnd, kInterfaceId);
-    auto* update = main->registry().get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
+    auto* update = bench->get<TFormFirmInterfaceUpdate>(QStringLiteral("FormFirmInterfaceUpdate"));
     ASSERT_TRUE(update);
     runUpdate(update, *checkFirmwareFile(hexFile(lines), kInterfaceFirmwareEnd), false, MemoryCommand::Erase, 50);
     // The interface's messages go straight to the link: after a drop the

@@ -6,6 +6,7 @@
 #include <memory>
 #include <QCloseEvent>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ struct ChildLog {
     QStringList events;  // "ask FormNodes", "destroy FormMonitor", ...
     QString settingsFile;
     bool settingsExistedAtDestroy = false;
+    // The main window: no longer one once its own part is gone.
+    QPointer<QObject> main;
 };
 
 template <class Base> class FakeChild : public Base {
@@ -33,7 +36,8 @@ public:
             // A child window must go while the main window is still whole
             // (its part is told when a child goes).
             log_->events << QStringLiteral("destroy ") + name_ +
-                                (TFormMain::instance() ? QString() : QStringLiteral(" after the main window"));
+                                (qobject_cast<TFormMain*>(log_->main.data()) ? QString()
+                                                                             : QStringLiteral(" after the main window"));
             log_->settingsExistedAtDestroy |= QFileInfo::exists(log_->settingsFile);
         }
     }
@@ -87,6 +91,7 @@ protected:
     TFormMain& makeMain(const StartOptions& start = testStart())
     {
         main = std::make_unique<TFormMain>(paths, programWindows(), start);
+        log.main = main.get();
         useFakeChildren();
         return *main;
     }

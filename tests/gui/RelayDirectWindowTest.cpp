@@ -119,7 +119,7 @@ TEST_F(RelayDirectWindowTest, BoxEditorWritesItsBoxStraightIntoTheNode)
     configure();
     w->readButton()->click();
     Dialogs::takeTexts();
-    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     ASSERT_TRUE(editor);
     auto& part = static_cast<ListsPart&>(editor->part());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
@@ -153,7 +153,7 @@ TEST_F(RelayDirectWindowTest, AByteTheListsCannotShowIsWrittenBackUnchanged)
     configure();
     w->readButton()->click();
     Dialogs::takeTexts();
-    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     auto& part = static_cast<ListsPart&>(editor->part());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     w->ListView1DblClick();
@@ -170,7 +170,7 @@ TEST_F(RelayDirectWindowTest, AFailedReadOfTheBoxTurnsOkOff)
     configure();
     w->readButton()->click();
     Dialogs::takeTexts();
-    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     sim.dropAnswers(FrameType::Address, 1000);
     w->ListView1DblClick();
@@ -204,7 +204,7 @@ TEST_F(Relay0WindowTest, SendsCombinedInstructionsAndKeepsTheHiddenParameter)
     EXPECT_EQ(cell(0, 1), QStringLiteral("Turn on K1 "));
     EXPECT_EQ(cell(0, 2), QStringLiteral("1min"));
     EXPECT_EQ(w->ListView1->headerItem()->text(4), QStringLiteral("sent"));
-    auto* editor = main->registry().get<TForm_3000_1_0_2_0_Box>(QStringLiteral("Form_3000_1_0_2_0_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_0_Box>(QStringLiteral("Form_3000_1_0_2_0_Box"));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->ListView1DblClick();
     auto& part = static_cast<ListsPart&>(editor->part());
@@ -269,7 +269,7 @@ TEST_F(RelayDirectWindowTest, ReadEraseAndTheEditorSendTheirFramesByteForByte)
     EXPECT_EQ(memoryFrames(), expected);
 
     // The editor reads its one box, and OK writes the eight bytes.
-    auto* editor = main->registry().get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_1_Box>(QStringLiteral("Form_3000_1_0_2_1_Box"));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));
     sim.clearReceived();
     w->ListView1DblClick();
@@ -342,7 +342,7 @@ TEST_F(RelayDirectWindowTest, OkWithoutAConnectionLeavesTheCatchRunningAndWrites
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
     ::close(fd);  // bound, never listening: the port refuses
-    main->settings().InterfacePort = QString::number(ntohs(a.sin_port));
+    bench->settings().InterfacePort = QString::number(ntohs(a.sin_port));
     core().OfflineClick();
     const EepromBytes before = simEeprom();
     editor->BitBtn3Click();

@@ -142,7 +142,7 @@ TEST_F(RelayEepromWindowTest, IncompatibleImageOffersTheEraseFromOffset40)
 TEST_F(RelayEepromWindowTest, BoxEditorStoresSelectorAndDelayAndKeepsTheMark)
 {
     openAndRead(sample());
-    auto* editor = main->registry().get<TForm_3000_1_0_2_21_Box>(QStringLiteral("Form_3000_1_0_2_21_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_21_Box>(QStringLiteral("Form_3000_1_0_2_21_Box"));
     ASSERT_TRUE(editor);
     auto& part = static_cast<SelectorPart&>(editor->part());
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(3));

@@ -1,8 +1,8 @@
 #pragma once
-// A main window whose core is connected to a simulator with one relay node,
-// a project window open: the fixture of the relay firmware window tests.
-// The identity panels read the main window's node list, which a test fills
-// with listRows().
+// A firmware window, its box editor and the health window on a window
+// bench (no main window) whose core is connected to a simulator with one
+// relay node: the fixture of the firmware window tests. The identity panels
+// read the bench's node list, which a test fills with listRows().
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +29,7 @@
 #include "support/ImageBuilder.h"
 #include "support/SimFixture.h"
 #include "tests/gui/MainOnBus.h"
+#include "tests/gui/WindowBench.h"
 
 namespace vaskor::test {
 
@@ -53,7 +54,7 @@ class FirmwareWindowFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     sim::Simulator sim;
-    std::unique_ptr<TFormMain> main;
+    std::unique_ptr<WindowBench> bench;
     QWidget* window = nullptr;
     virtual QString windowName() const = 0;
     virtual Byte appVersion() const = 0;
@@ -69,25 +70,18 @@ protected:
         spec.health = {3, 2, 23, 12, 1, 2, 3};
         spec.healthMax = {0, 0, 25, 4, 7, 8, 9};
         sim.addNode(spec);
-        main = std::make_unique<TFormMain>(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")),
-                                                        dir.filePath(QStringLiteral("Lang"))}, programWindows(), testStart());
-        // A bare project window: one is open, as the windows expect, and
-        // the list is the main window's; a refresh after an update does
-        // nothing here.
-        main->projectWindowFactory = [](TFormMain*) { return new ProjectWindowBase; };
-        Settings& s = main->settings();
-        s.LinkPort = 0;
-        s.InterfaceIp = QStringLiteral("127.0.0.1");
-        s.InterfacePort = QString::number(port);
+        setLanguageFile(QStringLiteral("Default"));
+        bench = std::make_unique<WindowBench>();
+        Settings& s = bench->settings();
+        pointAtLoopback(s, port);
         s.ResponseTimeout = 50;
-        main->show();
-        main->NewProject1Click();
-        ASSERT_TRUE(main->ProjectOpen());
-        ASSERT_TRUE(main->core().OpenRawLink());
-        main->core().TargetNode = kNode;
-        main->core().TargetGroup = kGroup;
-        window = main->registry().find(windowName());
+        ASSERT_TRUE(bench->core().OpenRawLink());
+        bench->core().TargetNode = kNode;
+        bench->core().TargetGroup = kGroup;
+        window = bench->make(windowName());
         ASSERT_TRUE(window);
+        bench->make(windowName() + QStringLiteral("_Box"));
+        bench->make(QStringLiteral("FormHealth"));
         Dialogs::clearScript();
         Dialogs::takeTexts();
     }
@@ -100,11 +94,11 @@ protected:
             window->close();
         }
         Dialogs::clearScript();
-        main.reset();
+        bench.reset();
         sim.stop();
     }
 
-    Core& core() { return main->core(); }
+    Core& core() { return bench->core(); }
 
     // A node-list row as the identity panels show it.
     struct IdentityRow {
@@ -113,7 +107,7 @@ protected:
     // The node list holds these rows, and no others.
     void listRows(const QList<IdentityRow>& rows)
     {
-        NodeList& nodes = main->nodeList();
+        NodeList& nodes = bench->nodeList();
         nodes.clearNodes();
         for (const IdentityRow& r : rows)
             nodes.addNodeRow(r.caption, {r.description, QString(), r.serial});
@@ -225,7 +219,7 @@ protected:
     // click (none when it did not come up).
     BoxEditor* openEditor(int k)
     {
-        auto* editor = qobject_cast<BoxEditor*>(main->registry().find(windowName() + QStringLiteral("_Box")));
+        auto* editor = qobject_cast<BoxEditor*>(bench->make(windowName() + QStringLiteral("_Box")));
         auto* list = window->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
         if (editor && list) {
             list->setCurrentItem(list->topLevelItem(k));

@@ -140,7 +140,7 @@ TEST_F(Relay10Test, TwoRelaysWithTheirOwnTextsAndControls)
     EXPECT_EQ(w->powerUp.size(), 2);
     EXPECT_FALSE(w->powerUp[0]->isEnabled());
     EXPECT_EQ(w->powerUp[1]->currentIndex(), -1);
-    EXPECT_TRUE(main->registry().get<TForm_3000_1_0_2_10_Box>(QStringLiteral("Form_3000_1_0_2_10_Box")));
+    EXPECT_TRUE(bench->get<TForm_3000_1_0_2_10_Box>(QStringLiteral("Form_3000_1_0_2_10_Box")));
 }
 
 TEST_F(Relay10Test, RelayReportsShowPicturesAndTheWaitingInstruction)
@@ -333,7 +333,7 @@ protected:
     void SetUp() override
     {
         Relay23Test::SetUp();
-        editor = main->registry().get<TForm_3000_1_0_2_23_Box>(QStringLiteral("Form_3000_1_0_2_23_Box"));
+        editor = bench->get<TForm_3000_1_0_2_23_Box>(QStringLiteral("Form_3000_1_0_2_23_Box"));
         ASSERT_TRUE(editor);
         part = &editor->relayPart();
     }
@@ -498,7 +498,7 @@ TEST_F(Relay10Test, BoxEditorHasTwoChannelsAndTheBoxPanel)
     ConfigBytes img = sampleImage();
     box::setEntry(img.data(), box::kConfigImageLayout, 6, {0, 3, 0x11, 0x22, 0x33, 223, 9, 3});
     openAndRead(img);
-    auto* editor = main->registry().get<TForm_3000_1_0_2_10_Box>(QStringLiteral("Form_3000_1_0_2_10_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_10_Box>(QStringLiteral("Form_3000_1_0_2_10_Box"));
     ASSERT_TRUE(editor);
     MaskDelayPart& part = editor->relayPart();
     ASSERT_EQ(part.channels.size(), 2);

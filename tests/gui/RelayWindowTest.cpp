@@ -395,7 +395,7 @@ TEST_F(RelayWindowTest, TheFirstShowingReportsInTheTranslatedTexts)
 TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
 {
     openAndRead(sampleImage());
-    auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
     ASSERT_TRUE(editor);
     MaskDelayPart& part = editor->relayPart();
 
@@ -451,7 +451,7 @@ TEST_F(RelayWindowTest, BoxEditorOkStoresTheBoxInTheEditedImage)
 TEST_F(RelayWindowTest, CatchTakesTheConditionFromACaughtFrame)
 {
     openAndRead(sampleImage());
-    auto* editor = main->registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box"));
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
     w->ListView1DblClick();
     ASSERT_TRUE(editor->isVisible());
@@ -521,9 +521,9 @@ int healthRequests(const std::vector<Frame>& frames)
     return n;
 }
 
-QString healthLabel(TFormMain& main, const char* name)
+QString healthLabel(WindowBench& bench, const char* name)
 {
-    return main.registry().find(QStringLiteral("FormHealth"))->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    return bench.make(QStringLiteral("FormHealth"))->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 }  // namespace
 
@@ -534,15 +534,15 @@ TEST_F(RelayWindowTest, HealthIsAskedOnlyWhileTheHealthWindowShowsAndDecodedByTh
     EXPECT_EQ(healthRequests(sim.framesReceived()), 0);
     w->healthButton()->click();
     EXPECT_TRUE(w->statusRunning());
-    ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("23/20"); }));
-    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label5") == QStringLiteral("3"); }))
-        << healthLabel(*main, "Label5").toStdString();
-    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label6") == QStringLiteral("1"); }))
-        << healthLabel(*main, "Label6").toStdString();
-    EXPECT_TRUE(waitUntil([&] { return healthLabel(*main, "Label13") == QStringLiteral("25/20"); }))
-        << healthLabel(*main, "Label13").toStdString();
+    ASSERT_TRUE(waitUntil([&] { return healthLabel(*bench, "Label3") == QStringLiteral("23/20"); }));
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*bench, "Label5") == QStringLiteral("3"); }))
+        << healthLabel(*bench, "Label5").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*bench, "Label6") == QStringLiteral("1"); }))
+        << healthLabel(*bench, "Label6").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return healthLabel(*bench, "Label13") == QStringLiteral("25/20"); }))
+        << healthLabel(*bench, "Label13").toStdString();
     EXPECT_GE(healthRequests(sim.framesReceived()), 1);
-    main->registry().find(QStringLiteral("FormHealth"))->hide();
+    bench->make(QStringLiteral("FormHealth"))->hide();
 }
 
 namespace {
@@ -572,7 +572,7 @@ TEST_F(Relay22WindowTest, EraseLeavesTheUnshownBoxesAlone)
 TEST_F(Relay22WindowTest, BoxEditorSharesItsSecondListBetweenDelayAndFurtherBoxes)
 {
     openAndRead(sampleImage());
-    auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
     ASSERT_TRUE(editor);
     MaskDelayPart& part = editor->relayPart();
     // Box 4 holds TOGGLE BOX 10 + 3.
@@ -604,7 +604,7 @@ TEST_F(Relay22WindowTest, BoxEditorTextsAreTranslatedInItsOwnSection)
                 "[MULX 1.0.2.22]\r\nCatch=Lap\r\nwhen node=gdy wezel\r\nSet condition=Warunek\r\n"
                 "any in group=dowolny\r\nwith delay=z opoznieniem\r\n");
     openAndRead(sampleImage());
-    auto* editor = main->registry().get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
+    auto* editor = bench->get<TForm_3000_1_0_2_22_Box>(QStringLiteral("Form_3000_1_0_2_22_Box"));
     ASSERT_TRUE(editor);
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->ListView1DblClick();
@@ -621,8 +621,8 @@ TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 {
     open();
     w->healthButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return healthLabel(*main, "Label3") == QStringLiteral("20/20"); }));
-    main->registry().find(QStringLiteral("FormHealth"))->hide();
+    ASSERT_TRUE(waitUntil([&] { return healthLabel(*bench, "Label3") == QStringLiteral("20/20"); }));
+    bench->make(QStringLiteral("FormHealth"))->hide();
 }
 
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)

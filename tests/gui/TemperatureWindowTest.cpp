@@ -64,7 +64,7 @@ protected:
     }
     TForm_3000_1_0_4_0_Box* editor()
     {
-        return main->registry().get<TForm_3000_1_0_4_0_Box>(QStringLiteral("Form_3000_1_0_4_0_Box"));
+        return bench->get<TForm_3000_1_0_4_0_Box>(QStringLiteral("Form_3000_1_0_4_0_Box"));
     }
     ListsPart& part() { return static_cast<ListsPart&>(editor()->part()); }
 };

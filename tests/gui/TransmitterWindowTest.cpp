@@ -72,7 +72,7 @@ protected:
     QToolButton* key(const char* name) { return this->w->template findChild<QToolButton*>(QLatin1String(name)); }
     BoxEditor* editor()
     {
-        return this->main->registry().template get<BoxEditor>(windowName() + QStringLiteral("_Box"));
+        return this->bench->template get<BoxEditor>(windowName() + QStringLiteral("_Box"));
     }
     TransmitterPart& part() { return static_cast<TransmitterPart&>(editor()->part()); }
 };
@@ -448,7 +448,7 @@ TEST_F(DirectTransmitterTest, EditorCaptionsItsCompareBoxesAndKeepsAnyInGroup)
     EXPECT_EQ(e->ComboBox4->itemText(0), QStringLiteral("any in group"));
     e->cancelButton()->click();
 
-    auto* other = main->registry().get<BoxEditor>(QStringLiteral("Form_3000_1_0_5_1_Box"));
+    auto* other = bench->get<BoxEditor>(QStringLiteral("Form_3000_1_0_5_1_Box"));
     ASSERT_TRUE(other);
     EXPECT_EQ(other->CheckBox1->text(), QString());
 }

@@ -115,7 +115,7 @@ TEST_F(SmallScreenTest, OnlyTheWindowsThatDoNotFitScroll)
                  {"FormHealth", true},
                  {"FormSettings", true}};
     for (const auto& c : cases) {
-        auto* shown = qobject_cast<QDialog*>(main->registry().find(QString::fromLatin1(c.name)));
+        auto* shown = qobject_cast<QDialog*>(bench->make(QString::fromLatin1(c.name)));
         ASSERT_TRUE(shown) << c.name;
         const QSize made = shown->size();
         Dialogs::showModal(shown);

@@ -255,8 +255,12 @@ void UpdateWindow::showEvent(QShowEvent* e)
     if (showing_)
         return;
     showing_ = true;
-    const QRect area = centreOnOwner_ || !screen() ? parentWidget()->geometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
+    const QWidget* owner = parentWidget();
+    const QRect area = (centreOnOwner_ || !screen()) && owner ? owner->geometry()
+                       : screen()                         ? screen()->availableGeometry()
+                                                          : QRect();
+    if (area.isValid())
+        move(area.center() - rect().center());
     closing_ = false;
     worker().setImage(image_);
     FormActivate();
