@@ -2,18 +2,15 @@
 // lists each instruction shows and what it stores, the codes and bytes the
 // lists cannot show, and when OK is on.
 #include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 #include "firmware/button/gui/Mulx_1_0_1_33.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/ListsPart.h"
 #include "firmware/common/gui/SelectorPart.h"
 #include "firmware/relay/gui/MaskDelayPart.h"
-#include "tests/gui/MainOnBus.h"
+#include "tests/gui/WindowBench.h"
 
 using namespace vaskor;
 using P = ParameterList;
@@ -81,10 +78,9 @@ class BoxPartsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
         Dialogs::clearScript();
         Dialogs::setScripted(true);
-        main = std::make_unique<TFormMain>(test::tempProgramPaths(dir), programWindows(), test::testStart());
+        bench = std::make_unique<test::WindowBench>();
         store.lists.delays = box::delayTexts();
         store.lists.boxNumbers = box::numberList(1, 128);
         store.lists.boxCounts = box::numberList(0, 127, QStringLiteral("+ "));
@@ -96,7 +92,7 @@ protected:
         if (editor)
             editor->hide();
         delete editor;
-        main.reset();
+        bench.reset();
         Dialogs::clearScript();
     }
 
@@ -156,7 +152,7 @@ protected:
     template <class Part> Part& open(std::unique_ptr<Part> part, const BoxEditorStyle& style = {})
     {
         Part* p = part.get();
-        editor = new BoxEditor(main->context(), QStringLiteral("Test"), [this]() -> BoxStore* { return &store; },
+        editor = new BoxEditor(bench->context(), QStringLiteral("Test"), [this]() -> BoxStore* { return &store; },
                                std::move(part), style);
         editor->show();
         return *p;
@@ -179,8 +175,7 @@ protected:
         return store.stored.value_or(box::Entry{});
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TFormMain> main;
+    std::unique_ptr<test::WindowBench> bench;
     OneBoxStore store;
     BoxEditor* editor = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "core/gui/Dialogs.h"
 #include "core/gui/Main.h"
 #include "sim/Simulator.h"
+#include "support/Loopback.h"
 
 namespace vaskor::test {
 
@@ -32,14 +33,6 @@ inline ProgramPaths tempProgramPaths(const QTemporaryDir& dir, const QString& se
 inline StartOptions testStart()
 {
     return {.splashPause = std::chrono::milliseconds(0)};
-}
-
-// The link set to TCP on the loopback address at port.
-inline void pointAtLoopback(Settings& s, quint16 port)
-{
-    s.LinkPort = 0;
-    s.InterfaceIp = QStringLiteral("127.0.0.1");
-    s.InterfacePort = QString::number(port);
 }
 
 // A main window whose settings reach a simulator on a local TCP port

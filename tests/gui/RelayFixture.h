@@ -17,18 +17,16 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/ProgramWindows.h"
 #include "core/Language.h"
 #include "core/gui/ChildWindows.h"
 #include "core/gui/Dialogs.h"
 #include "firmware/common/BoxRecords.h"
-#include "core/gui/Main.h"
 #include "firmware/common/gui/BoxEditor.h"
 #include "firmware/common/gui/FirmwareWindow.h"
 #include "sim/Simulator.h"
 #include "support/ImageBuilder.h"
 #include "support/SimFixture.h"
-#include "tests/gui/MainOnBus.h"
+#include "support/Loopback.h"
 #include "tests/gui/WindowBench.h"
 
 namespace vaskor::test {

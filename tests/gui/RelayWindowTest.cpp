@@ -17,6 +17,7 @@
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"
 #include "RelayFixture.h"
+#include "tests/gui/MainOnBus.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
