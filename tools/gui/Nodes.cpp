@@ -223,7 +223,15 @@ TFormNodes::TFormNodes(const WindowContext& context, QWidget* parent)
     showNodeList();
 }
 
-TFormNodes::~TFormNodes() = default;
+TFormNodes::~TFormNodes()
+{
+    // The list outlives this window, and closing the project (when this
+    // window goes) changes it: no change may reach the window once its own
+    // part is gone.
+    disconnect(&nodes_, nullptr, this, nullptr);
+    if (QMdiArea* area = context_.mainWindow.childArea())
+        disconnect(area, nullptr, this, nullptr);
+}
 
 // --- tree and list helpers ------------------------------------------------
 
