@@ -31,7 +31,7 @@ public:
         : core_(core),
           host_(core.host()),
           rt_(core.settings().ResponseTimeout),
-          row_(nodeText(core.settings().ComputerNode, core.settings().ComputerGroup)),
+          row_(core.computerNodeText()),
           connectedText_(std::move(connectedText))
     {
     }
@@ -85,15 +85,25 @@ private:
         return since;
     }
 
+    // Asks and polls up to limitMs (after a first wait of firstWaitMs) for
+    // the first answer the decoder takes; none when no answer came.
+    template <class Decode>
+    auto askFor(int type, int limitMs, Decode decode, int firstWaitMs = 0) -> decltype(decode(nullptr))
+    {
+        const quint64 since = ask(type);
+        if (firstWaitMs > 0)
+            core_.PauseForUnit(firstWaitMs, 13);
+        decltype(decode(nullptr)) answer;
+        core_.PollInterfaceMessage(5, limitMs, since, [&](const std::array<Byte, 13>& m) {
+            answer = decode(m.data());
+            return answer.has_value();
+        });
+        return answer;
+    }
+
     bool identify()
     {
-        const quint64 since = ask(FrameType::HardwareType);
-        core_.PauseForUnit(rt_, 13);
-        std::optional<InterfaceMessage::Identification> id;
-        core_.PollInterfaceMessage(5, 4 * rt_, since, [&](const std::array<Byte, 13>& m) {
-            id = InterfaceMessage::identification(m.data());
-            return id.has_value();
-        });
+        const auto id = askFor(FrameType::HardwareType, 4 * rt_, InterfaceMessage::identification, rt_);
         if (!id)
             return false;
         core_.changeNodeList([id = *id](NodeList& l) { l.ListInterface(id.treeText, id.type, id.serial, id.hardwareVersion); });
@@ -105,12 +115,7 @@ private:
 
     void readFirmware()
     {
-        const quint64 since = ask(FrameType::FirmwareVersion);
-        std::optional<InterfaceMessage::FirmwareCells> cells;
-        core_.PollInterfaceMessage(5, rt_, since, [&](const std::array<Byte, 13>& m) {
-            cells = InterfaceMessage::firmware(m.data());
-            return cells.has_value();
-        });
+        const auto cells = askFor(FrameType::FirmwareVersion, rt_, InterfaceMessage::firmware);
         if (cells)
             core_.changeNodeList([row = row_, cells = *cells](NodeList& l) {
                 l.SetNodeListCell(row, NodeCell::FirmwareVersion, cells.firmwareVersion);
@@ -137,12 +142,7 @@ private:
 
     void readSupplyVoltage()
     {
-        const quint64 since = ask(FrameType::SupplyVoltage);
-        std::optional<QString> voltage;
-        core_.PollInterfaceMessage(5, rt_, since, [&](const std::array<Byte, 13>& m) {
-            voltage = InterfaceMessage::supplyVoltage(m.data());
-            return voltage.has_value();
-        });
+        const auto voltage = askFor(FrameType::SupplyVoltage, rt_, InterfaceMessage::supplyVoltage);
         if (voltage)
             core_.changeNodeList([row = row_, voltage = *voltage](NodeList& l) {
                 l.SetNodeListCell(row, NodeCell::SupplyVoltage, voltage);

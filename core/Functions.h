@@ -47,6 +47,10 @@ public:
     const Settings& settings() const { return settings_; }
     Host& host() { return host_; }
 
+    // The node texts "(node,group)" of the target and of the computer ID.
+    QString targetNodeText() const { return nodeText(TargetNode, TargetGroup); }
+    QString computerNodeText() const;
+
     // --- link (Link to the bus interface)
     bool IsConnected() const;
     // Names the link while it is up (0 while it is down); a link opened
@@ -170,7 +174,6 @@ private:
     bool connectProcedure();
     void linkDropped(const LinkDevice* which, int code);
     void setProgrammingStatus(const QString& text);
-    QString computerNodeText() const;
 
     Settings& settings_;
     Host& host_;

@@ -6,16 +6,20 @@
 
 namespace vaskor {
 
+namespace {
+// Whether a tree entry's text names nodeText ("Nodes (12)" names "Nodes").
+bool entryNames(const QString& entryText, const QString& nodeText)
+{
+    const int open = entryText.indexOf(QLatin1Char('('), 1);
+    return (open >= 1 ? QStringView(entryText).left(open - 1) : QStringView(entryText)) == nodeText;
+}
+}  // namespace
+
 int FindTreeNodeIndex(const QStringList& texts, const QString& nodeText)
 {
-    for (int i = 0; i < texts.size(); ++i) {
-        QString t = texts[i];
-        const int open = t.indexOf(QLatin1Char('('), 1);
-        if (open >= 1)
-            t.truncate(open - 1);
-        if (t == nodeText)
+    for (int i = 0; i < texts.size(); ++i)
+        if (entryNames(texts[i], nodeText))
             return i;
-    }
     return -1;
 }
 
@@ -237,7 +241,7 @@ QString NodeList::treeEntryText(int index) const
 
 void NodeList::setTreeEntryText(int index, const QString& text)
 {
-    if (index < 0 || index >= entries_.size())
+    if (index < 0 || index >= entries_.size() || entries_[index].text == text)
         return;
     entries_[index].text = text;
     emit changed();
@@ -255,10 +259,10 @@ quint64 NodeList::treeEntryKey(int index) const
 
 int NodeList::FindTreeNodeIndex(const QString& nodeText) const
 {
-    QStringList texts;
-    for (const Entry& e : entries_)
-        texts << e.text;
-    return vaskor::FindTreeNodeIndex(texts, nodeText);
+    for (int i = 0; i < entries_.size(); ++i)
+        if (entryNames(entries_[i].text, nodeText))
+            return i;
+    return -1;
 }
 
 void NodeList::SetTreeNodeText(const QString& oldText, const QString& newText)

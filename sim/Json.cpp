@@ -34,11 +34,6 @@ namespace vaskor::sim {
 
 namespace {
 
-// The node memory a configuration is given in (sim/NodeImage.h).
-constexpr int kImageSize = kConfigImageSize;
-constexpr int kNotesOffset = 1280;
-constexpr int kNotesSize = 1024;
-
 struct Reader {
     const QJsonObject& o;
     QString* error;
@@ -119,13 +114,13 @@ struct Reader {
             Reader r{block, error, where + QLatin1Char(' ') + name};
             NodeSpec::MemoryBytes m;
             m.offset = -1;
-            r.number("at", m.offset, 0, kImageSize - 1);
+            r.number("at", m.offset, 0, kConfigImageSize - 1);
             if (r.ok && m.offset < 0)
                 r.fail(QStringLiteral("at"), QStringLiteral("is missing"));
             if (r.ok)
                 m.bytes = r.hexBytes("bytes");
-            if (r.ok && m.offset + m.bytes.size() > kImageSize)
-                r.fail(QStringLiteral("bytes"), QStringLiteral("reach beyond offset %1").arg(kImageSize - 1));
+            if (r.ok && m.offset + m.bytes.size() > kConfigImageSize)
+                r.fail(QStringLiteral("bytes"), QStringLiteral("reach beyond offset %1").arg(kConfigImageSize - 1));
             ok = ok && r.ok;
             if (ok)
                 out.push_back(m);

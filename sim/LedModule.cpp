@@ -354,7 +354,7 @@ void writeLedDemoConfiguration(SimNode& n)
     n.moduleState[kLevel + kMaster] = 180;  // powered up to its last state
     const char note[] = "Living room LED strip\r\nMASTER limited to 10..240";
     for (int i = 0; i < 1024; ++i)
-        imageByte(n, 1280 + i) = i < int(sizeof note) - 1 ? Byte(note[i]) : Byte(0);
+        imageByte(n, kNotesOffset + i) = i < int(sizeof note) - 1 ? Byte(note[i]) : Byte(0);
 }
 
 }  // namespace vaskor::sim

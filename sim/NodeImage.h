@@ -7,6 +7,9 @@
 namespace vaskor::sim {
 
 constexpr int kConfigImageSize = 2304;
+// The notes: 1024 bytes of the configuration image from 1280 on.
+constexpr int kNotesOffset = 1280;
+constexpr int kNotesSize = 1024;
 
 inline Byte& imageByte(SimNode& n, int offset)
 {

@@ -37,16 +37,11 @@ bool fromTarget(const Core& core, const Frame& f)
     return f.node() == core.TargetNode && f.group() == core.TargetGroup;
 }
 
-QString targetText(const Core& core)
-{
-    return nodeText(core.TargetNode, core.TargetGroup);
-}
-
 // A cell of the target's row.
 void setCell(Core& core, NodeList* nodes, int cell, const QString& text)
 {
     if (nodes)
-        nodes->SetNodeListCell(targetText(core), cell, text);
+        nodes->SetNodeListCell(core.targetNodeText(), cell, text);
 }
 
 // Polls every 10 ms for up to limitMs; onFrame sees each frame read after
@@ -108,7 +103,7 @@ bool RequestDescription(Core& core, NodeList* nodes)
         if (!f.is(FrameType::Description, true) || !fromTarget(core, f))
             return false;
         if (nodes)
-            nodes->AppendNodeListCell(targetText(core), NodeCell::Description,
+            nodes->AppendNodeListCell(core.targetNodeText(), NodeCell::Description,
                                       QByteArray(reinterpret_cast<const char*>(f.b.data() + 4), 8));
         return ++frames == 2;
     });
@@ -131,7 +126,7 @@ bool RefreshNodeRow(Core& core, NodeList& nodes)
         setCell(core, &nodes, c, QString());
     // The row is looked up anew at every question: a request finds it again.
     const auto empty = [&](int cell) {
-        const int r = nodes.FindNodeRow(targetText(core));
+        const int r = nodes.FindNodeRow(core.targetNodeText());
         if (cell == NodeCell::Description)
             return nodes.rowDescriptionBytes(r).isEmpty();
         return nodes.rowCell(r, cell).isEmpty();

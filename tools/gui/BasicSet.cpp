@@ -120,19 +120,13 @@ TFormBasicSet::TFormBasicSet(const WindowContext& context)
     connect(BitBtn10, &QPushButton::clicked, this, &TFormBasicSet::BitBtn10Click);
 }
 
-QString TFormBasicSet::targetText() const
-{
-    const Core& core = context_.core;
-    return nodeText(core.TargetNode, core.TargetGroup);
-}
-
 void TFormBasicSet::FormShow()
 {
     PageControl1->setCurrentIndex(0);
     setWindowTitle(T(QStringLiteral("Node General Settings")));
     translateCaptions();
 
-    if (!identity.fill(context_.nodeList, targetText()))
+    if (!identity.fill(context_.nodeList, context_.core.targetNodeText()))
         return;
     int node = 0, group = 0;
     if (defaultIdFromSerial(Edit3->text(), node, group)) {
@@ -167,7 +161,7 @@ void TFormBasicSet::renameNode(const QString& oldText, const QString& newText)
 
 bool TFormBasicSet::idTakenByOther(const QString& text) const
 {
-    if (text.compare(targetText(), Qt::CaseInsensitive) == 0)
+    if (text.compare(context_.core.targetNodeText(), Qt::CaseInsensitive) == 0)
         return false;
     return context_.nodeList.FindNodeRow(text) >= 0;
 }
@@ -425,7 +419,7 @@ void TFormBasicSet::BitBtn10Click()
     Core& core = context_.core;
     if (!core.EraseNodeConfigRange(40, kConfigSize, true))
         return;
-    context_.nodeList.SetNodeListCell(targetText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
+    context_.nodeList.SetNodeListCell(context_.core.targetNodeText(), NodeCell::Description, fromCp1250(QByteArray(kDescriptionSize, char(0xFF))));
     core.ExitNodeProgramming(core.TargetNode, core.TargetGroup);
     Dialogs::message(T(QStringLiteral("Configuration has been erased.")));
 }

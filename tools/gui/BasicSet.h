@@ -79,7 +79,6 @@ public slots:
     void BitBtn10Click();  // Erase config
 
 private:
-    QString targetText() const;
     // Renames the node in the tree, the identity panel and the list.
     void renameNode(const QString& oldText, const QString& newText);
     // True when a row other than the target's own bears nodeText.

@@ -60,8 +60,7 @@ void TFormBasicSetInt::FormShow()
     Edit11->setText(Edit2->text());
     setWindowTitle(T(QStringLiteral("Interface General Settings")));
     translateCaptions();
-    const Settings& s = context_.settings;
-    if (!identity.fill(context_.nodeList, nodeText(s.ComputerNode, s.ComputerGroup)))
+    if (!identity.fill(context_.nodeList, context_.core.computerNodeText()))
         return;
     Edit11->setText(Edit2->text());
 }

@@ -14,7 +14,6 @@
 
 #include "core/FrameLog.h"
 #include "core/Functions.h"
-#include "core/IniFile.h"
 #include "core/Language.h"
 #include "core/Worker.h"
 #include "core/gui/GridLines.h"
@@ -100,12 +99,7 @@ void MonitorModel::append(const std::vector<Row>& batch, size_t alreadyDropped)
 {
     if (alreadyDropped > 0) {
         // The rows before a gap go too, so that every row keeps its number.
-        if (rows_.size() > 0) {
-            beginRemoveRows({}, 0, int(rows_.size()) - 1);
-            dropped_ += rows_.size();
-            rows_.clear();
-            endRemoveRows();
-        }
+        dropOldest(rows_.size());
         dropped_ += alreadyDropped;
     }
     if (batch.empty())
@@ -119,11 +113,7 @@ void MonitorModel::append(const std::vector<Row>& batch, size_t alreadyDropped)
         // every batch.
         const size_t slice = std::max<size_t>(1, limit_ / 16);
         const size_t excess = rows_.size() + n - limit_;
-        const size_t drop = std::min(rows_.size(), (excess + slice - 1) / slice * slice);
-        beginRemoveRows({}, 0, int(drop) - 1);
-        rows_.dropFront(drop);
-        dropped_ += drop;
-        endRemoveRows();
+        dropOldest(std::min(rows_.size(), (excess + slice - 1) / slice * slice));
     }
     const int first = int(rows_.size());
     beginInsertRows({}, first, first + int(n) - 1);
@@ -147,13 +137,21 @@ void MonitorModel::clear()
 void MonitorModel::setRowLimit(size_t rows)
 {
     limit_ = std::clamp<size_t>(rows, 1, kMaxRows);
-    if (rows_.size() > limit_) {
-        const size_t drop = rows_.size() - limit_;
-        beginRemoveRows({}, 0, int(drop) - 1);
-        rows_.dropFront(drop);
-        dropped_ += drop;
-        endRemoveRows();
-    }
+    if (rows_.size() > limit_)
+        dropOldest(rows_.size() - limit_);
+}
+
+void MonitorModel::dropOldest(size_t n)
+{
+    if (n == 0)
+        return;
+    beginRemoveRows({}, 0, int(n) - 1);
+    if (n == rows_.size())
+        rows_.clear();
+    else
+        rows_.dropFront(n);
+    dropped_ += n;
+    endRemoveRows();
 }
 
 void MonitorModel::setCaption(int column, const QString& text)
@@ -288,9 +286,9 @@ void TFormMonitor::drainLog()
         return;
     std::vector<MonitorModel::Row> rows;
     rows.reserve(logged.size());
+    // The log keeps only what the monitor lists (setListening).
     for (const LoggedFrame& l : logged)
-        if (monitorLists(l.frame))
-            rows.push_back({l.frame.b, l.sent, l.msecsOfDay});
+        rows.push_back({l.frame.b, l.sent, l.msecsOfDay});
     std::vector<LoggedFrame>().swap(logged);
     model_->append(rows, lost);
     showDropped();
@@ -378,16 +376,12 @@ void TFormMonitor::showEvent(QShowEvent* e)
 
 void TFormMonitor::FormShow()
 {
-    // The captions come from the language file itself; a missing file or
-    // key leaves the English texts.
-    IniFile lang;
-    const QString path = languageFilePath();
-    if (path.isEmpty() || !lang.load(path, kMaxLanguageFileSize))
-        return;
-    setWindowTitle(lang.value(kSection, QStringLiteral("Title"), QStringLiteral("Monitor")));
+    // The captions are looked up under their keys; a missing file or key
+    // leaves the English texts.
+    setWindowTitle(translateKey(kSection, QStringLiteral("Title"), QStringLiteral("Monitor")));
     for (int c = 0; c < MonitorModel::ColumnCount; ++c) {
         const QString current = model_->caption(c);
-        model_->setCaption(c, lang.value(kSection, current, current));
+        model_->setCaption(c, translateKey(kSection, current, current));
     }
 }
 

@@ -47,7 +47,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    static constexpr size_t kMaxRows = size_t(1) << 21;  // 2,097,152
+    static constexpr size_t kMaxRows = FrameLog::kDefaultLimit;  // 2,097,152
 
     // Appends a batch in one insertion, dropping the oldest rows beyond the
     // limit; `alreadyDropped` frames never reached the list.
@@ -110,6 +110,9 @@ private:
         size_t head_ = 0;  // the first row's place in the first block
         size_t size_ = 0;
     };
+    // The n oldest rows go, counted as dropped.
+    void dropOldest(size_t n);
+
     RowStore rows_;
     size_t limit_ = kMaxRows;
     quint64 dropped_ = 0;

@@ -567,8 +567,7 @@ void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
     const QPoint menuAt = TreeView1->viewport()->mapToGlobal(QPoint(x, y));
 
     if (selected == interfaceEntry()) {
-        const Settings& s = context_.settings;
-        nodes_.markRow(nodes_.FindNodeRow(nodeText(s.ComputerNode, s.ComputerGroup)));
+        nodes_.markRow(nodes_.FindNodeRow(context_.core.computerNodeText()));
         if (button == Qt::RightButton) {
             translateMenu(PopupMenu2);
             PopupMenu2->popup(menuAt);
@@ -592,7 +591,7 @@ void TFormNodes::TreeView1MouseDown(Qt::MouseButton button, Qt::KeyboardModifier
         return;
     }
     core.TargetGroup = Byte(group);
-    nodes_.markRow(nodes_.FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)));
+    nodes_.markRow(nodes_.FindNodeRow(core.targetNodeText()));
     if (button == Qt::RightButton) {
         translateMenu(PopupMenu1);
         PopupMenu1->popup(menuAt);
@@ -674,7 +673,7 @@ void TFormNodes::Refreshlist1Click()
     Core& core = context_.core;
     if (!core.EnsureConnected())
         return;
-    if (nodes_.FindNodeRow(nodeText(core.TargetNode, core.TargetGroup)) < 0)
+    if (nodes_.FindNodeRow(core.targetNodeText()) < 0)
         return;
     if (!RefreshNodeRow(core, nodes_))
         Dialogs::message(Translate(QStringLiteral("Search"), QStringLiteral("Node is not responding during timeout.")));

@@ -61,15 +61,21 @@ QWidget* IdentityPanel::build(QWidget* parent, bool bold)
     return panel;
 }
 
-bool IdentityPanel::fill(const NodeList& nodes, const QString& nodeText)
+bool fillIdentityEdits(const NodeList& nodes, const QString& nodeText, QLineEdit* caption, QLineEdit* description,
+                       QLineEdit* serial)
 {
     const int row = nodes.FindNodeRow(nodeText);
     if (row < 0)
         return false;
-    Edit1->setText(nodes.rowCaption(row));
-    Edit2->setText(nodes.rowCell(row, NodeCell::Description));
-    Edit3->setText(nodes.rowCell(row, NodeCell::SerialNumber));
+    caption->setText(nodes.rowCaption(row));
+    description->setText(nodes.rowCell(row, NodeCell::Description));
+    serial->setText(nodes.rowCell(row, NodeCell::SerialNumber));
     return true;
+}
+
+bool IdentityPanel::fill(const NodeList& nodes, const QString& nodeText)
+{
+    return fillIdentityEdits(nodes, nodeText, Edit1, Edit2, Edit3);
 }
 
 SettingsWindow::SettingsWindow(const WindowContext& context, const QString& name, const QString& title, const QSize& size,

@@ -28,6 +28,12 @@ namespace vaskor {
 // draw gets an antialiased painter on it.
 QPixmap drawnPicture(int size, const std::function<void(QPainter&)>& draw);
 
+// Fills an identity panel's three fields (caption, description, serial
+// number) from the node-list row of nodeText; false (fields as they were)
+// when there is no such row.
+bool fillIdentityEdits(const NodeList& nodes, const QString& nodeText, QLineEdit* caption, QLineEdit* description,
+                       QLineEdit* serial);
+
 // Left panel: Label1..Label3 with the read-only Edit1..Edit3.
 struct IdentityPanel {
     QLabel* Label1;

@@ -17,22 +17,12 @@ namespace {
 
 using ui::name;
 
-const QString kSection = QStringLiteral("MULX 1.0.8.x");
 const QStringList kChannels = {QStringLiteral("LED1 (R)"), QStringLiteral("LED2 (G)"), QStringLiteral("LED3 (B)"),
                                QStringLiteral("MASTER")};
 const QStringList kShortChannels = {QStringLiteral("LED1"), QStringLiteral("LED2"), QStringLiteral("LED3"),
                                     QStringLiteral("MASTER")};
 const QColor kGaugeColours[] = {QColor(220, 0, 0), QColor(0, 170, 0), QColor(0, 0, 230), QColor(128, 128, 128)};
 constexpr int kFirstSliderCaption[] = {113, 104, 105, 106};
-
-// "0", "8" .. "248": the 5-bit colour lists.
-QStringList colourLevels()
-{
-    QStringList t;
-    for (int i = 0; i < 32; ++i)
-        t << QString::number(8 * i);
-    return t;
-}
 
 ConfigImageSpec ledConfig(const LedWindowSpec& spec)
 {
@@ -96,7 +86,7 @@ void refill(QListWidget* list, const QStringList& items)
 LedWindow::LedWindow(const WindowContext& context, const LedWindowSpec& spec)
     : ConfigImageWindow(context,
                         {.caption = QStringLiteral("Firmware MULX ") + spec.version,
-                         .section = kSection,
+                         .section = kLedSection,
                          .picture = {.kind = ModulePicture::Kind::Led},
                          .size = {1000, 554},
                          .names = {.uptime = QStringLiteral("Label5"),
@@ -192,7 +182,7 @@ LedWindow::LedWindow(const WindowContext& context, const LedWindowSpec& spec)
     const QStringList colourNames = {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")};
     for (int i = 0; i < 3; ++i) {
         colourCaptions << ui::label(Panel3, name("Label", 9 + i), colourNames[i]);
-        colourLists << fixedList(Panel3, name("ListBox", 7 + i), colourLevels());
+        colourLists << fixedList(Panel3, name("ListBox", 7 + i), led::colourLevelTexts());
         colourLists.last()->setMaximumWidth(56);
         colours->addWidget(colourCaptions.last(), 0, i);
         colours->addWidget(colourLists.last(), 1, i);

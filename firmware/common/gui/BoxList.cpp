@@ -19,11 +19,6 @@ const std::array<int, 4>& columnsOf(const QTreeWidget* list)
 }
 }  // namespace
 
-QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, bool delayColumn)
-{
-    return make(parent, rows, checkMarks, Columns{.delay = delayColumn});
-}
-
 QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, const Columns& columns)
 {
     auto* list = new QTreeWidget(parent);

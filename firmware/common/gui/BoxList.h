@@ -19,8 +19,7 @@ struct Columns {
     QList<int> widths{};
     bool gridLines = true;
 };
-QTreeWidget* make(QWidget* parent, int rows, bool checkMarks, const Columns& columns);
-QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, bool delayColumn = true);
+QTreeWidget* make(QWidget* parent, int rows, bool checkMarks = true, const Columns& columns = {});
 // Every row's cells "-" (the check marks stay).
 void clearRows(QTreeWidget* list);
 // Row k's cells "Execute instruction", "with delay", "when node" and the last

@@ -92,8 +92,7 @@ void EepromImageWindow::BitBtn4Click()
         // Every row shows what the edited image holds now, unticked.
         ShowConfig(c.EditedEepromImage, true);
     } else if (cleared) {
-        for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-            boxlist::clearRow(ListView1, k);
+        boxlist::clearRows(ListView1);
     }
 }
 

@@ -10,13 +10,13 @@
 
 #include "core/Functions.h"
 #include "core/Language.h"
-#include "core/NodeList.h"
 #include "core/Settings.h"
 #include "core/gui/Controls.h"
 #include "core/gui/Dialogs.h"
 #include "core/gui/WindowRegistry.h"
 #include "firmware/common/StatusDecoders.h"
 #include "tools/gui/Health.h"
+#include "tools/gui/ToolWindows.h"
 
 namespace vaskor {
 
@@ -181,13 +181,7 @@ void FirmwareWindow::translateFrame()
 
 void FirmwareWindow::fillIdentity()
 {
-    const NodeList& nodes = context_.nodeList;
-    const int row = nodes.FindNodeRow(nodeText(core().TargetNode, core().TargetGroup));
-    if (row < 0)
-        return;
-    Edit1->setText(nodes.rowCaption(row));
-    Edit2->setText(nodes.rowCell(row, NodeCell::Description));
-    Edit3->setText(nodes.rowCell(row, NodeCell::SerialNumber));
+    fillIdentityEdits(context_.nodeList, core().targetNodeText(), Edit1, Edit2, Edit3);
 }
 
 void FirmwareWindow::onPageChanged(int index)

@@ -7,6 +7,8 @@
 #include <QStyleOptionSlider>
 #include <QVBoxLayout>
 
+#include "core/gui/Controls.h"
+
 namespace vaskor {
 
 namespace {
@@ -44,12 +46,6 @@ public:
     int travel() const { return thumbY(maximum()) - thumbY(minimum()); }
 };
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 }  // namespace
 
 CalibrationBandControl::CalibrationBandControl(QWidget* parent, const QString& bottomValueName) : QWidget(parent)
@@ -57,15 +53,15 @@ CalibrationBandControl::CalibrationBandControl(QWidget* parent, const QString& b
     auto* bottomSlider = new BandSlider(this, "TrackBar2", kTop);
     TrackBar2 = bottomSlider;
     TrackBar3 = new BandSlider(this, "TrackBar3", 0);
-    Label9 = label(this, QStringLiteral("Label9"), QStringLiteral("Bottom value"));
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Top value"));
+    Label9 = ui::label(this, QStringLiteral("Label9"), QStringLiteral("Bottom value"));
+    Label10 = ui::label(this, QStringLiteral("Label10"), QStringLiteral("Top value"));
 
     // The picture: the top gauge with the cover over its lower part, the
     // value labels beside it at the height of their values.
     picture_ = new QWidget(this);
     picture_->setFixedSize(110, kBase + 24);
-    StaticText1 = label(picture_, QStringLiteral("StaticText1"), QStringLiteral("MAX"));
-    StaticText2 = label(picture_, QStringLiteral("StaticText2"), QStringLiteral("MIN"));
+    StaticText1 = ui::label(picture_, QStringLiteral("StaticText1"), QStringLiteral("MAX"));
+    StaticText2 = ui::label(picture_, QStringLiteral("StaticText2"), QStringLiteral("MIN"));
     CGauge4 = new QProgressBar(picture_);
     CGauge4->setObjectName(QStringLiteral("CGauge4"));
     CGauge4->setOrientation(Qt::Vertical);
@@ -78,13 +74,13 @@ CalibrationBandControl::CalibrationBandControl(QWidget* parent, const QString& b
     CGauge3 = new QFrame(picture_);
     CGauge3->setObjectName(QStringLiteral("CGauge3"));
     CGauge3->setStyleSheet(QStringLiteral("background: white;"));
-    outline_ = new QFrame(picture_);  // the gauge's outline over both
-    outline_->setFrameShape(QFrame::Box);
-    outline_->setGeometry(9, kBase - kHeight - 1, 42, kHeight + 2);
+    auto* outline = new QFrame(picture_);  // the gauge's outline over both
+    outline->setFrameShape(QFrame::Box);
+    outline->setGeometry(9, kBase - kHeight - 1, 42, kHeight + 2);
     StaticText1->setGeometry(14, kBase - kHeight - 22, 40, 18);
     StaticText2->setGeometry(16, kBase + 4, 40, 18);
-    bottomValue = label(picture_, bottomValueName, QStringLiteral("0"));
-    Label5 = label(picture_, QStringLiteral("Label5"), QStringLiteral("255"));
+    bottomValue = ui::label(picture_, bottomValueName, QStringLiteral("0"));
+    Label5 = ui::label(picture_, QStringLiteral("Label5"), QStringLiteral("255"));
 
     // The sliders stand so far down beside the picture that a thumb is
     // level with the band's end of its value: value 255 (position 0) at the

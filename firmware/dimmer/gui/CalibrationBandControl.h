@@ -58,7 +58,6 @@ private:
     void redraw();
 
     QWidget* picture_;
-    QFrame* outline_;
     dimmer::CalibrationBand band_;
 };
 

@@ -120,7 +120,6 @@ void DimmerDirectWindow::resetAfterControl()
     if (dimmer_.meaning.calibration)
         for (QComboBox* c : settingLists)
             c->setEnabled(false);
-    held_ = false;
     read_ = false;
     updateChange();
 }
@@ -137,7 +136,6 @@ void DimmerDirectWindow::readImage(const EepromBytes& e)
     if (!dimmer_.meaning.calibration)
         return;
     core().EepromImage = e;
-    held_ = true;
 }
 
 void DimmerDirectWindow::readDone()
@@ -198,7 +196,8 @@ void DimmerDirectWindow::BitBtn4Click()
 
 void DimmerDirectWindow::blockWritten(const dimmer::Block& block)
 {
-    if (held_)
+    // The EEPROM image holds the good Read of this showing.
+    if (read_ && dimmer_.meaning.calibration)
         std::copy(block.begin(), block.end(), core().EepromImage.begin() + dimmer::kBlockOffset);
     EepromBytes shown{};
     std::copy(block.begin(), block.end(), shown.begin() + dimmer::kBlockOffset);

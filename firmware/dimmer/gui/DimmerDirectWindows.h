@@ -72,7 +72,6 @@ protected:
 
 private:
     DimmerDirectSpec dimmer_;
-    bool held_ = false;  // the EEPROM image holds a good Read of this showing
     bool read_ = false;  // a good Read of this showing
 };
 
