@@ -53,6 +53,11 @@ bool Core::IsConnected() const
     return l && l->isOpen();
 }
 
+bool Core::mayRetry() const
+{
+    return !Worker::currentStopRequested() && IsConnected();
+}
+
 quint64 Core::linkSession() const
 {
     std::lock_guard g(linkPtrMutex_);

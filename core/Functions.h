@@ -53,6 +53,9 @@ public:
 
     // --- link (Link to the bus interface)
     bool IsConnected() const;
+    // Whether a failed try may be made again: the thread is not asked to
+    // stop and the link is up (no try follows on a link that is gone).
+    bool mayRetry() const;
     // Names the link while it is up (0 while it is down); a link opened
     // again later has another name, so that an operation can tell that the
     // link it began on was lost.

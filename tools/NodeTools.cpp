@@ -2,7 +2,6 @@
 
 #include "core/Cp1250.h"
 #include "core/HardwareNames.h"
-#include "core/Worker.h"
 
 namespace vaskor {
 
@@ -36,7 +35,7 @@ bool nodeToolExchange(Core& core, const Frame& request, const std::function<bool
         if (core.PollFrame(10, rt, since, match))
             return true;
         // No try follows on a link that is gone.
-        if (Worker::currentStopRequested() || !core.IsConnected())
+        if (!core.mayRetry())
             return false;
     }
     return false;
@@ -92,7 +91,7 @@ std::optional<Byte> firmwareErrorAnswer(Core& core, Byte tn, Byte tg)
                                code = f.d(0);
                            return code.has_value();
                        });
-        if (Worker::currentStopRequested() || !core.IsConnected())
+        if (!core.mayRetry())
             break;
     }
     return code;
@@ -115,7 +114,7 @@ std::optional<Data8> requestHardwareType(Core& core, Byte tn, Byte tg, int pollP
             answer = d;
             return true;
         });
-        if (Worker::currentStopRequested() || !core.IsConnected())
+        if (!core.mayRetry())
             break;
     }
     return answer;
@@ -134,7 +133,7 @@ bool interfaceStep(Core& core, const QByteArray& message, const QByteArray& expe
                 return !testEnd || m[12] == 0xA5;
             }))
             return true;
-        if (Worker::currentStopRequested() || !core.IsConnected())
+        if (!core.mayRetry())
             return false;
     }
     return false;
@@ -178,7 +177,7 @@ std::optional<Data8> requestInterfaceIdentification(Core& core)
             answer = d;
             return true;
         });
-        if (Worker::currentStopRequested() || !core.IsConnected())
+        if (!core.mayRetry())
             break;
     }
     return answer;

@@ -5,14 +5,12 @@
 #include <set>
 #include <string>
 #include <vector>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "core/gui/Dialogs.h"
 #include "app/ProgramWindows.h"
-#include "core/gui/Main.h"
-#include "tests/gui/MainOnBus.h"
+#include "core/gui/Dialogs.h"
+#include "tests/gui/WindowBench.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -36,22 +34,15 @@ class FixedSizeWindowTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        Dialogs::clearScript();
-        main = std::make_unique<TFormMain>(tempProgramPaths(dir), programWindows(), testStart());
-    }
-    void TearDown() override
-    {
-        main.reset();
         Dialogs::clearScript();
     }
-    QTemporaryDir dir;
-    std::unique_ptr<TFormMain> main;
+    void TearDown() override { Dialogs::clearScript(); }
+    WindowBench bench;
 };
 
 TEST_P(FixedSizeWindowTest, OffersNoMaximizeButtonAndNoOtherSize)
 {
-    QWidget* w = main->registry().find(QString::fromStdString(GetParam()));
+    QWidget* w = bench.make(QString::fromStdString(GetParam()));
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->isWindow());
     EXPECT_EQ(w->minimumSize(), w->maximumSize());

@@ -5,14 +5,12 @@
 #include <map>
 #include <QImage>
 #include <QLayout>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/ProgramWindows.h"
 #include "EveryFirmwareWindow.h"
-#include "core/gui/Main.h"
 #include "firmware/common/gui/FirmwareWindow.h"
-#include "tests/gui/MainOnBus.h"
+#include "tests/gui/WindowBench.h"
 
 using namespace vaskor;
 
@@ -45,12 +43,11 @@ double drawnShare(const QImage& image)
 
 TEST(ModulePicture, EachWindowShowsTheDrawingOfItsModuleOrNone)
 {
-    QTemporaryDir dir;
-    TFormMain main(test::tempProgramPaths(dir), programWindows(), test::testStart());
+    test::WindowBench bench;
     std::map<QString, QImage> drawings;  // the first window's of each module
     int windows = 0;
     for (const std::string& name : test::firmwareFormNames(false)) {
-        QWidget* w = main.registry().find(QString::fromStdString(name));
+        QWidget* w = bench.make(QString::fromStdString(name));
         ASSERT_TRUE(w) << name;
         ++windows;
         auto* frame = qobject_cast<FirmwareWindow*>(w);

@@ -4,20 +4,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include "app/ProgramWindows.h"
 #include "core/gui/Dialogs.h"
-#include "core/gui/Main.h"
 #include "firmware/common/BoxRecords.h"
 #include "firmware/relay/gui/RelayForms.h"
 #include "sim/Simulator.h"
 #include "tools/gui/Health.h"
 #include "support/SimFixture.h"
 #include "RelayFixture.h"
-#include "tests/gui/MainOnBus.h"
 
 using namespace vaskor;
 using namespace vaskor::test;
@@ -146,15 +143,13 @@ TEST_F(RelayWindowTest, NotesTheMemoShowsOnlyNearlyStayAsReadUntilEdited)
     open();
     configure();
     for (const auto& c : cases) {
-        ConfigBytes img = sampleImage();
-        std::fill(img.begin() + 1280, img.end(), Byte(0));
-        std::copy(c.notes.begin(), c.notes.end(), img.begin() + 1280);
+        const ConfigBytes img = ConfigImage(sampleImage()).notes(c.notes);
         setSimImage(img);
         read();
         // Saved unchanged, twice: nothing is written, nothing counts as changed.
         for (int save = 0; save < 2; ++save) {
             sim.clearReceived();
-            w->BitBtn5->click();
+            w->saveButton()->click();
             EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")}) << c.name;
             EXPECT_TRUE(memoryFrames(sim.framesReceived()).empty()) << c.name << ", save " << save + 1;
             EXPECT_FALSE(w->ConfigChanged()) << c.name << ", save " << save + 1;
@@ -165,7 +160,7 @@ TEST_F(RelayWindowTest, NotesTheMemoShowsOnlyNearlyStayAsReadUntilEdited)
     // An edit writes them.
     w->Memo1->setPlainText(QStringLiteral("edited"));
     EXPECT_TRUE(w->ConfigChanged());
-    w->BitBtn5->click();
+    w->saveButton()->click();
     EXPECT_EQ(Dialogs::takeTexts(), QStringList{QStringLiteral("Configuration has been saved.")});
     const ConfigBytes saved = simImage();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(saved.data()) + 1280, 7), QByteArray("edited\0", 7));
@@ -628,17 +623,16 @@ TEST_F(Relay22WindowTest, HealthAnswersGoToTheHealthWindowsDecoder)
 
 TEST(RelayWindows, TheVersionsAreRegisteredUnderTheirInstanceNames)
 {
-    QTemporaryDir dir;
-    TFormMain main(ProgramPaths{dir.filePath(QStringLiteral("VASKOR.ini")), dir.filePath(QStringLiteral("Lang"))}, programWindows(), testStart());
-    auto* w4 = main.registry().get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
+    WindowBench bench;
+    auto* w4 = bench.get<TForm_3000_1_0_2_4>(QStringLiteral("Form_3000_1_0_2_4"));
     ASSERT_TRUE(w4);
     EXPECT_EQ(w4->windowTitle(), QStringLiteral("Firmware MULX 1.0.2.4"));
     EXPECT_EQ(w4->Label7->text(), QStringLiteral("Bistable Relay"));
     EXPECT_EQ(w4->StaticText13->text(), QStringLiteral("MULX 1.0.2.4"));
-    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_4_Box>(QStringLiteral("Form_3000_1_0_2_4_Box")));
-    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box")));
-    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_11>(QStringLiteral("Form_3000_1_0_2_11")));
-    EXPECT_TRUE(main.registry().get<TForm_3000_1_0_2_11_Box>(QStringLiteral("Form_3000_1_0_2_11_Box")));
+    EXPECT_TRUE(bench.get<TForm_3000_1_0_2_4_Box>(QStringLiteral("Form_3000_1_0_2_4_Box")));
+    EXPECT_TRUE(bench.get<TForm_3000_1_0_2_3_Box>(QStringLiteral("Form_3000_1_0_2_3_Box")));
+    EXPECT_TRUE(bench.get<TForm_3000_1_0_2_11>(QStringLiteral("Form_3000_1_0_2_11")));
+    EXPECT_TRUE(bench.get<TForm_3000_1_0_2_11_Box>(QStringLiteral("Form_3000_1_0_2_11_Box")));
     for (const char* name : {"ListView1", "BitBtn3", "BitBtn4", "BitBtn5", "Memo1", "Label10", "ListBox1", "ListBox3",
                              "ListBox4", "ListBox5", "ListBox6", "Edit11", "Edit16", "Image1", "Image12", "CheckBox4",
                              "CheckBox9", "ComboBox1", "ComboBox6", "GroupBox3", "StaticText12", "PageControl1",

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace vaskor {
@@ -103,8 +102,9 @@ TEST_F(Installation, InstalledProgramStartsAndFindsItsLanguageFolder)
         told += program.readAllStandardError();
     }
     EXPECT_TRUE(told.contains(expected)) << told.toStdString();
-    // It goes on running (its main window up) until it is ended.
-    QThread::msleep(1000);
+    // It goes on running (its main window up) until it is ended: a second
+    // passes without its end.
+    program.waitForFinished(1000);
     EXPECT_EQ(program.state(), QProcess::Running) << (told + program.readAllStandardError()).toStdString();
     program.terminate();
     if (!program.waitForFinished(10000)) {
